@@ -1,0 +1,32 @@
+// The optimizer's fixed-width record of one instruction line.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace trimmo {
+
+// Every field is stored space-padded to its width; rules read them trimmed.
+struct LineRecord {
+  char marker;          // '+' live, '-' deleted
+  unsigned char code;   // instruction code byte
+  char aux1;
+  char aux2;
+  char aux3[5];
+  char mnemonic[8];
+  char type;
+  char reg[3];
+  char operand[84];
+  char note[282];
+};
+static_assert(sizeof(LineRecord) == 387, "line records are 387 bytes");
+
+// A field's text with leading and trailing blanks (0x20 only) removed.
+std::string_view Trimmed(const char* field, std::size_t width);
+
+// Stores `text` in a field: left-aligned, padded with blanks or cut.
+void SetField(char* field, std::size_t width, std::string_view text);
+
+inline bool IsLive(const LineRecord& r) { return r.marker != '-'; }
+
+}  // namespace trimmo

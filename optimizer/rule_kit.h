@@ -1,0 +1,76 @@
+// The small vocabulary rules are written in: copy a window line with some
+// fields replaced, delete window lines, insert after a store index, join
+// notes. A rule reads as: conditions on the window, then the edit.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "line_record.h"
+#include "line_store.h"
+#include "registers.h"
+#include "support.h"
+#include "text_functions.h"
+#include "window.h"
+
+namespace trimmo {
+
+// A new line record: a copy of a store record with fields replaced. Texts
+// are stored at once (padded or cut to the field width), so temporaries may
+// be passed freely.
+class NewLine {
+ public:
+  explicit NewLine(const LineRecord& from) : rec_(from) {}
+  NewLine& code(unsigned char c) { rec_.code = c; return *this; }
+  NewLine& mnemonic(StrRef text);
+  NewLine& type(StrRef text);
+  NewLine& reg(StrRef text);
+  NewLine& operand(StrRef text);
+  NewLine& note(StrRef text);
+  LineRecord& record() { return rec_; }
+  const LineRecord& record() const { return rec_; }
+
+ private:
+  LineRecord rec_;
+};
+
+// What a rule procedure sees and edits.
+class Rule {
+ public:
+  Rule(const Window& window, LineStore& store) : w(window), store_(store) {}
+
+  const Window& w;
+
+  const WindowLine& L(int k) const { return w.L[k]; }
+  int N(int k) const { return w.N[k]; }
+
+  // copy Lk {...}: a copy of store record Nk as it is held now.
+  NewLine Copy(int k) const { return NewLine(store_[w.N[k]]); }
+  // delete k, m, ...: DeleteLine(Nk) for each, in order.
+  void Delete(std::initializer_list<int> ks);
+  // insert X after store index `store_index`.
+  void InsertAfter(int store_index, const NewLine& x) {
+    store_.InsertAfter(store_index, x.record());
+  }
+  // replace by X: delete the listed window lines, insert X after the last.
+  void Replace(std::initializer_list<int> ks, const NewLine& x);
+  // join(Lj, Lk, ...): the window lines' notes joined (two to six lines).
+  Temp Join(std::initializer_list<int> ks) const;
+
+  LineStore& store() { return store_; }
+
+ private:
+  LineStore& store_;
+};
+
+// Literal ranges for the width of a register or memory cell.
+inline bool FitsB(int64_t v) { return v >= -128 && v <= 255; }
+inline bool FitsI(int64_t v) { return v >= -32768 && v <= 65535; }
+inline bool SignedB(int64_t v) { return v >= -128 && v <= 127; }
+inline bool SignedI(int64_t v) { return v >= -32768 && v <= 32767; }
+
+// The byte 0xFA as a one-character text: the floating-point stack top.
+inline constexpr std::string_view kStackTop{"\xFA", 1};
+
+}  // namespace trimmo
