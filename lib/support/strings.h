@@ -85,7 +85,8 @@ class StrRef {
   StrRef(const Str& s) noexcept : var_(&s) {}
   StrRef(Temp&& t) noexcept : temp_(std::move(t)) {}
   StrRef(std::string_view text) noexcept : text_(text) {}
-  StrRef(const char* text) noexcept : text_(text) {}
+  StrRef(const char* text) noexcept
+      : text_(text ? std::string_view(text) : std::string_view()) {}
   StrRef(StrRef&&) noexcept = default;
   StrRef(const StrRef&) = delete;
 
@@ -95,6 +96,9 @@ class StrRef {
   bool is_temp() const noexcept { return temp_.cell() != nullptr; }
   Temp& temp() noexcept { return temp_; }
   const Str* var() const noexcept { return var_; }
+  // The descriptor behind the argument (variable or temporary), or nullptr
+  // for outside text.
+  const Str* descriptor() const noexcept { return var_ ? var_ : temp_.cell(); }
 
  private:
   const Str* var_ = nullptr;
@@ -102,7 +106,14 @@ class StrRef {
   std::string_view text_;
 };
 
-// Pool primitives (the pool is created by RunProgram).
+// Creates the string pool of `bytes` (a multiple of 4096, at least 256 KB
+// by start-up's rule), zeroed: one free block and the sentinel. Start-up
+// calls it once; -33 when the memory cannot be had.
+void CreatePool(uint32_t bytes);
+
+// Pool primitives (the pool is created by start-up).
+// A new in-use block for `length` bytes; the caller links it to a
+// descriptor with SetTextOwner before the next allocation.
 char* PoolAlloc(uint32_t length);        // -12 for 0, -8 when full
 Temp NewTemp(uint32_t length);           // text allocated, not yet filled
 void Release(Str& descriptor) noexcept;
@@ -126,6 +137,14 @@ uint32_t Length(StrRef s);
 Temp FixedToString(const void* address, uint32_t length);
 void SetFixed(StrRef source, void* address, uint32_t length);
 void CopyBytes(const void* source, void* target, uint32_t length);
+
+// True when `text` is the text of a live pool block.
+bool IsPoolText(const char* text) noexcept;
+// Makes `owner` the descriptor of the pool text `text` (its back pointer).
+void SetTextOwner(char* text, Str* owner) noexcept;
+// The temporary that carries the result of the last ReturnString, or
+// nullptr for an empty result.
+const Str* FunctionResultCell() noexcept;
 
 // Test and diagnostic hooks of the pool.
 uint32_t PoolCompact();                  // bytes free after compaction
