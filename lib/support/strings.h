@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -85,6 +86,7 @@ class StrRef {
   StrRef(const Str& s) noexcept : var_(&s) {}
   StrRef(Temp&& t) noexcept : temp_(std::move(t)) {}
   StrRef(std::string_view text) noexcept : text_(text) {}
+  StrRef(const std::string& text) noexcept : text_(text) {}
   StrRef(const char* text) noexcept
       : text_(text ? std::string_view(text) : std::string_view()) {}
   StrRef(StrRef&&) noexcept = default;

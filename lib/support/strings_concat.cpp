@@ -15,7 +15,7 @@ Temp Concat(StrRef a, StrRef b) {
     uint32_t length = text != nullptr ? HeaderOf(text)->length : 0;
     std::string_view tail = b.view();
     if (text != nullptr && Capacity(text) - length > tail.size()) {
-      std::memmove(text + length, tail.data(), tail.size());
+      if (!tail.empty()) std::memmove(text + length, tail.data(), tail.size());
       SetLength(text, length + static_cast<uint32_t>(tail.size()));
       Consume(b);
       return std::move(a.temp());
@@ -34,8 +34,8 @@ Temp Concat(StrRef a, StrRef b) {
   char* out = result.cell()->raw_text();
   std::string_view l = left.view();
   std::string_view r = right.view();
-  std::memcpy(out, l.data(), l.size());
-  std::memcpy(out + l.size(), r.data(), r.size());
+  if (!l.empty()) std::memcpy(out, l.data(), l.size());
+  if (!r.empty()) std::memcpy(out + l.size(), r.data(), r.size());
   Consume(a);
   Consume(b);
   return result;
