@@ -1,16 +1,257 @@
-// Call rules.
+// Call rules for three- and four-line windows: the line after the call moves
+// the result out of the accumulator, and the lines after that are made to
+// use the accumulator directly. Four-line windows also fuse a left trim and a
+// right trim of one string into one trim.
+#include "cal_match.h"
 #include "rules.h"
 
 namespace trimmo {
 
-bool Peep3CAL(Rule&) { return false; }  // not written yet
-bool Peep4CAL(Rule&) { return false; }  // not written yet
-bool Peep5CAL(Rule&) { return false; }  // not written yet
-bool Peep6CAL(Rule&) { return false; }  // not written yet
-bool Peep8CAL(Rule&) { return false; }  // not written yet
-bool Peep9CAL(Rule&) { return false; }  // not written yet
-bool Peep10CAL(Rule&) { return false; }  // not written yet
-bool Peep12CAL(Rule&) { return false; }  // not written yet
-bool Peep13CAL(Rule&) { return false; }  // not written yet
+using namespace cal;
+
+namespace {
+
+// Every three-line rewrite ends the same way: the new line replaces the move
+// and line 3, and carries both notes.
+bool FoldMove(Rule& r, NewLine& x) {
+  x.note(r.Join({2, 3}));
+  r.Replace({2, 3}, x);
+  return true;
+}
+
+// Deletes lines 2 to 4 and inserts a and b behind them, in that order.
+bool ReplaceTwoToFour(Rule& r, const NewLine& a, const NewLine& b) {
+  r.Delete({2, 3, 4});
+  r.InsertAfter(r.N(4), a);
+  r.InsertAfter(r.N(5), b);
+  return true;
+}
+
+}  // namespace
+
+bool Peep3CAL(Rule& r) {
+  const WindowLine& L2 = r.L(2);
+  const WindowLine& L3 = r.L(3);
+  const uint32_t T = r.w.T;
+  if (r.w.K2 != 0xA0) return false;
+
+  switch (r.w.K3) {
+    case 0xA9: {  // push of the moved result: push eax itself
+      if (T != 0x222 && T != 0x444 && T != 0xE44 && T != 0xA44) return false;
+      if (L2.operand != "eax" || L2.reg != L3.reg) return false;
+      NewLine x = r.Copy(3).reg(L2.operand);
+      return FoldMove(r, x);
+    }
+    case 0xC4: {  // store of the moved result: store the accumulator at the store's width
+      if (!TypeWithAcc(r, {{0x111, "al"}, {0x222, "ax"}, {0x221, "ax"}, {0x444, "eax"},
+                           {0x442, "eax"}, {0x441, "eax"}}))
+        return false;
+      if (!SameRegisterFamily(L2.reg, L3.reg)) return false;
+      NewLine x = r.Copy(3).reg(FR$(L3.reg, L2.operand));
+      return FoldMove(r, x);
+    }
+    case 0xC6: {  // subtract of the moved result: subtract eax
+      if (T != 0x444 || L2.operand != "eax" || L2.reg != L3.operand) return false;
+      NewLine x = r.Copy(3).operand(L2.operand);
+      return FoldMove(r, x);
+    }
+    case 0x87:
+    case 0xC7: {  // compare with the moved result: compare the accumulator
+      if (!TypeWithAcc(r, {{0x222, "ax"}, {0x444, "eax"}})) return false;
+      NewLine x = r.Copy(3);
+      if (L2.reg == L3.reg) {
+        x.reg(L2.operand);
+      } else if (L2.reg == L3.operand) {
+        x.operand(L2.operand);
+      } else {
+        return false;
+      }
+      return FoldMove(r, x);
+    }
+    case 0xC5:
+    case 0x9E: {  // access through an array element address: address through eax
+      if (!r.w.ArrayAddressCall) return false;
+      if (T != 0x444 && T != 0x442) return false;
+      if (L2.operand != "eax" || !Holds(L3.operand, L2.reg)) return false;
+      NewLine x = r.Copy(3).operand(MemOperand(velt::Concat(L3.type, ": ", L2.operand)));
+      return FoldMove(r, x);
+    }
+    case 0xA1: {  // sign extension of the moved result: extend the accumulator
+      if (!TypeWithAcc(r, {{0x112, "al"}, {0x114, "al"}, {0x224, "ax"}})) return false;
+      if (!SameRegisterFamily3(L2.reg, L3.operand, L3.reg)) return false;
+      NewLine x = r.Copy(3).operand(L2.operand);
+      return FoldMove(r, x);
+    }
+    default:
+      return false;
+  }
+}
+
+bool Peep4CAL(Rule& r) {
+  const WindowLine& L1 = r.L(1);
+  const WindowLine& L2 = r.L(2);
+  const WindowLine& L3 = r.L(3);
+  const WindowLine& L4 = r.L(4);
+  if (r.w.K2 != 0xA0) return false;
+  if (r.w.PL3$.size() != 2) Halt("LEN(PL3$) <> 2 Peep4CAL");
+  const unsigned char c3 = Code(r, 3);
+  const unsigned char c4 = Code(r, 4);
+
+  // edx:eax moved to two registers, low half stored: store from the accumulator.
+  if (c3 == 0xA0 && c4 == 0xC4) {
+    if (!TypesAre(r, {"CllL", "CllI", "CllB"})) return false;
+    if (L2.operand != "eax" || L3.operand != "edx" || !SameRegisterFamily(L2.reg, L4.reg))
+      return false;
+    NewLine a = r.Copy(4).reg(FR$(L4.reg, L2.operand)).note(r.Join({2, 3, 4}));
+    r.Replace({2, 3, 4}, a);
+    return true;
+  }
+
+  // Result pushed after another push: push eax and keep the other push.
+  if (c3 == 0xA9 && c4 == 0xA9) {
+    if (!TypesAre(r, {"LLLL", "$LLL"})) return false;
+    if (L2.operand != "eax" || L3.operand != kStackTop || L4.operand != kStackTop ||
+        L2.reg != L4.reg)
+      return false;
+    // The first push must not push the register whose move is dropped.
+    if (SameRegisterFamily(L2.reg, L3.reg)) return false;
+    NewLine a = r.Copy(3);
+    NewLine b = r.Copy(4).reg(L2.operand).note(r.Join({2, 4}));
+    return ReplaceTwoToFour(r, a, b);
+  }
+
+  // Arithmetic or logic on the result, then a push.
+  if ((c3 == 0xC6 || c3 == 0x81 || c3 == 0xE2) && c4 == 0xA9) {
+    if (!TypesAre(r, {"LLLL"}) || L2.operand != "eax") return false;
+    if (L2.reg == L3.reg && L2.reg == L4.reg) {
+      // The result changed by a constant and pushed: work in eax.
+      if (!AllDigits(L3.operand)) return false;
+      NewLine a = r.Copy(3).reg(L2.operand);
+      NewLine b = r.Copy(4).reg(L2.operand).note(r.Join({2, 4}));
+      return ReplaceTwoToFour(r, a, b);
+    }
+    if (L2.reg == L3.operand && L3.reg == L4.reg) {
+      // The result used as the second operand: use eax there.
+      NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
+      r.Replace({2, 3}, a);
+      return true;
+    }
+    return false;
+  }
+
+  // Subtract from the result, then store it: subtract and store in eax.
+  if (c3 == 0xC6 && c4 == 0xC4) {
+    if (TypesAre(r, {"IIII"})) return false;
+    if (TypesAre(r, {"LLLI"})) {
+      if (L2.operand != "eax" || L2.reg != L3.reg || !IsWideOf(L2.reg, L4.reg)) return false;
+      NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
+      NewLine b = r.Copy(4).reg(L2.operand.substr(1));
+      return ReplaceTwoToFour(r, a, b);
+    }
+    if (TypesAre(r, {"LLLL"})) {
+      if (L2.operand != "eax" || L2.reg != L3.reg || L2.reg != L4.reg) return false;
+      NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
+      NewLine b = r.Copy(4).reg(L2.operand);
+      return ReplaceTwoToFour(r, a, b);
+    }
+    return false;
+  }
+
+  // Negation or complement of the result, then a store: both in the accumulator.
+  if ((c3 == 0xA5 || c3 == 0xA3) && c4 == 0xC4) {
+    if (!TypeWithAcc(r, {{"IIII", "ax"}, {"LLLI", "eax"}, {"LLLL", "eax"}})) return false;
+    if (!SameRegisterFamily(L2.reg, L3.reg) || !SameRegisterFamily(L2.reg, L4.reg)) return false;
+    NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
+    NewLine b = r.Copy(4).reg(FR$(L4.reg, L2.operand));
+    return ReplaceTwoToFour(r, a, b);
+  }
+
+  // Add or logic with the result, then a store.
+  if ((c3 == 0x81 || c3 == 0xE2) && c4 == 0xC4) {
+    if (!TypeWithAcc(r, {{"BBBB", "al"}, {"IIIB", "ax"}, {"IIII", "ax"}, {"LLLB", "eax"},
+                         {"LLLI", "eax"}, {"LLLL", "eax"}, {"LLII", "eax"}}))
+      return false;
+    if (SameRegisterFamily(L2.reg, L3.operand) && SameRegisterFamily(L3.reg, L4.reg)) {
+      // The result as the second operand: take it from the accumulator, at
+      // the 16-bit width when line 3 works on 16 bits.
+      std::string_view acc = TypesAre(r, {"LLII"}) ? std::string_view("ax") : L2.operand;
+      NewLine a = r.Copy(3).operand(acc).note(r.Join({2, 3}));
+      r.Replace({2, 3}, a);
+      return true;
+    }
+    if (SameRegisterFamily(L2.reg, L3.reg) && SameRegisterFamily(L3.reg, L4.reg)) {
+      // The result as the destination: compute and store in the accumulator.
+      NewLine a = r.Copy(3).reg(FR$(L3.reg, L2.operand)).note(r.Join({2, 3}));
+      NewLine b = r.Copy(4).reg(FR$(L4.reg, L2.operand));
+      return ReplaceTwoToFour(r, a, b);
+    }
+    return false;
+  }
+
+  // The result tested against itself before a zero-test jump: test the accumulator.
+  if (c3 == 0xE2 && c4 == 0xE4) {
+    if (!TypeWithAcc(r, {{"III\xFA", "ax"}, {"LLL\xFA", "eax"}})) return false;
+    if (L3.reg != L3.operand || L2.reg != L3.reg) return false;
+    NewLine a = r.Copy(3).reg(L2.operand).operand(L2.operand).note(r.Join({2, 3}));
+    r.Replace({2, 3}, a);
+    return true;
+  }
+
+  // An array element address, an indexed load, a sign extension: extend
+  // from memory addressed through eax.
+  if (c3 == 0x9E && c4 == 0xA1) {
+    if (!r.w.ArrayAddressCall || !TypesAre(r, {"LLIL"})) return false;
+    if (!Holds(L3.operand, L2.reg) || L3.reg != L4.operand) return false;
+    NewLine a = r.Copy(4)
+                    .operand(MemOperand(velt::Concat(L3.type, ": ", L2.operand)))
+                    .note(r.Join({2, 3, 4}));
+    r.Replace({2, 3, 4}, a);
+    return true;
+  }
+
+  // A left trim whose result goes straight into a right trim, or the
+  // reverse: one trim call.
+  if (c3 == 0xA9 && c4 == 0x84) {
+    if (!TypesAre(r, {"$LL$"})) return false;
+    const bool left_then_right =
+        L1.operand == "jf$LTrim$_$_$@4" && L4.operand == "jf$RTrim$_$_$@4";
+    const bool right_then_left =
+        L1.operand == "jf$RTrim$_$_$@4" && L4.operand == "jf$LTrim$_$_$@4";
+    if (!left_then_right && !right_then_left) return false;
+    // The second trim must get the first one's result.
+    if (L2.operand != "eax" || L3.reg != L2.reg) return false;
+    NewLine a = r.Copy(1).operand("jf$Trim$_$_$@4").note(r.Join({1, 2, 3, 4}));
+    r.Replace({1, 2, 3, 4}, a);
+    return true;
+  }
+
+  // A 16-bit result sign-extended to 32 bits, then pushed or stored: extend
+  // ax into eax.
+  if (c3 == 0xA1 && (c4 == 0xA9 || c4 == 0xC4)) {
+    if (!TypesAre(r, {"IILL"}) || L2.operand != "ax") return false;
+    if (L2.reg != L3.operand || !IsWideOf(L3.reg, L3.operand) || L3.reg != L4.reg) return false;
+    NewLine a = r.Copy(3).reg("eax").operand("ax");
+    NewLine b = r.Copy(4).reg("eax");
+    return ReplaceTwoToFour(r, a, b);
+  }
+
+  // The result compared with a loaded value or a literal: compare the
+  // accumulator with the memory operand or the literal.
+  if ((c3 == 0x9D || c3 == 0x9F) && (c4 == 0x87 || c4 == 0xC7)) {
+    if (!TypeWithAcc(r, {{"IIII", "ax"}, {"LLLL", "eax"}})) return false;
+    if (c3 == 0x9F && !IsNumber(L3.operand)) return false;
+    if (L2.reg == L4.operand && L3.reg == L4.reg) {
+      // The operands would swap sides, which a compare must not do.
+      if (c4 == 0x87) return false;
+    } else if (!(L2.reg == L4.reg && L3.reg == L4.operand)) {
+      return false;
+    }
+    NewLine a = r.Copy(4).reg(L2.operand).operand(L3.operand).note(r.Join({2, 3, 4}));
+    r.Replace({2, 3, 4}, a);
+    return true;
+  }
+
+  return false;
+}
 
 }  // namespace trimmo

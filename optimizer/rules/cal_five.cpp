@@ -1,0 +1,216 @@
+// Call rules for five-line windows: the result moved out of the accumulator
+// is used by arithmetic, stores, pushes, compares and read-modify-write
+// sequences; they are made to use the accumulator directly.
+#include "cal_match.h"
+#include "rules.h"
+
+namespace trimmo {
+
+using namespace cal;
+
+namespace {
+
+// A literal or loaded operand folded into the operation of line 4, whose
+// result line 5 stores or pushes; both work in the accumulator.
+bool FoldIntoAccumulator(Rule& r) {
+  const WindowLine& L2 = r.L(2);
+  NewLine a = r.Copy(4).reg(L2.operand).operand(r.L(3).operand).note(r.Join({2, 3, 4}));
+  NewLine b = r.Copy(5).reg(L2.operand);
+  r.Delete({2, 3, 4, 5});
+  r.InsertAfter(r.N(5), a);
+  r.InsertAfter(r.N(6), b);
+  return true;
+}
+
+}  // namespace
+
+bool Peep5CAL(Rule& r) {
+  const WindowLine& L2 = r.L(2);
+  const WindowLine& L3 = r.L(3);
+  const WindowLine& L4 = r.L(4);
+  const WindowLine& L5 = r.L(5);
+  if (r.w.K2 != 0xA0) return false;
+  if (r.w.PL3$.size() != 3) Halt("LEN(PL3$) <> 3 Peep5CAL");
+  const unsigned char c3 = Code(r, 3);
+  const unsigned char c4 = Code(r, 4);
+  const unsigned char c5 = Code(r, 5);
+  const bool with_eax = L2.operand == "eax";
+
+  // A literal subtracted from the result, then stored or pushed.
+  if (c3 == 0x9F && c4 == 0xC6 && (c5 == 0xC4 || c5 == 0xA9)) {
+    if (!TypesAre(r, {"LLLLL"}) || !with_eax) return false;
+    if (L2.reg != L4.reg || L4.reg != L5.reg || L3.reg != L4.operand) return false;
+    return FoldIntoAccumulator(r);
+  }
+
+  // Complement of the result, tested before a zero-test jump.
+  if (c3 == 0xA5 && c4 == 0xE2 && c5 == 0xE4) {
+    if (!TypesAre(r, {"LLLL\xFA"}) || !with_eax) return false;
+    if (L4.reg != L4.operand || L2.reg != L3.reg || L2.reg != L4.reg) return false;
+    NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
+    NewLine b = r.Copy(4).reg(L2.operand).operand(L2.operand);
+    r.Delete({2, 3, 4});
+    r.InsertAfter(r.N(4), a);
+    r.InsertAfter(r.N(5), b);
+    return true;
+  }
+
+  // An address loaded and pushed, then the result pushed: push eax.
+  if ((c3 == 0x9C || c3 == 0x9A) && c4 == 0xA9 && c5 == 0xA9) {
+    if (!TypesAre(r, {"LLLLL", "$LLLL"}) || !with_eax) return false;
+    if (L4.operand != kStackTop || L5.operand != kStackTop || L2.reg != L5.reg ||
+        L3.reg != L4.reg)
+      return false;
+    if (AnyTakesResult(r, {3})) return false;
+    NewLine a = r.Copy(5).reg(L2.operand).note(r.Join({2, 5}));
+    r.Replace({2, 5}, a);
+    return true;
+  }
+
+  // Two logical operations on the result before a zero-test jump.
+  if (c3 == 0xE2 && c4 == 0xE2 && c5 == 0xE4) {
+    if (!TypesAre(r, {"LLLL\xFA"}) || !with_eax || L4.reg != L4.operand) return false;
+    // An exclusive-or of a register with itself is no test of line 3's result.
+    if (L4.code == 0xC9) return false;
+    NewLine a = r.Copy(3);
+    if (L2.reg == L3.operand && L3.reg == L4.reg) {
+      a.operand(L2.operand);  // the result as the second operand
+    } else if (L2.reg == L3.reg && L3.reg == L4.reg) {
+      a.reg(L2.operand);  // the result as the destination
+    } else {
+      return false;
+    }
+    a.note(r.Join({2, 3, 4}));
+    r.Replace({2, 3, 4}, a);
+    return true;
+  }
+
+  // The result compared with a loaded value before a conditional jump.
+  if (c3 == 0x9D && (c4 == 0x87 || c4 == 0xC7) && c5 == 0xE3) {
+    if (!TypesAre(r, {"LLLL\xFA"}) || !with_eax) return false;
+    NewLine a = r.Copy(4);
+    if (L2.reg == L4.operand && L3.reg == L4.reg) {
+      // memory first, the accumulator second: the compare keeps its order
+      a.reg(" ").operand(velt::Concat(L3.operand, ", ", L2.operand));
+    } else if (L2.reg == L4.reg && L3.reg == L4.operand) {
+      a.reg(L2.operand).operand(L3.operand);
+    } else {
+      return false;
+    }
+    a.note(r.Join({2, 3, 4}));
+    r.Replace({2, 3, 4}, a);
+    return true;
+  }
+
+  // A loaded value combined with the result and stored.
+  if (c3 == 0x9D && c4 == 0xE2 && c5 == 0xC4) {
+    if (!TypeWithAcc(r, {{"IIIII", "ax"}, {"LLLLL", "eax"}})) return false;
+    if (L3.operand == L5.operand) {
+      // Stored back where it was loaded from: one operation on memory.
+      if (L2.reg != L4.operand || !SameRegisterFamily3(L3.reg, L4.reg, L5.reg)) return false;
+      NewLine a = r.Copy(4)
+                      .reg(" ")
+                      .operand(velt::Concat(L3.operand, ", ", L2.operand))
+                      .note(r.Join({2, 3, 4, 5}));
+      r.Replace({2, 3, 4, 5}, a);
+      return true;
+    }
+    if (L2.reg == L4.reg && L2.reg == L5.reg && L3.reg == L4.operand) return FoldIntoAccumulator(r);
+    return false;
+  }
+
+  // Logic and complement of a 16-bit result, then a store: all in ax.
+  if (c3 == 0xE2 && c4 == 0xA5 && c5 == 0xC4) {
+    if (!TypeWithAcc(r, {{"IIIII", "ax"}})) return false;
+    if (!SameRegisterFamily4(L2.reg, L3.reg, L4.reg, L5.reg)) return false;
+    NewLine a = r.Copy(3).reg(L2.operand);
+    NewLine b = r.Copy(4).reg(L2.operand);
+    NewLine c = r.Copy(5).reg(L2.operand);
+    r.Delete({2, 3, 4, 5});
+    r.InsertAfter(r.N(5), a);
+    r.InsertAfter(r.N(6), b);
+    r.InsertAfter(r.N(7), c);
+    return true;
+  }
+
+  // A literal added to the result, then pushed.
+  if (c3 == 0x9F && c4 == 0x81 && c5 == 0xA9) {
+    if (!TypesAre(r, {"LLLLL"}) || !with_eax) return false;
+    if (L2.reg != L4.reg || L2.reg != L5.reg || L3.reg != L4.operand) return false;
+    return FoldIntoAccumulator(r);
+  }
+
+  // A loaded value added to the result, then stored.
+  if (c3 == 0x9D && c4 == 0x81 && c5 == 0xC4) {
+    if (!TypeWithAcc(r, {{"BBBBB", "al"}, {"IIIIB", "ax"}, {"IIIII", "ax"}, {"LLLLB", "eax"},
+                         {"LLLLI", "eax"}, {"LLLLL", "eax"}}))
+      return false;
+    if (L3.operand == L5.operand) {
+      // Stored back where it was loaded from: one add to memory.
+      if (L2.reg != L4.reg || L4.reg != L5.reg || L3.reg != L4.operand) return false;
+      NewLine a = r.Copy(4)
+                      .reg(" ")
+                      .operand(FOO$(L3.type, velt::Concat(L3.operand, ", ", L2.operand)))
+                      .note(r.Join({2, 3, 4, 5}));
+      r.Replace({2, 3, 4, 5}, a);
+      return true;
+    }
+    if (SameRegisterFamily(L2.reg, L4.reg) && SameRegisterFamily(L2.reg, L5.reg) &&
+        SameRegisterFamily(L3.reg, L4.operand)) {
+      NewLine a = r.Copy(4)
+                      .reg(FR$(L4.reg, L2.operand))
+                      .operand(FOO$(L3.type, L3.operand))
+                      .note(r.Join({2, 3, 4}));
+      NewLine b = r.Copy(5).reg(FR$(L5.reg, L2.operand));
+      r.Delete({2, 3, 4, 5});
+      r.InsertAfter(r.N(5), a);
+      r.InsertAfter(r.N(6), b);
+      return true;
+    }
+    return false;
+  }
+
+  // A base loaded and offset, the result stored through it: store the
+  // accumulator at base plus offset.
+  if (c3 == 0x9D && c4 == 0x81 && c5 == 0xC5) {
+    if (!TypeWithAcc(r, {{"BBBBB", "al"}, {"IIIIB", "ax"}, {"IIIII", "ax"}, {"IILLI", "ax"},
+                         {"LLLLB", "eax"}, {"LLLLI", "eax"}, {"LLLLL", "eax"}}))
+      return false;
+    if (!SameRegisterFamily(L2.reg, L5.reg) || !SameRegisterFamily(L3.reg, L4.reg) ||
+        !Holds(L5.operand, L3.reg))
+      return false;
+    // The base register stays loaded and must not be the result register;
+    // the offset must be a constant to move into the address.
+    if (AnyTakesResult(r, {3}) || !IsNumber(L4.operand)) return false;
+    NewLine a = r.Copy(5)
+                    .reg(FR$(L5.reg, L2.operand))
+                    .operand(MemOperand(velt::Concat(L5.operand, "+", L4.operand)))
+                    .note(r.Join({2, 3, 4}));
+    r.Replace({2, 4, 5}, a);
+    return true;
+  }
+
+  // A literal added to the result, then stored.
+  if (c3 == 0x9F && c4 == 0x81 && c5 == 0xC4) {
+    if (!TypesAre(r, {"LLLLL"}) || !with_eax) return false;
+    if (L2.reg != L4.reg || L2.reg != L5.reg || L3.reg != L4.operand) return false;
+    return FoldIntoAccumulator(r);
+  }
+
+  // A 64-bit result moved out of edx:eax and stored in two halves: store
+  // both halves from edx:eax.
+  if (c3 == 0xA0 && c4 == 0xC4 && c5 == 0xC4) {
+    if (!TypesAre(r, {"Cllll"}) || !with_eax || L3.operand != "edx") return false;
+    if (L2.reg != L4.reg || L3.reg != L5.reg) return false;
+    NewLine a = r.Copy(4).reg(L2.operand);
+    NewLine b = r.Copy(5).reg(L3.operand);
+    r.Delete({2, 3, 4, 5});
+    r.InsertAfter(r.N(5), a);
+    r.InsertAfter(r.N(6), b);
+    return true;
+  }
+
+  return false;
+}
+
+}  // namespace trimmo

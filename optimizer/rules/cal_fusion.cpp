@@ -1,0 +1,174 @@
+// Call rules for six-line windows. The chief one fuses two string-runtime
+// calls: a concatenation whose result is handed straight to a further
+// concatenation or to the string assignment becomes one call of a wider
+// routine. The others make the lines after a call use the accumulator.
+#include "cal_match.h"
+#include "rules.h"
+
+namespace trimmo {
+
+using namespace cal;
+
+namespace {
+
+// The routines that fuse, by the first call's name after "j$String" followed
+// by the second call's name after its first eight characters. Each fused
+// routine takes one argument (four bytes of stack) more than the first call.
+struct Fusion {
+  std::string_view key;
+  std::string_view routine;
+};
+
+constexpr Fusion kFusions[] = {
+    {"Concat@8Assign@8", "j$StringConcatAssign@12"},
+    {"ConcatConcat@12Assign@8", "j$StringConcatConcatAssign@16"},
+    {"ConcatConcatConcat@16Assign@8", "j$StringConcatConcatConcatAssign@20"},
+    {"ConcatConcatConcatConcat@20Assign@8", "j$StringConcatConcatConcatConcatAssign@24"},
+    {"Concat@8Concat@8", "j$StringConcatConcat@12"},
+    {"ConcatConcat@12Concat@8", "j$StringConcatConcatConcat@16"},
+    {"ConcatConcatConcat@16Concat@8", "j$StringConcatConcatConcatConcat@20"},
+    {"ConcatConcatConcatConcat@20Concat@8", "j$StringConcatConcatConcatConcatConcat@24"},
+};
+
+constexpr std::string_view kStringPrefix = "j$String";
+
+// Text from the ninth character on (empty for shorter texts).
+std::string_view FromNinth(std::string_view s) { return s.size() > 8 ? s.substr(8) : ""; }
+
+}  // namespace
+
+namespace cal {
+
+std::string_view FusedStringRoutine(std::string_view first, std::string_view second) {
+  if (first.substr(0, kStringPrefix.size()) != kStringPrefix) return {};
+  // The key is the two rests joined; compare piecewise so nothing is built.
+  const std::string_view a = FromNinth(first);
+  const std::string_view b = FromNinth(second);
+  for (const Fusion& f : kFusions) {
+    if (f.key.size() == a.size() + b.size() && f.key.substr(0, a.size()) == a &&
+        f.key.substr(a.size()) == b)
+      return f.routine;
+  }
+  return {};
+}
+
+}  // namespace cal
+
+bool Peep6CAL(Rule& r) {
+  const WindowLine& L1 = r.L(1);
+  const WindowLine& L2 = r.L(2);
+  const WindowLine& L3 = r.L(3);
+  const WindowLine& L4 = r.L(4);
+  const WindowLine& L5 = r.L(5);
+  const WindowLine& L6 = r.L(6);
+  if (r.w.K2 != 0xA0) return false;
+  if (r.w.PL3$.size() != 4) Halt("LEN(PL3$) <> 4 Peep6CAL");
+  const unsigned char c3 = Code(r, 3);
+  const unsigned char c4 = Code(r, 4);
+  const unsigned char c5 = Code(r, 5);
+  const unsigned char c6 = Code(r, 6);
+  const bool with_eax = L2.operand == "eax";
+
+  // Sign extension added to the result and moved into eax for a 0x86 line:
+  // add into eax directly.
+  if (c3 == 0xA1 && c4 == 0x81 && c5 == 0xA0 && c6 == 0x86) {
+    if (!TypesAre(r, {"LLLLLC"}) || !with_eax) return false;
+    if (L2.reg != L4.reg || L4.reg != L5.operand || L3.reg != L4.operand) return false;
+    // Line 6 reads eax, and the extension must not overwrite the result.
+    if (L5.reg != "eax" || AnyTakesResult(r, {3})) return false;
+    NewLine a = r.Copy(3).note(r.Join({2, 3}));
+    NewLine b = r.Copy(4).reg(L2.operand).note(r.Join({4, 5}));
+    r.Delete({2, 3, 4, 5});
+    r.InsertAfter(r.N(5), a);
+    r.InsertAfter(r.N(6), b);
+    return true;
+  }
+
+  // A loaded value added to the result and moved into eax for a 0x86 line:
+  // add the memory operand into eax.
+  if (c3 == 0x9D && c4 == 0x81 && c5 == 0xA0 && c6 == 0x86) {
+    if (!TypesAre(r, {"LLLLLC"}) || !with_eax) return false;
+    if (L2.reg != L4.reg || L4.reg != L5.operand || L3.reg != L4.operand) return false;
+    if (L5.reg != "eax") return false;  // line 6 reads eax
+    NewLine a =
+        r.Copy(4).reg(L2.operand).operand(L3.operand).note(r.Join({2, 3, 4, 5}));
+    r.Replace({2, 3, 4, 5}, a);
+    return true;
+  }
+
+  // A concatenation whose result is pushed for the next string call: one
+  // fused call.
+  if (c3 == 0xA9 && (c4 == 0x9C || c4 == 0x9A || c4 == 0x9D) && c5 == 0xA9 && c6 == 0x84) {
+    const std::string_view fused = FusedStringRoutine(L1.operand, L6.operand);
+    if (fused.empty()) return false;
+    if (L2.reg != L3.reg || L4.reg != L5.reg) return false;
+    if (!with_eax) return false;  // line 3 must push the concatenation's result
+    NewLine a = r.Copy(4);
+    NewLine b = r.Copy(5);
+    NewLine c = r.Copy(6).operand(fused);
+    r.Delete({1, 2, 3, 4, 5, 6});
+    r.InsertAfter(r.N(6), a);
+    r.InsertAfter(r.N(7), b);
+    r.InsertAfter(r.N(8), c);
+    return true;
+  }
+
+  // An address loaded and pushed between the result's move and its push:
+  // push eax.
+  if (c3 == 0x9A && c4 == 0xA9 && c5 == 0xA9 && c6 == 0x84) {
+    if (!with_eax || !TypesAre(r, {"$LLLL$", "$LLLL\xFA", "\xFALLLL$"})) return false;
+    if (L2.reg != L5.reg || L3.reg != L4.reg) return false;
+    if (AnyTakesResult(r, {3, 4})) return false;
+    NewLine a = r.Copy(5).reg(L2.operand);
+    r.Replace({2, 5}, a);
+    return true;
+  }
+
+  // Complement of the result, then a logical operation with it, then a
+  // self-test before a zero-test jump: the accumulator in both, no self-test.
+  if (c3 == 0xA5 && c4 == 0xE2 && c5 == 0xE2 && c6 == 0xE4) {
+    if (!TypesAre(r, {"LLLLL\xFA"}) || !with_eax || L5.reg != L5.operand) return false;
+    if (L2.reg == L3.reg && L2.reg == L4.operand && L4.reg == L5.reg) {
+      // An exclusive-or of a register with itself is no test of line 4's result.
+      if (L5.code == 0xC9) return false;
+      NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
+      NewLine b = r.Copy(4).operand(L2.operand).note(r.Join({4, 5}));
+      r.Delete({2, 3, 4, 5});
+      r.InsertAfter(r.N(5), a);
+      r.InsertAfter(r.N(6), b);
+      return true;
+    }
+    // The other shape would drop line 4 and leave line 5 testing a stale
+    // register: never rewritten.
+    return false;
+  }
+
+  // A loaded value combined with the result, then a self-test before a
+  // zero-test jump: combine the memory operand into the accumulator.
+  if (c3 == 0x9D && c4 == 0xE2 && c5 == 0xE2 && c6 == 0xE4) {
+    if (!TypesAre(r, {"LLLLL\xFA"}) || !with_eax || L5.reg != L5.operand) return false;
+    if (L2.reg != L4.operand || L3.reg != L4.reg || L3.reg != L5.reg) return false;
+    if (L5.code == 0xC9) return false;  // an exclusive-or is no test
+    NewLine a =
+        r.Copy(4).reg(L2.operand).operand(L3.operand).note(r.Join({1, 2, 3, 4}));
+    r.Replace({2, 3, 4, 5}, a);
+    return true;
+  }
+
+  // A loaded value complemented, combined with the result and stored: use
+  // the accumulator as the second operand.
+  if (c3 == 0x9D && c4 == 0xA5 && c5 == 0xE2 && c6 == 0xC4) {
+    if (!TypeWithAcc(r, {{"IIIIII", "ax"}, {"LLIIII", "eax"}})) return false;
+    if (!SameRegisterFamily(L2.reg, L5.operand) ||
+        !SameRegisterFamily4(L3.reg, L4.reg, L5.reg, L6.reg))
+      return false;
+    if (AnyTakesResult(r, {3, 4})) return false;
+    NewLine a = r.Copy(5).operand(FR$(L5.operand, L2.operand));
+    r.Replace({2, 5}, a);
+    return true;
+  }
+
+  return false;
+}
+
+}  // namespace trimmo

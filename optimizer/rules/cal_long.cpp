@@ -1,0 +1,169 @@
+// Call rules for windows of 8 to 13 lines. Most remove the handling of a
+// string returned by a function: the returned string is pushed, the address
+// of a temporary is loaded and pushed, "S$ReturnString" copies it there, and
+// the copy is moved into a work register and pushed for a string routine.
+// When the final call is a string routine, it can take the pushed result
+// itself and the copy is dropped. Two further cases let the store that ends a
+// long address computation take the call's result from the accumulator.
+#include "cal_match.h"
+#include "rules.h"
+
+namespace trimmo {
+
+using namespace cal;
+
+namespace {
+
+constexpr unsigned char kPSH = 0xA9, kLEA = 0x9C, kLA = 0x9A, kLOD = 0x9D, kLIT = 0x9F,
+                        kMOV = 0xA0, kCAL = 0x84, kADD = 0x81, kSUB = 0xC6;
+
+// Exact type texts of the longer windows ("P" is not "L" here).
+constexpr std::string_view kTypes9ReturnString = "$LLL" "\xFA" "LLL$";
+constexpr std::string_view kTypes10ReturnString = "$LLL" "\xFA" "LLLL$";
+constexpr std::string_view kTypes10ReturnTop = "$LLL" "\xFA" "LLLL" "\xFA";
+constexpr std::string_view kTypes12 = "$LLL" "\xFA" "LLLLLL" "\xFA";
+constexpr std::string_view kTypes13 = "$LLL" "\xFA" "LLLLLLL" "\xFA";
+
+// The store that ends the window takes the result from the accumulator, at
+// its own width; the move of the result (line 2) goes.
+bool StoreFromAccumulator(Rule& r, int last) {
+  NewLine a = r.Copy(last).reg(FR$(r.L(last).reg, r.L(2).operand));
+  r.Replace({2, last}, a);
+  return true;
+}
+
+// The returned string's copy (lines 3 to 7) is dropped; line 2 pushes the
+// result for the final call.
+bool DropReturnedStringCopy(Rule& r) {
+  r.Delete({3, 4, 5, 6, 7});
+  return true;
+}
+
+}  // namespace
+
+bool Peep8CAL(Rule& r) {
+  const std::string_view codes = r.w.PL2$;
+
+  // The result moved into a register that the store after an address
+  // computation writes.
+  if (CodesMatch(codes, {{kMOV}, {kLEA, kLA}, {kLOD}, {0x83}, {kSUB}, {kLOD}, {0xC4}})) {
+    if (!TypesAre(r, {"LLLLLLLL"}) || r.L(2).operand != "eax") return false;
+    if (!SameRegisterFamily(r.L(2).reg, r.L(8).reg)) return false;
+    if (AnyTakesResult(r, {3, 4, 5, 6, 7})) return false;  // kept lines keep eax intact
+    return StoreFromAccumulator(r, 8);
+  }
+
+  // A returned string pushed at once for a string routine.
+  if (CodesMatch(codes, {{kPSH}, {kLEA, kLA, kLOD}, {kPSH}, {kCAL}, {kMOV}, {kPSH}, {kCAL}})) {
+    if (!r.w.ReturnStringCall) return false;
+    if (!TypesAre(r, {"$LLL\xFALLL", "$LLL\xFALL\xFA", "$LLL\xFALL" "D", "$LLL\xFALL$"}))
+      return false;
+    if (!IsStringRoutine(r.L(8).operand)) return false;
+    if (!SameRegisterFamily(r.L(2).reg, r.L(6).operand) ||
+        !SameRegisterFamily(r.L(3).reg, r.L(4).reg) ||
+        !SameRegisterFamily(r.L(6).reg, r.L(7).reg))
+      return false;
+    return DropReturnedStringCopy(r);
+  }
+
+  return false;
+}
+
+bool Peep9CAL(Rule& r) {
+  const std::string_view codes = r.w.PL2$;
+  const std::string_view types = r.w.type_string;
+
+  // The result moved into a register that the store after a longer address
+  // computation writes.
+  if (CodesMatch(codes, {{kMOV}, {kLA}, {kLOD}, {0x83}, {kSUB}, {0xA2}, {kLOD}, {0xC4}})) {
+    if (types != "LLLLLLLLL" && types != "LLLLLLLLI") return false;
+    if (r.L(2).operand != "eax" || !SameRegisterFamily(r.L(2).reg, r.L(9).reg)) return false;
+    if (AnyTakesResult(r, {3, 4, 5, 6, 7, 8})) return false;  // kept lines keep eax intact
+    return StoreFromAccumulator(r, 9);
+  }
+
+  // The same computation ending in a store through a pointer: left alone.
+  if (CodesMatch(codes, {{kMOV}, {kLA}, {kLOD}, {0x83}, {kSUB}, {0xA2}, {kLOD}, {0xC5}}))
+    return false;
+
+  // A returned string pushed after another argument: the other argument's
+  // push, then the push of the result, then the string routine.
+  if (CodesMatch(codes, {{kPSH}, {kLEA, kLA}, {kPSH}, {kCAL}, {kMOV}, {kPSH}, {kPSH}, {kCAL}})) {
+    if (!r.w.ReturnStringCall || types != kTypes9ReturnString) return false;
+    if (!IsStringRoutine(r.L(9).operand)) return false;
+    if (r.L(2).reg != r.L(6).operand || r.L(3).reg != r.L(4).reg || r.L(6).reg != r.L(8).reg)
+      return false;
+    NewLine a = r.Copy(2);
+    r.Delete({2, 3, 4, 5, 6, 8});
+    r.InsertAfter(r.N(8), a);
+    return true;
+  }
+
+  return false;
+}
+
+bool Peep10CAL(Rule& r) {
+  const WindowLine* L = r.w.L;
+  if (!r.w.ReturnStringCall) return false;
+  const std::string_view codes = r.w.PL2$;
+  const bool result_first =
+      CodesMatch(codes, {{kPSH}, {kLA, kLEA}, {kPSH}, {kCAL}, {kMOV},
+                         {kPSH}, {kLA, kLEA, kLOD, kLIT}, {kPSH}, {kCAL}});
+  const bool result_last =
+      CodesMatch(codes, {{kPSH}, {kLA, kLEA}, {kPSH}, {kCAL}, {kMOV},
+                         {kLA, kLEA, kLOD}, {kPSH}, {kPSH}, {kCAL}});
+  if (!result_first && !result_last) return false;
+  if (r.w.type_string != kTypes10ReturnString && r.w.type_string != kTypes10ReturnTop)
+    return false;
+  if (!IsStringRoutine(L[10].operand)) return false;
+  if (L[2].reg != L[6].operand || L[3].reg != L[4].reg) return false;
+
+  // The work register pushed first: drop the copy, line 2's push takes its place.
+  if (L[6].reg == L[7].reg && L[8].reg == L[9].reg) return DropReturnedStringCopy(r);
+
+  // The work register pushed last: the other argument's load and push move
+  // in front of line 2's push of the result.
+  if (L[6].reg == L[9].reg && L[7].reg == L[8].reg) {
+    // The moved lines must not overwrite the result that line 2 now pushes later.
+    if (AnyTakesResult(r, {7, 8})) return false;
+    NewLine a = r.Copy(7);
+    NewLine b = r.Copy(8);
+    NewLine c = r.Copy(2);
+    r.Delete({2, 3, 4, 5, 6, 7, 8, 9});
+    r.InsertAfter(r.N(9), a);
+    r.InsertAfter(r.N(10), b);
+    r.InsertAfter(r.N(11), c);
+    return true;
+  }
+  return false;
+}
+
+bool Peep12CAL(Rule& r) {
+  const WindowLine* L = r.w.L;
+  if (!r.w.ReturnStringCall) return false;
+  if (!CodesMatch(r.w.PL2$, {{kPSH}, {kLEA, kLA}, {kPSH}, {kCAL}, {kMOV}, {kPSH}, {kLA, kLEA},
+                             {kPSH}, {kLIT}, {kPSH}, {kCAL}}))
+    return false;
+  if (r.w.type_string != kTypes12 || !IsStringRoutine(L[12].operand)) return false;
+  // A returned string and two more arguments for a string routine.
+  if (L[2].reg == L[6].operand && L[3].reg == L[4].reg && L[6].reg == L[7].reg &&
+      L[8].reg == L[9].reg && L[10].reg == L[11].reg)
+    return DropReturnedStringCopy(r);
+  return false;
+}
+
+bool Peep13CAL(Rule& r) {
+  const WindowLine* L = r.w.L;
+  if (!r.w.ReturnStringCall) return false;
+  if (!CodesMatch(r.w.PL2$, {{kPSH}, {kLEA}, {kPSH}, {kCAL}, {kMOV}, {kPSH}, {kLEA, kLOD},
+                             {kADD}, {kPSH}, {kLIT}, {kPSH}, {kCAL}}))
+    return false;
+  if (r.w.type_string != kTypes13 || !IsStringRoutine(L[13].operand)) return false;
+  // A returned string, an offset address and a literal for a string routine.
+  if (L[2].reg == L[6].operand && L[3].reg == L[4].reg && L[6].reg == L[7].reg &&
+      L[8].reg == L[9].reg && L[8].reg == L[10].reg && L[11].reg == L[12].reg)
+    return DropReturnedStringCopy(r);
+  return false;
+}
+
+}  // namespace trimmo

@@ -1,0 +1,73 @@
+// Matching helpers of the call rules.
+#include "cal_match.h"
+
+namespace trimmo::cal {
+
+bool TypesAre(const Rule& r, std::initializer_list<std::string_view> letters) {
+  for (std::string_view l : letters) {
+    if (r.w.T == TypeNumber(l)) return true;
+  }
+  return false;
+}
+
+bool TypeWithAcc(const Rule& r, std::initializer_list<TypedAcc> table) {
+  for (const TypedAcc& t : table) {
+    if (r.w.T == TypeNumber(t.letters)) return r.L(2).operand == t.acc;
+  }
+  return false;
+}
+
+bool TypeWithAcc(const Rule& r, std::initializer_list<NumberedAcc> table) {
+  for (const NumberedAcc& t : table) {
+    if (r.w.T == t.T) return r.L(2).operand == t.acc;
+  }
+  return false;
+}
+
+bool CodesMatch(std::string_view codes, std::initializer_list<Choice> positions) {
+  if (codes.size() != positions.size()) return false;
+  std::size_t i = 0;
+  for (const Choice& choice : positions) {
+    const auto c = static_cast<unsigned char>(codes[i++]);
+    bool found = false;
+    for (unsigned char allowed : choice) found = found || c == allowed;
+    if (!found) return false;
+  }
+  return true;
+}
+
+bool IsWideOf(std::string_view wide, std::string_view narrow) {
+  return wide.size() == narrow.size() + 1 && wide[0] == 'e' && wide.substr(1) == narrow;
+}
+
+bool AllDigits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+bool Holds(std::string_view operand, std::string_view reg) {
+  for (std::size_t at = operand.find('['); at != std::string_view::npos;
+       at = operand.find('[', at + 1)) {
+    std::string_view rest = operand.substr(at + 1);
+    if (rest.size() > reg.size() && rest.substr(0, reg.size()) == reg && rest[reg.size()] == ']')
+      return true;
+  }
+  return false;
+}
+
+bool IsStringRoutine(std::string_view operand) {
+  std::string_view head = operand.substr(0, 3);
+  return head == "jf$" || head == "js$" || head == "j$S";
+}
+
+bool AnyTakesResult(const Rule& r, std::initializer_list<int> lines) {
+  for (int k : lines) {
+    if (IsAFamily(r.L(k).reg)) return true;
+  }
+  return false;
+}
+
+}  // namespace trimmo::cal

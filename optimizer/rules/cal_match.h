@@ -1,0 +1,70 @@
+// Small matching helpers shared by the call rules (windows that start with a
+// call). They only read the window; none of them edits the store.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "rule_kit.h"
+
+namespace trimmo::cal {
+
+// The window code of line k (categories folded), 1 <= k <= window size.
+inline unsigned char Code(const Rule& r, int k) {
+  return static_cast<unsigned char>(r.w.code_string[k - 1]);
+}
+
+// True when the window's type number equals that of one of the letter texts
+// ("P" counts as "L", as in the type number itself).
+bool TypesAre(const Rule& r, std::initializer_list<std::string_view> letters);
+
+// A type (as letters) and the accumulator that line 2 must move out of when
+// the window has that type.
+struct TypedAcc {
+  std::string_view letters;
+  std::string_view acc;
+};
+
+// True when the window's type is one of the listed ones and line 2's operand
+// is the accumulator listed with it.
+bool TypeWithAcc(const Rule& r, std::initializer_list<TypedAcc> table);
+
+// The same with type numbers written as numbers (three-line windows).
+struct NumberedAcc {
+  uint32_t T;
+  std::string_view acc;
+};
+bool TypeWithAcc(const Rule& r, std::initializer_list<NumberedAcc> table);
+
+// One position of a code sequence: the window codes allowed there.
+using Choice = std::initializer_list<unsigned char>;
+
+// True when `codes` has exactly one code per position and each code is one
+// of its position's choices.
+bool CodesMatch(std::string_view codes, std::initializer_list<Choice> positions);
+
+// True when `wide` is "e" followed by `narrow` ("eax" and "ax").
+bool IsWideOf(std::string_view wide, std::string_view narrow);
+
+// True when `s` is one or more decimal digits and nothing else.
+bool AllDigits(std::string_view s);
+
+// True when `operand` contains "[" + reg + "]".
+bool Holds(std::string_view operand, std::string_view reg);
+
+// True when the operand names a string routine: it begins with "jf$", "js$"
+// or "j$S".
+bool IsStringRoutine(std::string_view operand);
+
+// True when one of the listed window lines has a register of the a family in
+// its reg field (such a line would overwrite the call's result).
+bool AnyTakesResult(const Rule& r, std::initializer_list<int> lines);
+
+// The routine that a call of `first` whose result goes straight into a call
+// of `second` fuses into, or the empty text when the pair does not fuse.
+// Both operands are given whole; only `first` is required to begin with
+// "j$String".
+std::string_view FusedStringRoutine(std::string_view first, std::string_view second);
+
+}  // namespace trimmo::cal
