@@ -1,8 +1,43 @@
-// Integer floating-point load rules.
+// Integer floating-point load rules: an integer load onto the stack followed
+// by a stack-form operation becomes the integer form of that operation.
 #include "rules.h"
 
 namespace trimmo {
 
-bool Peep2fild(Rule&) { return false; }  // not written yet
+namespace {
+
+struct IntegerForm {
+  unsigned char stack_code;  // code of the stack-form operation
+  const char* mnemonic;      // its integer-operand form
+  unsigned char code;
+};
+
+constexpr IntegerForm kIntegerForms[] = {
+    {0xCB, "fiadd", 0xCF},  {0xDA, "fimul", 0xD3}, {0xCD, "fidiv", 0xD0},
+    {0xCE, "fidivr", 0xD1}, {0xDF, "fisub", 0xD5}, {0xE0, "fisubr", 0xD6},
+};
+
+const IntegerForm* FindIntegerForm(unsigned char stack_code) {
+  for (const IntegerForm& f : kIntegerForms)
+    if (f.stack_code == stack_code) return &f;
+  return nullptr;
+}
+
+bool IsStackTop(const WindowLine& l) {
+  return l.type == kStackTop && l.reg == kStackTop && l.operand == kStackTop;
+}
+
+}  // namespace
+
+// fild mem; fop st  ->  fiop mem
+bool Peep2fild(Rule& r) {
+  const IntegerForm* form = FindIntegerForm(r.w.K2);
+  if (form == nullptr) return false;
+  if (r.w.T != 0x2A && r.w.T != 0x4A) return false;  // I or L, then the stack top
+  if (!IsStackTop(r.L(2))) return false;
+
+  r.Replace({1, 2}, r.Copy(1).mnemonic(form->mnemonic).code(form->code).note(r.Join({1, 2})));
+  return true;
+}
 
 }  // namespace trimmo

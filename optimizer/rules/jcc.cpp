@@ -1,8 +1,24 @@
-// Conditional jump rules.
+// Conditional jump rules: a conditional jump over an unconditional one
+// becomes the opposite conditional jump to the unconditional one's target.
 #include "rules.h"
 
 namespace trimmo {
 
-bool Peep3Jcc(Rule&) { return false; }  // not written yet
+// Jcc skip; JMP far; skip:  ->  Jncc far; skip:
+bool Peep3Jcc(Rule& r) {
+  if (r.w.PL2$.size() != 2) Halt("LEN(PL2$) <> 2 Peep3Jcc");
+
+  const WindowLine& l1 = r.L(1);
+  const WindowLine& l2 = r.L(2);
+  const WindowLine& l3 = r.L(3);
+  if (r.w.K2 != 0x92 || r.w.K3 != 0x9B) return false;
+  if (r.w.T != 0xAAA || l1.operand != l3.operand) return false;
+
+  NewLine x = r.Copy(1);
+  InvertJmp(x.record());
+  x.operand(l2.operand).note(r.Join({1, 2}));
+  r.Replace({1, 2}, x);  // the label L3 stays
+  return true;
+}
 
 }  // namespace trimmo

@@ -1,9 +1,49 @@
-// Indirect load rules.
+// Indirect load rules: a value loaded through a pointer into a register and
+// then compared or pushed is compared or pushed straight from memory.
 #include "rules.h"
 
 namespace trimmo {
 
-bool Peep2LDI(Rule&) { return false; }  // not written yet
-bool Peep3LDI(Rule&) { return false; }  // not written yet
+// LDI reg, [mem]; ...
+bool Peep2LDI(Rule& r) {
+  const WindowLine& l1 = r.L(1);
+  const WindowLine& l2 = r.L(2);
+  const uint32_t t = r.w.T;
+
+  if (r.w.K2 == 0x87 || r.w.K2 == 0xC7) {
+    // LDI reg, [mem]; CMP reg, number  ->  CMP T: [mem], number
+    if ((t != 0x22 && t != 0x44) || l1.reg != l2.reg || !IsNumber(l2.operand)) return false;
+    r.Replace({1, 2}, r.Copy(2)
+                          .reg(" ")
+                          .operand(FOO$(l1.type, velt::Concat(l1.operand, ", ", l2.operand)))
+                          .note(r.Join({1, 2})));
+    return true;
+  }
+  if (r.w.K2 == 0xA9) {
+    // LDI reg, [mem]; PSH reg  ->  PSH [mem]
+    if (t != 0x44 || l1.reg != l2.reg) return false;
+    r.Replace({1, 2}, r.Copy(2).reg(" ").operand(l1.operand).note(r.Join({1, 2})));
+    return true;
+  }
+  return false;
+}
+
+// LDI reg, [mem]; LIT reg2, n; CMP reg, reg2  ->  CMP T: [mem], n
+bool Peep3LDI(Rule& r) {
+  if (r.w.PL2$.size() != 2) Halt("LEN(PL2$) <> 2 Peep3LDI");
+
+  const WindowLine& l1 = r.L(1);
+  const WindowLine& l2 = r.L(2);
+  const WindowLine& l3 = r.L(3);
+  if (r.w.K2 != 0x9F || (r.w.K3 != 0x87 && r.w.K3 != 0xC7)) return false;
+  if (r.w.T != 0x222 && r.w.T != 0x444) return false;
+  if (l1.reg != l3.reg || l2.reg != l3.operand) return false;
+
+  r.Replace({1, 2, 3}, r.Copy(3)
+                           .reg(" ")
+                           .operand(FOO$(l3.type, velt::Concat(l1.operand, ", ", l2.operand)))
+                           .note(r.Join({1, 2, 3})));
+  return true;
+}
 
 }  // namespace trimmo

@@ -1,8 +1,28 @@
-// Subtract rules.
+// Subtract rules: a subtract of the literal 1 or -1 becomes a decrement or
+// increment.
 #include "rules.h"
 
 namespace trimmo {
 
-bool Peep1SUB(Rule&) { return false; }  // not written yet
+// Type numbers of a one-line window whose type is B, I or L/P.
+static bool IsIntegerWidth(uint32_t t) { return t == 0x1 || t == 0x2 || t == 0x4; }
+
+bool Peep1SUB(Rule& r) {
+  const WindowLine& l1 = r.L(1);
+  if (!IsIntegerWidth(r.w.T) || !IsNumber(l1.operand)) return false;
+
+  NewLine x = r.Copy(1);
+  if (l1.operand == "1") {
+    // SUB reg, 1  ->  DEC reg
+    x.mnemonic("DEC").code(0x89).operand(" ");
+  } else if (l1.operand == "-1") {
+    // SUB reg, -1  ->  INC reg
+    x.mnemonic("INC").code(0x8C).operand(" ");
+  } else {
+    return false;
+  }
+  r.Replace({1}, x);  // the note stays as it was
+  return true;
+}
 
 }  // namespace trimmo
