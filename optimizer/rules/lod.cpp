@@ -1,14 +1,291 @@
-// Load rules.
+// Load rules for two- and three-line windows: a load from memory (window
+// code 0x9D) folded into the instruction that consumes the loaded register.
+#include "lod_msx_kit.h"
 #include "rules.h"
 
 namespace trimmo {
 
-bool Peep2LOD(Rule&) { return false; }  // not written yet
-bool Peep3LOD(Rule&) { return false; }  // not written yet
-bool Peep4LOD(Rule&) { return false; }  // not written yet
-bool Peep5LOD(Rule&) { return false; }  // not written yet
-bool Peep6LOD(Rule&) { return false; }  // not written yet
-bool Peep7LOD(Rule&) { return false; }  // not written yet
-bool Peep8LOD(Rule&) { return false; }  // not written yet
+using namespace lodmsx;
+using velt::Concat;
+
+bool Peep2LOD(Rule& r) {
+  const WindowLine& L1 = r.L(1);
+  const WindowLine& L2 = r.L(2);
+  const uint32_t T = r.w.T;
+
+  switch (r.w.K2) {
+    case 0x87:
+    case 0xC7:
+      if (!TypeIs(r, {0x11, 0x22, 0x44})) return false;
+      // Compare or test against the loaded register: take the memory operand.
+      if (L1.reg == L2.operand) {
+        r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
+        return true;
+      }
+      // Compare or test of the loaded register with a number: on memory.
+      if (L1.reg == L2.reg) {
+        if (!IsNumber(L2.operand)) return false;
+        r.Replace({1, 2}, r.Copy(2)
+                              .reg(" ")
+                              .operand(FOO$(L1.type, Concat(L1.operand, ", ", L2.operand)))
+                              .note(r.Join({1, 2})));
+        return true;
+      }
+      return false;
+
+    case 0xA9:
+      // Push of the loaded register: push the memory cell.
+      if ((T != 0x22 && T != 0x44) || L1.reg != L2.reg) return false;
+      r.Replace({1, 2}, r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2})));
+      return true;
+
+    case 0xA1:
+      // Sign extension of the loaded register: extend straight from memory.
+      if (!TypeIs(r, {0x14, 0x12, 0x24}) || L1.reg != L2.operand) return false;
+      r.Replace({1, 2}, r.Copy(2).operand(FOO$(L1.type, L1.operand)).note(r.Join({1, 2})));
+      return true;
+
+    case 0x81:
+    case 0xE2:
+      // Add or logical operation with the loaded register as source.
+      if (!TypeIs(r, {0x11, 0x22, 0x44}) || L1.reg != L2.operand || L1.reg == L2.reg)
+        return false;
+      r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
+      return true;
+
+    case 0xC6:
+    case 0xA2:
+      // Subtract (0xC6) or 0xA2 with the loaded register as source.
+      if ((T != 0x22 && T != 0x44) || L1.reg != L2.operand) return false;
+      r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
+      return true;
+
+    case 0x8B:
+      // 0x8B on the loaded register: works on the memory cell instead.
+      if (!TypeIs(r, {0x11, 0x22, 0x44}) || L1.reg != L2.reg) return false;
+      r.Replace({1, 2},
+                r.Copy(2).reg(kStackTop).operand(L1.operand).note(r.Join({1, 2})));
+      return true;
+
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+bool Pair(const Rule& r, unsigned char k2, unsigned char k3) {
+  return r.w.K2 == k2 && r.w.K3 == k3;
+}
+
+}  // namespace
+
+bool Peep3LOD(Rule& r) {
+  if (r.w.PL2$.size() != 2) Halt("LEN(PL2$) <> 2 Peep3LOD");
+  const WindowLine& L1 = r.L(1);
+  const WindowLine& L2 = r.L(2);
+  const WindowLine& L3 = r.L(3);
+  const uint32_t T = r.w.T;
+
+  // Load moved into the accumulator before a 0x86 (or 0x88) line: load the
+  // accumulator directly.
+  if (Pair(r, 0xA0, 0x86) || Pair(r, 0xA0, 0x88)) {
+    const bool wide = r.w.K3 == 0x86;
+    if (T != (wide ? 0x44Au : 0x22Au) || L1.reg != L2.operand ||
+        L2.reg != (wide ? "eax" : "ax"))
+      return false;
+    NewLine a = r.Copy(1).reg(L2.reg).note(r.Join({1, 2}));
+    r.Delete({1, 2});
+    r.InsertAfter(r.N(2), a);
+    return true;
+  }
+
+  // Load, logical test of the register with itself, zero-test jump: compare
+  // the memory cell with 0 and jump on equality.
+  if (Pair(r, 0xE2, 0xE4)) {
+    if (!TypeIs(r, {0x22A, 0x44A})) return false;
+    if (L1.reg != L2.reg || L2.reg != L2.operand) return false;
+    if (L2.code == 0xC9) return false;  // XOR of a register with itself is no test
+    NewLine first = r.Copy(1)
+                        .mnemonic("CMP")
+                        .code(0x87)
+                        .reg(" ")
+                        .operand(FOO$(L1.type, Concat(L1.operand, ", 0")))
+                        .note(r.Join({1, 2}));
+    NewLine second = r.Copy(3);
+    JmpChange(second.record());
+    r.Delete({1, 2, 3});
+    r.InsertAfter(r.N(3), first);
+    r.InsertAfter(r.N(4), second);
+    return true;
+  }
+
+  // Load, one-operand change of the register (0xA3 or NOT), store back to the
+  // same cell: the change on memory.
+  if (Pair(r, 0xA3, 0xC4) || Pair(r, 0xA5, 0xC4)) {
+    if (L1.operand != L3.operand || !TypeIs(r, {0x111, 0x222, 0x444})) return false;
+    if (L1.reg != L2.reg || L1.reg != L3.reg) return false;
+    NewLine a = r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2, 3}));
+    r.Delete({1, 2, 3});
+    r.InsertAfter(r.N(3), a);
+    return true;
+  }
+
+  // Second load compared (0x87) or tested (0xC7) against the first register:
+  // compare with the memory operand.
+  if (Pair(r, 0x9D, 0x87) || Pair(r, 0x9D, 0xC7)) {
+    if ((T != 0x222 && T != 0x444) || L1.reg != L3.reg || L2.reg != L3.operand)
+      return false;
+    NewLine a = r.Copy(3).operand(FOO$(L2.type, L2.operand)).note(r.Join({2, 3}));
+    r.Delete({2, 3});
+    r.InsertAfter(r.N(3), a);
+    return true;
+  }
+
+  // Load and literal, then compare or test of the two registers: the memory
+  // cell against the number.
+  if (Pair(r, 0x9F, 0x87) || Pair(r, 0x9F, 0xC7)) {
+    if (T != 0x222 && T != 0x444) return false;
+    if (!IsNumber(L2.operand)) Halt("Not Numbers in Peep3LOD");
+    if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
+    NewLine a = r.Copy(3)
+                    .reg(" ")
+                    .operand(FOO$(L1.type, Concat(L1.operand, ", ", L2.operand)))
+                    .note(r.Join({1, 2, 3}));
+    r.Delete({1, 2, 3});
+    r.InsertAfter(r.N(3), a);
+    return true;
+  }
+
+  // Load of a pointer, add of a constant, access through the pointer: the
+  // constant moves into the address.
+  if (Pair(r, 0x81, 0xC5) || Pair(r, 0x81, 0x9E) || Pair(r, 0x81, 0xDE) ||
+      Pair(r, 0x81, 0xD7)) {
+    if (!TypeIs(r, {0x442, 0x444, 0x44B, 0x44D})) return false;
+    if (L1.reg != L2.reg || !IsNumber(L2.operand) || !Holds(L3.operand, L1.reg))
+      return false;
+    NewLine a = r.Copy(3)
+                    .operand(MemOperand(Concat(L3.operand, "+", L2.operand)))
+                    .note(r.Join({2, 3}));
+    r.Delete({2, 3});
+    r.InsertAfter(r.N(3), a);
+    return true;
+  }
+
+  // Load, add or logical operation with a number, store back: one operation
+  // on memory.
+  if (Pair(r, 0x81, 0xC4) || Pair(r, 0xE2, 0xC4)) {
+    if (L1.operand != L3.operand || !TypeIs(r, {0x111, 0x222, 0x444})) return false;
+    if (!IsNumber(L2.operand) || L1.reg != L2.reg || L1.reg != L3.reg) return false;
+    NewLine a = r.Copy(2)
+                    .reg(" ")
+                    .operand(Concat(L1.operand, ", ", L2.operand))
+                    .note(r.Join({1, 2, 3}));
+    r.Delete({1, 2, 3});
+    r.InsertAfter(r.N(3), a);
+    return true;
+  }
+
+  // Second load added to (or subtracted from) the first register: the
+  // operation reads memory.
+  if (Pair(r, 0x9D, 0x81) || Pair(r, 0x9D, 0xC6)) {
+    if (!TypeIs(r, {0x111, 0x222, 0x444})) return false;
+    if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
+    NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
+    r.Delete({2, 3});
+    r.InsertAfter(r.N(3), a);
+    return true;
+  }
+
+  // Load, subtract, store back to the same cell.
+  if (Pair(r, 0xC6, 0xC4)) {
+    if (!TypeIs(r, {0x111, 0x222, 0x221, 0x444, 0x442, 0x441}) || L1.operand != L3.operand)
+      return false;
+    if (IsNumber(L2.operand)) return false;
+    // The loaded value is subtracted from another register: subtract memory.
+    if (L1.reg == L2.operand && SameRegisterFamily(L2.reg, L3.reg)) {
+      NewLine a = r.Copy(2).operand(L1.operand).note(r.Join({1, 2}));
+      r.Delete({1, 2});
+      r.InsertAfter(r.N(2), a);
+      return true;
+    }
+    // A register is subtracted from the loaded value: subtract on memory.
+    if (L1.reg == L2.reg && L1.reg == L3.reg) {
+      NewLine a = r.Copy(2)
+                      .reg(" ")
+                      .operand(FOO$(L2.type, Concat(L1.operand, ", ", L2.operand)))
+                      .note(r.Join({1, 2, 3}));
+      r.Delete({1, 2, 3});
+      r.InsertAfter(r.N(3), a);
+      return true;
+    }
+    return false;
+  }
+
+  // A value stored only to be loaded onto the floating-point stack: load it
+  // from its source.
+  if (Pair(r, 0xC4, 0xD2)) {
+    if ((T != 0x222 && T != 0x444) || L1.reg != L2.reg || L2.operand != L3.operand)
+      return false;
+    NewLine a = r.Copy(3).operand(L1.operand).note(r.Join({1, 2, 3}));
+    r.Delete({1, 2, 3});
+    r.InsertAfter(r.N(3), a);
+    return true;
+  }
+
+  // Load, sign extension, compare or test with a number: on memory.
+  if (Pair(r, 0xA1, 0x87) || Pair(r, 0xA1, 0xC7)) {
+    if (T != 0x244 && T != 0x444) return false;
+    if (L1.reg != L2.operand || L2.reg != L3.reg || !IsNumber(L3.operand)) return false;
+    // The compare is narrowed to the cell's width: the number must fit it.
+    if (!SignedFitsType(L1.type, NumberValue(L3.operand))) return false;
+    NewLine a = r.Copy(3)
+                    .reg(" ")
+                    .operand(Concat(L1.operand, ", ", L3.operand))
+                    .note(r.Join({1, 2, 3}));
+    r.Delete({1, 2, 3});
+    r.InsertAfter(r.N(3), a);
+    return true;
+  }
+
+  // The same one-operand change twice on the loaded register: both cancel.
+  if (Pair(r, 0xA3, 0xA3) || Pair(r, 0xA5, 0xA5)) {
+    if ((T != 0x444 && T != 0x222) || L1.reg != L2.reg || L1.reg != L3.reg) return false;
+    r.Delete({2, 3});
+    return true;
+  }
+
+  // Load, shift or rotate by a constant or by cl, store back: on memory.
+  if (Pair(r, 0xB0, 0xC4) || Pair(r, 0xB1, 0xC4) || Pair(r, 0xC1, 0xC4) ||
+      Pair(r, 0xC3, 0xC4)) {
+    if (!TypeIs(r, {0x444, 0x222, 0x111}) || L1.operand != L3.operand) return false;
+    if (L1.reg != L2.reg || L1.reg != L3.reg) return false;
+    if (!AllDigits(L2.operand) && L2.operand != "cl") return false;
+    // A count in cl must not come from the loaded value itself.
+    if (L2.operand == "cl" && IsCFamily(L1.reg)) return false;
+    NewLine a = r.Copy(2)
+                    .reg(" ")
+                    .operand(Concat(L1.operand, ", ", L2.operand))
+                    .note(r.Join({1, 2, 3}));
+    r.Delete({1, 2, 3});
+    r.InsertAfter(r.N(3), a);
+    return true;
+  }
+
+  // Two sign extensions in a row (0xA1, 0xA1) are left alone: the folded
+  // line would carry a load's code under an extension's mnemonic. A sign
+  // extension followed by a push (0xA1, 0xA9) is never rewritten either.
+
+  // Load, second load, store from the first register's family: the second
+  // load is dropped.
+  if (Pair(r, 0x9D, 0xC4)) {
+    if (!TypeIs(r, {0x661, 0x662, 0x664}) || !SameRegisterFamily(L1.reg, L3.reg))
+      return false;
+    r.Delete({2});
+    return true;
+  }
+
+  return false;
+}
 
 }  // namespace trimmo

@@ -1,10 +1,157 @@
-// Sign-extending move rules.
+// Sign-extending move rules (window code 0xA1) for windows of three to five
+// lines.
+#include "lod_msx_kit.h"
 #include "rules.h"
 
 namespace trimmo {
 
-bool Peep3MSX(Rule&) { return false; }  // not written yet
-bool Peep4MSX(Rule&) { return false; }  // not written yet
-bool Peep5MSX(Rule&) { return false; }  // not written yet
+using namespace lodmsx;
+
+bool Peep3MSX(Rule& r) {
+  if (r.w.PL2$.size() != 2) Halt("LEN(PL2$) <> 2 Peep3MSX");
+  const WindowLine& L1 = r.L(1);
+  const WindowLine& L2 = r.L(2);
+  const WindowLine& L3 = r.L(3);
+  const unsigned char K2 = r.w.K2, K3 = r.w.K3;
+
+  // Extension moved into the accumulator before a 0x86 (or 0x88) line:
+  // extend into the accumulator directly.
+  if (K2 == 0xA0 && (K3 == 0x86 || K3 == 0x88)) {
+    const bool wide = K3 == 0x86;
+    if (r.w.T != (wide ? 0x44Au : 0x22Au) || L1.reg != L2.operand ||
+        L2.reg != (wide ? "eax" : "ax"))
+      return false;
+    NewLine a = r.Copy(1).reg(L2.reg).note(r.Join({1, 2}));
+    r.Delete({1, 2});
+    r.InsertAfter(r.N(2), a);
+    return true;
+  }
+
+  // Extension, load, compare (0x87) or test (0xC7) of the two registers: the
+  // extended register against memory.
+  if (K2 == 0x9D && (K3 == 0x87 || K3 == 0xC7)) {
+    if (r.w.T != 0x444) return false;
+    const bool loaded_second = L1.reg == L3.reg && L2.reg == L3.operand;
+    const bool loaded_first = L1.reg == L3.operand && L2.reg == L3.reg;
+    if (!loaded_second) {
+      if (!loaded_first) return false;
+      // This order swaps the compare's operands, which would turn an ordered
+      // jump after it around; only the test may swap.
+      if (K3 == 0x87) return false;
+    }
+    NewLine a = r.Copy(3)
+                    .reg(L1.reg)
+                    .operand(FOO$(L1.type, L2.operand))
+                    .note(r.Join({2, 3}));
+    r.Delete({2, 3});
+    r.InsertAfter(r.N(3), a);
+    return true;
+  }
+
+  return false;
+}
+
+bool Peep4MSX(Rule& r) {
+  if (r.w.PL2$.size() != 3) Halt("LEN(PL2$) <> 3 Peep4MSX");
+  const WindowLine& L1 = r.L(1);
+  const WindowLine& L2 = r.L(2);
+  const WindowLine& L3 = r.L(3);
+  const WindowLine& L4 = r.L(4);
+
+  // Extension, add, move into eax before a 0x86 line: compute in eax.
+  if (CodesAre(r, {0x81, 0xA0, 0x86})) return AddMovedToAccumulator(r);
+
+  // Extension, load, add, store: the add reads the loaded cell from memory.
+  if (CodesAre(r, {0x9D, 0x81, 0xC4})) {
+    if (!TypeIs(r, {Types("IIIB"), Types("IIII"), Types("LLLB"), Types("LLLI"),
+                    Types("LLLL")}))
+      return false;
+    if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
+    NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
+    r.Delete({2, 3});
+    r.InsertAfter(r.N(3), a);
+    return true;
+  }
+
+  // Extension, load, logical operation, self-test of the result: the
+  // operation reads memory and sets the flags itself.
+  if (CodesAre(r, {0x9D, 0xE2, 0xE2})) {
+    if (r.w.T != Types("LLLL")) return false;
+    const bool into_loaded = L1.reg == L3.operand && L2.reg == L3.reg && L2.reg == L4.reg &&
+                             L2.reg == L4.operand;
+    const bool into_extended = L1.reg == L3.reg && L1.reg == L4.reg && L1.reg == L4.operand &&
+                               L2.reg == L3.operand;
+    if (!into_loaded && !into_extended) return false;
+    // An XOR of the register with itself clears it instead of testing it.
+    if (L4.code == 0xC9) return false;
+    NewLine a = r.Copy(3).reg(L1.reg).operand(L2.operand).note(r.Join({2, 3, 4}));
+    r.Delete({2, 3, 4});
+    r.InsertAfter(r.N(4), a);
+    return true;
+  }
+
+  // Extension, load, logical operation, store (possibly of the wide form of
+  // the stored register).
+  if (CodesAre(r, {0x9D, 0xE2, 0xC4})) {
+    std::string_view prefix;
+    if (TypeIs(r, {Types("IIII"), Types("LLLL")}))
+      prefix = "";
+    else if (r.w.T == Types("LLLI"))
+      prefix = "e";
+    else
+      return false;
+    // R, the stored register at the width of the operation.
+    auto is_r = [&](std::string_view s) { return IsJoined(s, prefix, L4.reg); };
+    if (L1.operand == L4.operand || L2.operand == L4.operand) return false;
+    // The loaded value combined into the extended register: read memory.
+    if (L1.reg == L3.reg && is_r(L1.reg) && L2.reg == L3.operand) {
+      NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
+      r.Delete({2, 3});
+      r.InsertAfter(r.N(3), a);
+      return true;
+    }
+    // The extended value combined into the loaded register: extend into R
+    // and combine with memory there.
+    if (L1.reg == L3.operand && L2.reg == L3.reg && is_r(L2.reg)) {
+      NewLine a = r.Copy(1).reg(velt::Concat(prefix, L4.reg));
+      NewLine b =
+          r.Copy(3).reg(velt::Concat(prefix, L4.reg)).operand(L2.operand).note(r.Join({2, 3}));
+      r.Delete({1, 2, 3});
+      r.InsertAfter(r.N(3), a);
+      r.InsertAfter(r.N(4), b);
+      return true;
+    }
+    return false;
+  }
+
+  return false;
+}
+
+bool Peep5MSX(Rule& r) {
+  if (r.w.PL2$.size() != 4) Halt("LEN(PL2$) <> 4 Peep5MSX");
+  const WindowLine& L1 = r.L(1);
+  const WindowLine& L2 = r.L(2);
+  const WindowLine& L3 = r.L(3);
+  const WindowLine& L4 = r.L(4);
+
+  // Extension, load, add or logical operation, move of the result into eax
+  // before a 0x86 line: compute in eax from memory.
+  if (CodesAre(r, {0x9D, 0x81, 0xA0, 0x86}) || CodesAre(r, {0x9D, 0xE2, 0xA0, 0x86})) {
+    if (r.w.T != Types("LLLLC") || L4.reg != "eax") return false;
+    const bool into_extended = L1.reg == L3.reg && L1.reg == L4.operand && L2.reg == L3.operand;
+    const bool into_loaded = L1.reg == L3.operand && L2.reg == L3.reg && L2.reg == L4.operand;
+    if (!into_extended && !into_loaded) return false;
+    // eax is written by the first line before line 2 reads its operand.
+    if (NamesAFamily(L2.operand)) return false;
+    NewLine a = r.Copy(1).reg(L4.reg);
+    NewLine b = r.Copy(3).reg(L4.reg).operand(L2.operand).note(r.Join({2, 3, 4}));
+    r.Delete({1, 2, 3, 4});
+    r.InsertAfter(r.N(4), a);
+    r.InsertAfter(r.N(5), b);
+    return true;
+  }
+
+  return false;
+}
 
 }  // namespace trimmo

@@ -1,0 +1,110 @@
+// Small matching helpers shared by the load and sign-extend rules. They only
+// read window texts and never allocate, so a rule can test all its
+// conditions before it builds any new text.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "rule_kit.h"
+
+namespace trimmo::lodmsx {
+
+// The type number of a type written as letters, computed at compile time
+// ("P" counts as "L"; letters without a digit add nothing).
+constexpr uint32_t Types(std::string_view letters) {
+  uint32_t t = 0;
+  for (char ch : letters) {
+    uint32_t digit = 0;
+    switch (static_cast<unsigned char>(ch)) {
+      case 'B': digit = 0x1; break;
+      case 'I': digit = 0x2; break;
+      case 'L': case 'P': digit = 0x4; break;
+      case 'l': digit = 0x6; break;
+      case 'C': digit = 0x8; break;
+      case 0xFA: digit = 0xA; break;
+      case 'S': digit = 0xB; break;
+      case 'D': digit = 0xD; break;
+      case '$': digit = 0xE; break;
+      default: continue;
+    }
+    t = t * 16 + digit;
+  }
+  return t;
+}
+static_assert(Types("LLLC") == 0x4448 && Types("llllC") == 0x66668);
+static_assert(Types("LLLL\xFA") == 0x4444A && Types("IPB") == 0x241);
+
+// True when the window's type number is one of `allowed`.
+inline bool TypeIs(const Rule& r, std::initializer_list<uint32_t> allowed) {
+  for (uint32_t t : allowed) {
+    if (r.w.T == t) return true;
+  }
+  return false;
+}
+
+// The window code of line k (categories folded), 2 <= k <= window size.
+inline unsigned char Code(const Rule& r, int k) {
+  return static_cast<unsigned char>(r.w.code_string[k - 1]);
+}
+
+// True when the window codes of lines 2 .. n are exactly `codes`.
+inline bool CodesAre(const Rule& r, std::initializer_list<unsigned char> codes) {
+  if (r.w.PL2$.size() != codes.size()) return false;
+  std::size_t i = 0;
+  for (unsigned char c : codes) {
+    if (static_cast<unsigned char>(r.w.PL2$[i++]) != c) return false;
+  }
+  return true;
+}
+
+// True when `s` is the text `head` followed by the text `tail`.
+inline bool IsJoined(std::string_view s, std::string_view head, std::string_view tail) {
+  return s.size() == head.size() + tail.size() && s.substr(0, head.size()) == head &&
+         s.substr(head.size()) == tail;
+}
+
+// True when `s` is the text a + b + c.
+inline bool IsJoined(std::string_view s, std::string_view a, std::string_view b,
+                     std::string_view c) {
+  return s.size() == a.size() + b.size() + c.size() && s.substr(0, a.size()) == a &&
+         IsJoined(s.substr(a.size()), b, c);
+}
+
+// True when `operand` contains "[" + reg + "]".
+inline bool Holds(std::string_view operand, std::string_view reg) {
+  for (std::size_t at = operand.find('['); at != std::string_view::npos;
+       at = operand.find('[', at + 1)) {
+    if (IsJoined(operand.substr(at + 1, reg.size() + 1), reg, "]")) return true;
+  }
+  return false;
+}
+
+// True when `s` is one or more decimal digits and nothing else.
+inline bool AllDigits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// True when `reg` is "ecx", "cx" or "cl".
+inline bool IsCFamily(std::string_view reg) { return SameRegisterFamily("ecx", reg); }
+
+// For a line's type letter B or I: whether the literal `value` survives the
+// narrowing (signed byte or signed word); every other type takes any value.
+inline bool SignedFitsType(std::string_view type, int32_t value) {
+  if (type == "B") return SignedB(value);
+  if (type == "I") return SignedI(value);
+  return true;
+}
+
+// The rewrite shared by the four-line load and sign-extend rules for the
+// codes (ADD, MOV, 0x86): a value in L1.reg, an add of it into itself from
+// L2's operand, and a move of the sum into eax for the 0x86 line. L1 and the
+// add then work on eax directly. Returns whether it fired.
+bool AddMovedToAccumulator(Rule& r);
+
+}  // namespace trimmo::lodmsx

@@ -1,0 +1,295 @@
+// Load rules for four- and five-line windows: read-modify-write of a memory
+// cell, 64-bit pushes and operations, and values computed straight into eax.
+#include "lod_msx_kit.h"
+#include "rules.h"
+
+namespace trimmo {
+
+using namespace lodmsx;
+using velt::Concat;
+
+namespace lodmsx {
+
+bool AddMovedToAccumulator(Rule& r) {
+  const WindowLine& L1 = r.L(1);
+  const WindowLine& L2 = r.L(2);
+  const WindowLine& L3 = r.L(3);
+  if (r.w.T != Types("LLLC") || L3.reg != "eax") return false;
+  if (L1.reg != L2.reg || L2.reg != L3.operand) return false;
+  // eax is written by the first line before line 2 reads its operand.
+  if (NamesAFamily(L2.operand)) return false;
+  NewLine a = r.Copy(1).reg(L3.reg);
+  NewLine b = r.Copy(2).reg(L3.reg).note(JoinNotes(L2.note, L3.note));
+  r.Delete({1, 2, 3});
+  r.InsertAfter(r.N(3), a);
+  r.InsertAfter(r.N(4), b);
+  return true;
+}
+
+}  // namespace lodmsx
+
+namespace {
+
+// Five lines: a value in L1.reg, an add of L2's register, a move of the sum
+// into eax and a 0x86 line. L1 loads eax directly and the add works on eax;
+// the add's note joins the notes of `note_lines`.
+bool SumMovedToAccumulator(Rule& r, std::initializer_list<int> note_lines) {
+  const WindowLine& L1 = r.L(1);
+  const WindowLine& L2 = r.L(2);
+  const WindowLine& L3 = r.L(3);
+  const WindowLine& L4 = r.L(4);
+  if (r.w.T != Types("LLLLC") || L4.reg != "eax") return false;
+  if (L1.reg != L3.reg || L1.reg != L4.operand || L2.reg != L3.operand) return false;
+  // eax is written by the first line before line 2 reads its operand.
+  if (NamesAFamily(L2.operand)) return false;
+  NewLine a = r.Copy(1).reg(L4.reg);
+  NewLine b = r.Copy(3).reg(L4.reg).operand(L2.operand).note(r.Join(note_lines));
+  r.Delete({1, 2, 3, 4});
+  r.InsertAfter(r.N(4), a);
+  r.InsertAfter(r.N(5), b);
+  return true;
+}
+
+}  // namespace
+
+bool Peep4LOD(Rule& r) {
+  if (r.w.PL2$.size() != 3) Halt("LEN(PL2$) <> 3 Peep4LOD");
+  const WindowLine& L1 = r.L(1);
+  const WindowLine& L2 = r.L(2);
+  const WindowLine& L3 = r.L(3);
+  const WindowLine& L4 = r.L(4);
+
+  // Load, add, move into eax before a 0x86 line: compute in eax.
+  if (CodesAre(r, {0x81, 0xA0, 0x86})) return AddMovedToAccumulator(r);
+
+  // Load, literal, add or subtract, store back: one operation on the cell
+  // (INC or DEC for a step of one).
+  if (CodesAre(r, {0x9F, 0x81, 0xC4}) || CodesAre(r, {0x9F, 0xC6, 0xC4})) {
+    if (!TypeIs(r, {Types("BBBB"), Types("IIII"), Types("LLLL")})) return false;
+    if (!IsNumber(L2.operand) || L1.reg != L3.reg || L1.reg != L4.reg) return false;
+    if (L2.reg != L3.operand || L1.operand != L4.operand) return false;
+    const bool add = L3.mnemonic == "ADD";
+    if (!add && L3.mnemonic != "SUB") return false;
+    NewLine a = r.Copy(1).reg(" ");
+    if (L2.operand == "1" || L2.operand == "-1") {
+      const bool up = add == (L2.operand == "1");
+      a.mnemonic(up ? "INC" : "DEC").code(up ? 0x8C : 0x89);
+    } else {
+      a.mnemonic(add ? "ADD" : "SUB")
+          .code(add ? 0x81 : 0xC6)
+          .operand(Concat(L1.operand, ", ", L2.operand));
+    }
+    a.note(r.Join({1, 2, 3, 4}));
+    r.Delete({1, 2, 3, 4});
+    r.InsertAfter(r.N(4), a);
+    return true;
+  }
+
+  // Pointer plus constant, sign extension through it, into line 4: line 4
+  // extends from the addressed cell.
+  if (CodesAre(r, {0x81, 0x9E, 0xA1})) {
+    if (r.w.T != Types("LLIL") || L1.reg != L2.reg || !AllDigits(L2.operand)) return false;
+    if (!Holds(L3.operand, L1.reg) || L4.operand != L3.reg) return false;
+    NewLine a =
+        r.Copy(4)
+            .operand(FO$(Concat(L3.type, ": ", MemOperand(Concat(L3.operand, "+", L2.operand)))))
+            .note(r.Join({2, 3, 4}));
+    r.Delete({2, 3, 4});
+    r.InsertAfter(r.N(4), a);
+    return true;
+  }
+
+  // Both halves of a 64-bit cell loaded and pushed: push them from memory,
+  // the high half first.
+  if (CodesAre(r, {0x9D, 0xA9, 0xA9})) {
+    if (r.w.T != Types("llll") || L1.reg != L4.reg || L2.reg != L3.reg) return false;
+    if (!IsJoined(L2.operand, L1.operand, "+4")) return false;
+    NewLine a = r.Copy(2).mnemonic("PSH").code(0xA9).reg(" ").note(r.Join({1, 2, 3, 4}));
+    NewLine b = r.Copy(1).mnemonic("PSH").code(0xA9).reg(" ").note(" ");
+    r.Delete({1, 2, 3, 4});
+    r.InsertAfter(r.N(4), a);
+    r.InsertAfter(r.N(5), b);
+    return true;
+  }
+
+  // Load, sign extension, move into eax before a 0x86 line: extend straight
+  // from memory into eax.
+  if (CodesAre(r, {0xA1, 0xA0, 0x86})) {
+    if (!TypeIs(r, {Types("BLLC"), Types("ILLC")})) return false;
+    if (L1.reg != L2.operand || L2.reg != L3.operand || L3.reg != "eax") return false;
+    NewLine a = r.Copy(2)
+                    .reg(L3.reg)
+                    .operand(FOO$(L1.type, L1.operand))
+                    .note(r.Join({1, 2, 3}));
+    r.Delete({1, 2, 3});
+    r.InsertAfter(r.N(3), a);
+    return true;
+  }
+
+  // Both halves of a 64-bit cell loaded, then combined into another pair:
+  // the two operations read memory.
+  if (CodesAre(r, {0x9D, 0x81, 0x80}) || CodesAre(r, {0x9D, 0xE2, 0xE2})) {
+    if (r.w.T != Types("llll") || L1.reg != L3.operand || L2.reg != L4.operand) return false;
+    if (!IsJoined(L2.operand, L1.operand, "+4")) return false;
+    NewLine a = r.Copy(3).operand(L1.operand).note(r.Join({1, 3}));
+    NewLine b = r.Copy(4).operand(L2.operand).note(r.Join({2, 4}));
+    r.Delete({1, 2, 3, 4});
+    r.InsertAfter(r.N(4), a);
+    r.InsertAfter(r.N(5), b);
+    return true;
+  }
+
+  // Two loads, subtract, store.
+  if (CodesAre(r, {0x9D, 0xC6, 0xC4})) {
+    if (!TypeIs(r, {Types("BBBB"), Types("IIII"), Types("IIIB"), Types("LLLL"),
+                    Types("LLLI"), Types("LLLB")}))
+      return false;
+    if (L2.reg != L3.operand || !SameRegisterFamily3(L1.reg, L3.reg, L4.reg)) return false;
+    // Stored back to the loaded cell: subtract the second register on memory.
+    if (L4.operand == L1.operand) {
+      // A narrower store would become a wider operation on memory.
+      if (L4.type != L3.type) return false;
+      NewLine a = r.Copy(2);
+      NewLine b = r.Copy(3)
+                      .reg(" ")
+                      .operand(Concat(L1.operand, ", ", L2.reg))
+                      .note(r.Join({1, 3, 4}));
+      r.Delete({1, 2, 3, 4});
+      r.InsertAfter(r.N(4), a);
+      r.InsertAfter(r.N(5), b);
+      return true;
+    }
+    // Stored elsewhere: the subtract reads the second cell from memory.
+    NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
+    r.Delete({2, 3});
+    r.InsertAfter(r.N(3), a);
+    return true;
+  }
+
+  // Two loads, logical operation or add, store.
+  if (CodesAre(r, {0x9D, 0xE2, 0xC4}) || CodesAre(r, {0x9D, 0x81, 0xC4})) {
+    if (!TypeIs(r, {Types("BBBB"), Types("IIIB"), Types("IIII"), Types("LLLB"),
+                    Types("LLLI"), Types("LLLL")}))
+      return false;
+    // Stored back to the first cell: the operation on memory.
+    if (L1.operand == L4.operand) {
+      if (L1.reg != L3.reg || L1.reg != L4.reg || L2.reg != L3.operand) return false;
+      NewLine a = r.Copy(2);
+      NewLine b = r.Copy(3)
+                      .reg(" ")
+                      .operand(Concat(L1.operand, ", ", L2.reg))
+                      .note(r.Join({1, 3, 4}));
+      r.Delete({1, 2, 3, 4});
+      r.InsertAfter(r.N(4), a);
+      r.InsertAfter(r.N(5), b);
+      return true;
+    }
+    // Stored back to the second cell: left alone.
+    if (L2.operand == L4.operand) return false;
+    // The second load feeds the operation: it reads memory.
+    if (L2.reg == L3.operand && L1.reg == L3.reg && SameRegisterFamily(L1.reg, L4.reg)) {
+      NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
+      r.Delete({2, 3});
+      r.InsertAfter(r.N(3), a);
+      return true;
+    }
+    // The first load feeds the operation on the second register.
+    if (L1.reg == L3.operand && L2.reg == L3.reg && L2.reg == L4.reg) {
+      NewLine a = r.Copy(3).operand(L1.operand).note(r.Join({1, 3}));
+      r.Delete({1, 3});
+      r.InsertAfter(r.N(3), a);
+      return true;
+    }
+    return false;
+  }
+
+  return false;
+}
+
+bool Peep5LOD(Rule& r) {
+  if (r.w.PL2$.size() != 4) Halt("LEN(PL2$) <> 4 Peep5LOD");
+  const WindowLine& L1 = r.L(1);
+  const WindowLine& L2 = r.L(2);
+  const WindowLine& L3 = r.L(3);
+  const WindowLine& L4 = r.L(4);
+  const WindowLine& L5 = r.L(5);
+
+  // Pointer plus constant, sign extension through it, compare or test with a
+  // number: compare the addressed cell directly.
+  if (CodesAre(r, {0x81, 0x9E, 0xA1, 0x87}) || CodesAre(r, {0x81, 0x9E, 0xA1, 0xC7})) {
+    if (r.w.T != Types("LLILL") || L1.reg != L2.reg || !IsNumber(L2.operand)) return false;
+    if (!Holds(L3.operand, L1.reg) || L3.reg != L4.operand || L4.reg != L5.reg) return false;
+    // The compare is narrowed to the 16-bit cell: the number must fit it.
+    if (!IsNumber(L5.operand) || !SignedI(NumberValue(L5.operand))) return false;
+    NewLine a = r.Copy(5)
+                    .reg(" ")
+                    .operand(Concat(FO$(Concat(L3.type, ": ",
+                                               MemOperand(Concat(L3.operand, "+", L2.operand)))),
+                                    ", ", L5.operand))
+                    .note(r.Join({2, 3, 4, 5}));
+    r.Delete({2, 3, 4, 5});
+    r.InsertAfter(r.N(5), a);
+    return true;
+  }
+
+  // Two loads, logical operation, self-test, zero-test jump: the operation
+  // reads memory and sets the flags itself.
+  if (CodesAre(r, {0x9D, 0xE2, 0xE2, 0xE4})) {
+    if (r.w.T != Types("LLLL\xFA") || L4.reg != L4.operand) return false;
+    if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
+    // The self-test must test the result, and an XOR would clear it.
+    if (L4.reg != L3.reg || L4.code == 0xC9) return false;
+    NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3, 4}));
+    r.Delete({2, 3, 4});
+    r.InsertAfter(r.N(4), a);
+    return true;
+  }
+
+  // Complement, load, logical operation, store.
+  if (CodesAre(r, {0xA5, 0x9D, 0xE2, 0xC4})) {
+    if (!TypeIs(r, {Types("IIIII"), Types("LLLLL")})) return false;
+    // The loaded value combined into the complemented register: read memory.
+    if (L1.reg == L2.reg && L1.reg == L4.reg && L1.reg == L5.reg && L3.reg == L4.operand) {
+      NewLine a = r.Copy(4).operand(L3.operand).note(r.Join({3, 4}));
+      r.Delete({3, 4});
+      r.InsertAfter(r.N(4), a);
+      return true;
+    }
+    // The complemented register combined into the loaded one: swap roles so
+    // the complemented register takes the result.
+    if (L1.reg == L2.reg && L1.reg == L4.operand && L3.reg == L4.reg && L3.reg == L5.reg) {
+      NewLine a = r.Copy(4).reg(L1.reg).operand(L3.operand).note(r.Join({3, 4}));
+      NewLine b = r.Copy(5).reg(L1.reg);
+      r.Delete({3, 4, 5});
+      r.InsertAfter(r.N(5), a);
+      r.InsertAfter(r.N(6), b);
+      return true;
+    }
+    return false;
+  }
+
+  // Two loads, add, move into eax before a 0x86 line: compute in eax.
+  if (CodesAre(r, {0x9D, 0x81, 0xA0, 0x86})) return SumMovedToAccumulator(r, {2, 3, 4});
+
+  // A 64-bit value copied to a temporary and loaded onto the floating-point
+  // stack from there: load it from its source.
+  if (CodesAre(r, {0x9D, 0xC4, 0xC4, 0xD2})) {
+    if (r.w.T != Types("llllC") || L1.reg != L3.reg || L2.reg != L4.reg) return false;
+    if (!IsJoined(L2.operand, L1.operand, "+4") || !IsJoined(L4.operand, L3.operand, "+4"))
+      return false;
+    if (!IsJoined(L3.operand, "L: ", L5.operand)) return false;
+    // The new operand drops the first three characters: they must be a prefix.
+    if (!HasPrefix(L1.operand)) return false;
+    NewLine a = r.Copy(5).operand(L1.operand.substr(3));
+    r.Delete({1, 2, 3, 4, 5});
+    r.InsertAfter(r.N(5), a);
+    return true;
+  }
+
+  // Literal, add, move into eax before a 0x86 line: compute in eax.
+  if (CodesAre(r, {0x9F, 0x81, 0xA0, 0x86})) return SumMovedToAccumulator(r, {1, 2, 3, 4});
+
+  return false;
+}
+
+}  // namespace trimmo
