@@ -51,13 +51,20 @@ uint32_t Length(StrRef s) {
   return length;
 }
 
-Temp FixedToString(const void* address, uint32_t length) {
-  if (length == 0) return Temp();
-  std::string_view field(static_cast<const char*>(address), length);
-  ArgText text(field);
-  Temp result = NewTemp(length);
-  std::memcpy(result.cell()->raw_text(), text.view().data(), length);
+namespace pool {
+
+Temp MakeTemp(std::string_view text) {
+  if (text.empty()) return Temp();
+  ArgText source(text);
+  Temp result = NewTemp(static_cast<uint32_t>(text.size()));
+  std::memcpy(result.cell()->raw_text(), source.view().data(), text.size());
   return result;
+}
+
+}  // namespace pool
+
+Temp FixedToString(const void* address, uint32_t length) {
+  return MakeTemp(std::string_view(static_cast<const char*>(address), length));
 }
 
 void SetFixed(StrRef source, void* address, uint32_t length) {

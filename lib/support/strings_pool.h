@@ -100,6 +100,9 @@ class ArgText {
   std::string copy_;
 };
 
+// A new temporary holding a copy of `text`; the empty string for no bytes.
+Temp MakeTemp(std::string_view text);
+
 // Releases the argument's temporary now, if it is one.
 inline void Consume(StrRef& ref) noexcept { ref.temp() = Temp(); }
 
