@@ -17,6 +17,10 @@ constexpr uint8_t kArrayFixed = 2;
 constexpr uint8_t kArrayStrings = 4;
 constexpr uint8_t kArrayKeep = 8;
 
+// The error that an index outside an array's bounds raises (the classic
+// "Subscript out of range" number).
+constexpr int kErrSubscriptOutOfRange = 9;
+
 struct ArrayDescriptor {
   char tag1[4];            // "Kvr."
   uint8_t* storage;
@@ -41,7 +45,8 @@ void DimArray(std::span<const Bounds> bounds, uint32_t element_size,
               uint32_t request, ArrayDescriptor& descriptor);
 void EraseArray(ArrayDescriptor& descriptor);
 // Address of element `index` of a one-dimensional array; an index outside
-// the bounds ends the program through the fatal report.
+// the bounds, or an array not created, ends the program through the fatal
+// report with kErrSubscriptOutOfRange.
 void* ArrayElement(const ArrayDescriptor& descriptor, int32_t index);
 
 // A one-dimensional array of T in library storage. T must be valid when
@@ -67,6 +72,8 @@ class Array {
   bool allocated() const noexcept { return (d_.flags & kArrayAllocated) != 0; }
   int32_t lower() const noexcept { return d_.bounds[0]; }
   int32_t upper() const noexcept { return d_.bounds[1]; }
+  // Number of elements (0 when not created).
+  uint32_t count() const noexcept { return allocated() ? d_.size / sizeof(T) : 0; }
   ArrayDescriptor& descriptor() noexcept { return d_; }
 
  private:

@@ -1,10 +1,10 @@
 // The string pool: bump allocation from the current free block, release with
 // merging of the following block, and compaction that slides live blocks
 // down and rewrites each owner through its back pointer.
-#include <cstdlib>
 #include <cstring>
 
 #include "errors.h"
+#include "platform_posix.h"
 #include "strings_pool.h"
 
 namespace velt {
@@ -82,15 +82,15 @@ using namespace pool;
 void CreatePool(uint32_t bytes) {
   bytes = bytes / kGranule * kGranule;
   if (bytes < 4 * kHeaderBytes) RaiseError(kErrPoolMemory);
-  // Texts already in an old pool would dangle: start over with an empty ring.
+  // Texts of an old pool would dangle: start over with an empty ring. The
+  // old pool's memory stays with the library heap, which start-up may have
+  // given back already.
   ResetRing();
-  std::free(g_base);
-  g_base = static_cast<char*>(std::aligned_alloc(kGranule, bytes));
+  g_base = static_cast<char*>(platform::HeapAllocZeroed(bytes));
   if (g_base == nullptr) {
     g_bytes = 0;
     RaiseError(kErrPoolMemory);
   }
-  std::memset(g_base, 0, bytes);
   g_bytes = bytes;
   MakeFree(HeaderOf(FirstText()), bytes - 2 * kHeaderBytes, OffsetOf(SentinelText()));
   BlockHeader* sentinel = HeaderOf(SentinelText());
