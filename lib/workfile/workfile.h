@@ -1,0 +1,132 @@
+// The work-file decoder shared by the dump and formatter programs: loading
+// a work file into memory tables, reading symbols and parameter/dimension
+// records on demand, naming the codes found in the file, the statement
+// catalogue and the symbol listing.
+//
+// Conventions
+// - LoadWorkFile runs once, before any other operation; the tables then
+//   stay unchanged until the program ends.
+// - Every failure ends the program through the library's fatal report
+//   (bad positions, negative counts, numbers past a count); references by
+//   number never fail but give a "<?? ... Ptr:n>" text.
+// - Every printing operation here writes to channel 9 through PrintOut.
+#pragma once
+
+#include <cstdint>
+
+#include "records.h"
+#include "support.h"
+
+namespace velt {
+
+constexpr int kWorkChannel = 33;    // the open work file
+constexpr int kOutputChannel = 9;   // the program's output file
+constexpr int kMaxNameEntries = 15;
+
+// Keyword codes that the decoder and the programs act on.
+constexpr int32_t kExSymbol = 2194;
+constexpr int32_t kExParmList = 2196;
+constexpr int32_t kExVarList = 2197;
+constexpr int32_t kExArrayInfo = 2198;
+constexpr int32_t kExRefLabel = 2199;
+constexpr int32_t kExUfunCall = 2200;
+constexpr int32_t kExUsubCall = 2201;
+constexpr int32_t kExSfunCall = 2202;
+constexpr int32_t kExSsubCall = 2203;
+constexpr int32_t kExNumber = 6289;
+constexpr int32_t kExString = 6291;
+
+constexpr int32_t kKwConst = 16574;
+constexpr int32_t kKwDeclare = 16578;
+constexpr int32_t kKwExit = 16606;
+constexpr int32_t kKwMat = 16627;
+constexpr int32_t kKwPrint = 16650;
+
+constexpr int32_t kTypeString = 128;
+
+// The loaded work file. Tables are indexed 0..count; element 0 exists and
+// stays empty or all-zero. Before a load the name table holds 0..15 and
+// every other table element 0 only.
+struct WorkFile {
+  WorkHeader header{};
+  Array<Str> names;          // 0..15; entry 7 is the source module's path
+  Array<BlockRecord> blocks;
+  Array<StmtRecord> stmts;
+  Array<ExprRecord> exprs;
+  Array<Str> strings;        // string literals, without quotes
+  Array<Str> numbers;        // numeric literal texts
+  Array<Str> long_names;
+
+  int32_t name_count = 0;
+  int32_t symbol_count = 0;
+  int32_t parm_dim_count = 0;
+  int32_t block_count = 0;
+  int32_t stmt_count = 0;
+  int32_t expr_count = 0;
+  int32_t string_count = 0;
+  int32_t number_count = 0;
+  int32_t long_name_count = 0;
+
+  SymbolRecord symbol{};     // current-symbol buffer (ReadSymbol)
+  ParmDimRecord parm_dim{};  // current ParmDim buffer (ReadParmDim)
+};
+
+// The decoder's state. REQUIRES: the library is started.
+WorkFile& Work();
+
+// Loading and on-demand reads.
+void LoadWorkFile(StrRef path);
+void ReadSymbol(int32_t n);    // Stop when n < 0 or n > SymbolCount
+void ReadParmDim(int64_t n);   // Stop when n < 0 or n > ParmDimCount
+// Closes channel 33 and empties the tables, so that another file can be
+// loaded (for tests; the programs load once).
+void UnloadWorkFile();
+
+// References by number.
+Temp SymbolRef(int32_t n);     // trimmed sName field; replaces the symbol buffer
+Temp NumberRef(int32_t n);
+Temp StringRef(int32_t n);
+Temp SymName(const SymbolRecord& symbol);  // full sName text, long names resolved
+Temp ExprName(int32_t code);
+
+// Naming tables.
+Temp BlockTypeName(int32_t v);
+Temp ScopeName(int32_t v);
+Temp AlcName(int32_t v);
+Temp CallConvName(int32_t v);
+Temp PasName(int32_t v);
+Temp DeclKindName(int32_t v);
+Temp UseName(int32_t v);
+Temp TypeLetter(int32_t v);
+Temp TypeName(int32_t v);
+Temp ClassName(int32_t v);
+
+// The statement catalogue.
+constexpr int kKeywordEntries = 416;
+struct KeywordEntry {
+  const char* name;
+  uint16_t code;
+};
+// The keyword table in stored order (by initial letter, A to Z).
+const KeywordEntry* KeywordTable();
+// The name of `code`, or empty when no entry has it (also for codes outside
+// 0..65535).
+Temp KeywordName(int32_t code);
+// The same as a literal text, or nullptr when `code` has no name.
+const char* KeywordText(int32_t code);
+// Name and operand description of a statement of kind `kind` and sub-kind
+// `sub_kind`: "name" or "name,description".
+Temp StmtDecode(int32_t kind, int32_t sub_kind);
+
+// The symbol listing (the first section of both programs' output).
+void SymbolTableDump();
+
+// Writes `text` and a line end to channel 9; the current output channel is
+// -1 again afterwards.
+void PrintOut(StrRef text);
+
+// The signed decimal of v (a blank for v >= 0) right-aligned in `width`
+// columns; a wider text loses its leading characters. REQUIRES: width <= 12.
+Temp NumberField(int32_t v, int width);
+
+}  // namespace velt
