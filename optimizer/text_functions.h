@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "line_record.h"
@@ -33,6 +35,10 @@ Temp JoinNotes(StrRef a, StrRef b, StrRef c);
 Temp JoinNotes(StrRef a, StrRef b, StrRef c, StrRef d);
 Temp JoinNotes(StrRef a, StrRef b, StrRef c, StrRef d, StrRef e);
 Temp JoinNotes(StrRef a, StrRef b, StrRef c, StrRef d, StrRef e, StrRef f);
+// The same for any number of notes given as views (fields of records or
+// other text outside the pool).
+Temp JoinNoteList(std::initializer_list<std::string_view> notes);
+Temp JoinNoteSpan(std::span<const std::string_view> notes);
 
 bool IsNumber(std::string_view s);
 // Signed 32-bit value; larger values wrap (two's complement of the low 32 bits).

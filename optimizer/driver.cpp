@@ -1,0 +1,113 @@
+// The optimizer's main flow.
+#include "driver.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "line_format.h"
+#include "line_store.h"
+#include "window_scan.h"
+
+namespace trimmo {
+
+namespace {
+
+// Report lines go to the output file ahead of the group's records.
+class FileReport : public ReportSink {
+ public:
+  explicit FileReport(int channel) : channel_(channel) {}
+  void Report(std::string_view pattern) override {
+    char line[2 + kMaxWindow * 9 + 2];
+    std::size_t n = pattern.size() < kMaxWindow * 9 ? pattern.size() : kMaxWindow * 9;
+    line[0] = '-';
+    line[1] = ' ';
+    std::memcpy(line + 2, pattern.data(), n);
+    WriteTextLine(channel_, std::string_view(line, 2 + n));
+  }
+
+ private:
+  int channel_;
+};
+
+}  // namespace
+
+const velt::ProgramIdentity& TrimmoIdentity() {
+  static const velt::ProgramIdentity identity = {
+      "TRIMMO - Flat Mode Code Optimizer",
+      "asd",
+      "ase",
+      "Usage: TRIMMO <asd filename>",
+      ".asd file not found: ",
+      velt::MissingInputShows::kArgument,
+  };
+  return identity;
+}
+
+void OptimizeListing() {
+  // Created once for the run; the store keeps its storage between groups.
+  static LineStore store;
+  static WindowScan scan(store, ProgramRules());
+  FileReport report(kOutputChannel);
+  LineReader reader(kInputChannel);
+
+  bool more = reader.Next();
+  while (more) {
+    if (!reader.IsInstruction()) {
+      WriteTextLine(kOutputChannel, reader.text());
+      more = reader.Next();
+      continue;
+    }
+    velt::Yield();
+    store.Clear();
+    do {
+      ParseLine(reader.text(), store.Append());
+      more = reader.Next();
+    } while (more && reader.IsInstruction());
+    // A group of one line is never rewritten.
+    if (store.count() > 1) scan.ScanGroup(report);
+    for (int n = 1; n <= store.count(); ++n) WriteLine(store[n], kOutputChannel);
+  }
+}
+
+Elapsed ElapsedSeconds(float start, float end) {
+  float seconds = end - start;
+  if (seconds < 0) return {true, seconds + 86400.0f};
+  return {false, seconds};
+}
+
+void PrintCompletion(float start, float end) {
+  constexpr int kCompletedColumn = 50;
+  constexpr int kTwoDecimals = 2;
+  Elapsed e = ElapsedSeconds(start, end);
+  if (e.crossed_midnight) {
+    velt::PrintFloat(start, velt::PrintEnd::kZone);
+    velt::PrintFloat(end, velt::PrintEnd::kZone);
+    velt::PrintFloat(end - start, velt::PrintEnd::kNewLine);
+  }
+  auto hundredths = static_cast<int64_t>(std::lround(static_cast<double>(e.seconds) * 100.0));
+  velt::PrintTab(kCompletedColumn);
+  velt::PrintText("Completed! - ");
+  velt::PrintText(velt::FormatNumber(hundredths, 8, kTwoDecimals));
+  velt::PrintLine(" Seconds");
+}
+
+void TrimmoMain() {
+  const float start = static_cast<float>(velt::Timer());
+  ProgramRules();  // checked before anything is opened
+  velt::OpenedPaths paths;
+  velt::OpeningSequence(TrimmoIdentity(), paths);
+
+  velt::Open(paths.input, kInputChannel, -1, velt::kOpenReadText);
+  velt::PrintText(" Optimizing: ");
+  velt::PrintText(paths.input);
+  velt::Open(paths.output, kOutputChannel, -1, velt::kOpenWriteText);
+
+  OptimizeListing();
+
+  velt::Close(kInputChannel);
+  velt::Close(kOutputChannel);
+  PrintCompletion(start, static_cast<float>(velt::Timer()));
+  velt::ExitNow(0);
+}
+
+}  // namespace trimmo

@@ -1,0 +1,46 @@
+// Reading, splitting and writing the lines of a listing.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "line_record.h"
+#include "support.h"
+
+namespace trimmo {
+
+// Reads the lines of a text channel, each trimmed of leading and trailing
+// blanks. The end of input is the real end of the file (or a byte 26, as
+// the channels define it); no line text stands for it.
+class LineReader {
+ public:
+  explicit LineReader(int channel) : channel_(channel) {}
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // Reads the next line; false at the end of input.
+  bool Next();
+  // The current line, trimmed. REQUIRES: valid only until the next pool
+  // allocation (the text lives in the pool, which may move it); call again
+  // after anything that allocates.
+  std::string_view text() const { return line_.view().substr(begin_, length_); }
+  bool IsInstruction() const { return length_ != 0 && line_[begin_] == '+'; }
+
+ private:
+  int channel_;
+  velt::Str line_;
+  uint32_t begin_ = 0;
+  uint32_t length_ = 0;
+};
+
+// Fills `record` from an instruction line; a line without a TAB stops the
+// run with "Input line format error".
+void ParseLine(std::string_view line, LineRecord& record);
+
+// Writes `record` to `channel` as one line, ending in CR LF.
+void WriteLine(const LineRecord& record, int channel);
+
+// Writes `text` and CR LF to `channel`.
+void WriteTextLine(int channel, std::string_view text);
+
+}  // namespace trimmo

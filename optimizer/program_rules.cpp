@@ -1,0 +1,63 @@
+// The optimizer's rule table and dispatch table.
+#include "rule_table.h"
+#include "rules.h"
+
+namespace trimmo {
+
+namespace {
+
+const RuleTableRow kRuleTable[] = {
+    {0x84, "CAL", SizeBits({3, 4, 5, 6, 8, 9, 10, 12, 13})},
+    {0x9F, "LIT", SizeBits({1, 2, 3, 4, 5})},
+    {0x9D, "LOD", SizeBits({2, 3, 4, 5, 6, 7, 8})},
+    {0xA0, "MOV", SizeBits({2, 3, 4})},
+    {0xA1, "MSX", SizeBits({3, 4, 5})},
+    {0x9A, "LA", SizeBits({2, 3})},
+    {0x9E, "LDI", SizeBits({2, 3})},
+    {0x81, "ADD", SizeBits({1})},
+    {0xE2, "LOg", SizeBits({2})},
+    {0xA5, "NOT", SizeBits({4})},
+    {0xC6, "SUB", SizeBits({1})},
+    {0xD7, "fld", SizeBits({2, 3})},
+    {0xD2, "fild", SizeBits({2})},
+    {0xE3, "JJc", SizeBits({3})},
+    {0xE4, "JJt", SizeBits({3})},
+};
+
+#define RULE(size, code, proc) {size, code, proc, #proc}
+
+const DispatchEntry kDispatchTable[] = {
+    RULE(1, 0x81, Peep1ADD),  RULE(1, 0x9F, Peep1LIT),  RULE(1, 0xC6, Peep1SUB),
+    RULE(2, 0xE2, Peep2LOg),  RULE(2, 0xD2, Peep2fild), RULE(2, 0xD7, Peep2fld),
+    RULE(2, 0x9A, Peep2LA),   RULE(2, 0x9E, Peep2LDI),  RULE(2, 0x9F, Peep2LIT),
+    RULE(2, 0x9D, Peep2LOD),  RULE(2, 0xA0, Peep2MOV),
+    RULE(3, 0x84, Peep3CAL),  RULE(3, 0xD7, Peep3fld),  RULE(3, 0xE3, Peep3Jcc),
+    RULE(3, 0xE4, Peep3Jcc),  RULE(3, 0x9A, Peep3LA),   RULE(3, 0x9E, Peep3LDI),
+    RULE(3, 0x9F, Peep3LIT),  RULE(3, 0x9D, Peep3LOD),  RULE(3, 0xA0, Peep3MOV),
+    RULE(3, 0xA1, Peep3MSX),
+    RULE(4, 0x84, Peep4CAL),  RULE(4, 0x9F, Peep4LIT),  RULE(4, 0x9D, Peep4LOD),
+    RULE(4, 0xA0, Peep4MOV),  RULE(4, 0xA1, Peep4MSX),  RULE(4, 0xA5, Peep4NOT),
+    RULE(5, 0x84, Peep5CAL),  RULE(5, 0x9F, Peep5LIT),  RULE(5, 0x9D, Peep5LOD),
+    RULE(5, 0xA1, Peep5MSX),
+    RULE(6, 0x84, Peep6CAL),  RULE(6, 0x9D, Peep6LOD),
+    RULE(7, 0x9D, Peep7LOD),
+    RULE(8, 0x84, Peep8CAL),  RULE(8, 0x9D, Peep8LOD),
+    RULE(9, 0x84, Peep9CAL),
+    RULE(10, 0x84, Peep10CAL),
+    RULE(12, 0x84, Peep12CAL),
+    RULE(13, 0x84, Peep13CAL),
+};
+
+#undef RULE
+
+}  // namespace
+
+std::span<const RuleTableRow> ProgramRuleTable() { return kRuleTable; }
+std::span<const DispatchEntry> ProgramDispatchTable() { return kDispatchTable; }
+
+const RuleSet& ProgramRules() {
+  static const RuleSet rules(kRuleTable, kDispatchTable);
+  return rules;
+}
+
+}  // namespace trimmo

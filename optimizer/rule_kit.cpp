@@ -1,0 +1,55 @@
+// The editing vocabulary of the rules.
+#include "rule_kit.h"
+
+namespace trimmo {
+
+NewLine& NewLine::mnemonic(StrRef text) {
+  SetField(rec_.mnemonic, sizeof rec_.mnemonic, text.view());
+  return *this;
+}
+
+NewLine& NewLine::type(StrRef text) {
+  SetField(&rec_.type, 1, text.view());
+  return *this;
+}
+
+NewLine& NewLine::reg(StrRef text) {
+  SetField(rec_.reg, sizeof rec_.reg, text.view());
+  return *this;
+}
+
+NewLine& NewLine::operand(StrRef text) {
+  SetField(rec_.operand, sizeof rec_.operand, text.view());
+  return *this;
+}
+
+NewLine& NewLine::note(StrRef text) {
+  SetField(rec_.note, sizeof rec_.note, text.view());
+  return *this;
+}
+
+void Rule::Delete(std::initializer_list<int> ks) {
+  for (int k : ks) store_.DeleteLine(w.N[k]);
+}
+
+void Rule::Replace(std::initializer_list<int> ks, const NewLine& x) {
+  int last = 0;
+  for (int k : ks) {
+    store_.DeleteLine(w.N[k]);
+    last = k;
+  }
+  store_.InsertAfter(w.N[last], x.record());
+}
+
+Temp Rule::Join(std::initializer_list<int> ks) const {
+  // The views are fields of store records, which do not move while the
+  // rule runs.
+  std::string_view notes[kMaxWindow];
+  std::size_t n = 0;
+  for (int k : ks) {
+    if (n < kMaxWindow) notes[n++] = w.L[k].note;
+  }
+  return JoinNoteSpan(std::span<const std::string_view>(notes, n));
+}
+
+}  // namespace trimmo

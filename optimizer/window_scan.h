@@ -1,0 +1,80 @@
+// The window scan of a statement group and the dispatch of each window to
+// its rule procedure.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "line_store.h"
+#include "rule_table.h"
+#include "window.h"
+
+namespace trimmo {
+
+// Receives one report line's pattern each time a rule fires.
+class ReportSink {
+ public:
+  virtual void Report(std::string_view pattern) = 0;
+
+ protected:
+  ~ReportSink() = default;
+};
+
+class WindowScan {
+ public:
+  WindowScan(LineStore& store, const RuleSet& rules);
+  WindowScan(const WindowScan&) = delete;
+  WindowScan& operator=(const WindowScan&) = delete;
+
+  // Scans records 1 .. line count of the store: at each live start line
+  // (the last record excepted) windows of the largest size down to 1 are
+  // tried; after a rule fires the pattern is reported and the same start
+  // line is tried again from the largest size. A group of one line is left
+  // alone.
+  void ScanGroup(ReportSink& report);
+
+  // Builds the window of size n from the lines collected by the scan and
+  // calls the procedure of (n, K1). REQUIRES: at least n lines collected.
+  bool Dispatch(int n);
+
+  // The window last built (valid while the store is unchanged).
+  const Window& window() const { return window_; }
+
+ private:
+  // A store record's trimmed fields and its contribution to the window
+  // texts, kept until a rule fires or the group ends.
+  struct LineFacts {
+    uint32_t stamp = 0;
+    WindowLine line;
+    unsigned char window_code = 0;
+    std::string_view pattern_word;  // mnemonic or category word
+  };
+
+  const LineFacts& Facts(int index);
+  // Collects up to `wanted` live lines from `start`; returns how many.
+  int Collect(int start, int wanted);
+  void Forget() { ++stamp_; }
+
+  LineStore& store_;
+  const RuleSet& rules_;
+  Window window_;
+  std::vector<LineFacts> facts_;  // by store index
+  uint32_t stamp_ = 1;
+
+  // The collected lines: store indices and the running texts, so that every
+  // window size at one start line is a prefix.
+  int collected_ = 0;
+  int index_[kMaxWindow + 1] = {};
+  char codes_[kMaxWindow] = {};
+  char pattern_[kMaxWindow * 9] = {};
+  int pattern_end_[kMaxWindow + 1] = {};
+  char types_[kMaxWindow] = {};
+  int types_end_[kMaxWindow + 1] = {};
+  uint32_t type_number_[kMaxWindow + 1] = {};
+  bool array_address_call_ = false;
+  bool return_string_call_ = false;
+  int filled_ = 0;  // window lines set by the last Dispatch
+};
+
+}  // namespace trimmo
