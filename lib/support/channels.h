@@ -1,4 +1,12 @@
 // VeltLib: file channels.
+//
+// Channel numbers: -2 standard error, -1 standard output, 0 standard input,
+// 1..255 files; any other number is error 52. Text channels read through an
+// input buffer of record-length bytes held in the string pool. File channels
+// collect their output in a 64 KB buffer that is handed to the system when
+// it fills, at Close, before a fatal report, at every end of the process and
+// on SIGINT/SIGTERM/SIGHUP; the standard streams are written through at
+// every print.
 #pragma once
 
 #include <cstddef>
@@ -11,29 +19,64 @@
 
 namespace velt {
 
+// Open flag word: bits 0-7 mode, 8-11 sharing, 12-15 access (8 read,
+// 4 write), 16-23 existing/missing rule, 24-31 access hints.
 constexpr uint32_t kOpenReadText = 0x08038001;
 constexpr uint32_t kOpenWriteText = 0x08024002;
 constexpr uint32_t kOpenReadBinary = 0x10048020;
 
+// Channel modes (the low byte of the flag word).
+constexpr int kModeClosed = 0;
+constexpr int kModeInput = 1;
+constexpr int kModeOutput = 2;
+constexpr int kModeRandom = 4;
+constexpr int kModeAppend = 8;
+constexpr int kModeBinary = 32;
+
 // Opens `name` on `channel`. The name is used as given, except that every
 // backslash becomes "/" (paths are built in backslash form).
+// Errors: 55 channel in use, 54 bad mode byte, 52 empty name, -3 with
+// "CreateFileA" when the system refuses.
 void Open(StrRef name, int channel, int32_t record_length, uint32_t flags);
+// Channel 1..255 (others: 52); a channel that is not open is left alone.
 void Close(int channel);
 void CloseAll();
-// Reads one line from the current input channel into `target`.
+// Reads one line from the current input channel into `target`: CR, LF and
+// CR LF end a line; 62 at the end of the file, 127 for a line of 32768
+// bytes or more.
 void LineInput(Str& target);
 int AtEnd(int channel);  // -1 when no more data
-// Reads `length` bytes at 1-based byte position `record_number` (binary
-// channels) into `buffer`; a short read leaves the rest unchanged.
+// Reads `length` bytes into `buffer` after positioning by `record_number`
+// (0: where the last read stopped; r >= 1: record r of a random channel,
+// byte r - 1 of a binary one). A short read leaves the rest unchanged and
+// sets the end-of-file flag.
 void GetRecord(int channel, int64_t record_number, void* buffer, uint32_t length);
+// Positions the channel at record (random) or byte `position` (1-based).
 void Seek(int channel, int64_t position);
+// The write that every print ends in: mode check (54), the write (61 when
+// the device is full, -3 "WriteFile" when the system refuses), and the
+// channel's column grows by `length`.
 void WriteRaw(int channel, const void* bytes, uint32_t length);
-void FlushChannels() noexcept;           // hands buffered output to the system
+// Hands buffered output to the system, ignoring failures (report path,
+// signals, exit handlers).
+void FlushChannels() noexcept;
+// The same, but a failure to write is raised as the error it is.
+void FlushChannelsChecked();
 
 int CurrentOutput();
 void SetCurrentOutput(int channel);
 int CurrentInput();
 void SetCurrentInput(int channel);
 int ChannelColumn(int channel);
+void SetChannelColumn(int channel, int column);
+int ChannelWidth(int channel);
+// True when the channel is a console (a terminal).
+bool ChannelIsConsole(int channel);
+int ChannelMode(int channel);
+
+// Start-up step: closes whatever an earlier start left open, clears the
+// channel table and sets up the standard channels (-2 when a standard
+// handle cannot be had or the console's size cannot be read).
+void ResetChannels();
 
 }  // namespace velt

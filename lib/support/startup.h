@@ -32,17 +32,44 @@ constexpr uint32_t kProgramPoolSize = 0x100000;
 int RunProgram(int argc, char** argv, std::span<const ModuleTag> modules,
                void (*main_module)());
 
+// The start-up without a main module: records the start-up anchor, clears
+// all library state, sets up the standard channels, the heap and the string
+// pool (the largest size asked, at least 256 KB, rounded up to 4096), checks
+// the module versions (-34 when bytes 0..2 differ from the library's) and
+// writes the library banner to standard error unless the quiet switch is on.
+// May be called again: every call starts the library afresh (tests, fuzzing).
+// The backtrace of a fatal report stops at the caller of this function.
+void StartLibrary(std::span<const ModuleTag> modules);
+
+// Sets the argument vector that ProcessArgc/ProcessArgv report (RunProgram
+// does this with the process's own).
+void SetProcessArgs(int argc, char** argv);
+
 // True (-1) when the quiet switch (VELT_QUIET=yes) is on.
 int QuietSwitch();
 
-// Ends the process at once with `code`; pending channel output is flushed.
+// Ends the process at once with `code`; pending channel output is flushed
+// first (a failure to write it is reported as the error it is).
 [[noreturn]] void ExitNow(int code);
 
-// Gives up the rest of the time slice (a zero-length sleep).
+// Gives up the rest of the time slice (the zero-length sleep).
 void Yield();
 
 // The argument vector the process was started with (for the tool frame).
 int ProcessArgc();
 char** ProcessArgv();
+
+// The last step of every way out (ExitNow, the fatal report): the console's
+// own colours are restored, the library heap is released and the process
+// ends with `code` — or, when a process-end handler is installed, the
+// handler is called with `code`. A handler must not return (it leaves by
+// longjmp or by throwing); if it does, the process ends anyway.
+[[noreturn]] void EndProcess(int code);
+
+// Replaces the end of the process, so that a test or fuzz harness can regain
+// control. nullptr restores the real end. Returns the previous handler.
+// With a handler installed the heap is kept until the next StartLibrary.
+using ProcessEndHandler = void (*)(int code);
+ProcessEndHandler SetProcessEndHandler(ProcessEndHandler handler) noexcept;
 
 }  // namespace velt

@@ -1,0 +1,153 @@
+// Start-up and the ways to end: the steps that prepare the library before
+// the main module runs, the version check, the library banner, and the
+// common last step of every exit.
+#include <cfenv>
+#include <csignal>
+#include <cstdlib>
+#include <string_view>
+
+#include "channels.h"
+#include "errors.h"
+#include "platform_posix.h"
+#include "printing.h"
+#include "startup.h"
+#include "strings.h"
+
+namespace velt {
+namespace {
+
+constexpr uint32_t kVersionCompared = 0x00FFFFFF;  // bytes 0..2
+constexpr uint32_t kMinimumPoolSize = 0x40000;
+constexpr uint32_t kPoolGranule = 4096;
+
+constexpr const char* kQuietVariable = "VELT_QUIET";
+constexpr std::string_view kQuietValue = "yes";
+
+constexpr std::string_view kBanner =
+    "\r\n"
+    "VeltLib - VELT runtime routines - Version 0.06 pl 05  (Beta)\r\n"
+    "Copyright (c) the VELT tool chain authors. All rights reserved.\r\n"
+    "\r\n";
+
+int g_argc = 0;
+char** g_argv = nullptr;
+ProcessEndHandler g_end_handler = nullptr;
+bool g_end_hooks_installed = false;
+
+// Walks the module tags: every version must agree with the library's in
+// bytes 0..2; returns the pool size to create.
+uint32_t CheckModules(std::span<const ModuleTag> modules) {
+  uint32_t largest = 0;
+  for (const ModuleTag& tag : modules) {
+    if ((tag.version & kVersionCompared) != (kLibraryVersion & kVersionCompared)) {
+      RaiseError(error_code::kVersionMismatch);
+    }
+    if (tag.pool_size > largest) largest = tag.pool_size;
+  }
+  uint64_t size = largest < kMinimumPoolSize ? kMinimumPoolSize : largest;
+  size = (size + kPoolGranule - 1) / kPoolGranule * kPoolGranule;
+  // A request that rounds past 32 bits cannot be had at all.
+  if (size > UINT32_MAX) RaiseError(error_code::kPoolMemory);
+  return static_cast<uint32_t>(size);
+}
+
+// Output that is still buffered must reach its file also when the process
+// is ended by a signal or leaves through a plain return from main.
+void FlushAtExit() {
+  FlushChannels();
+  RestoreConsoleColours();
+}
+
+void OnTerminatingSignal(int signal_number) {
+  FlushChannels();
+  RestoreConsoleColours();
+  // The handler was installed to run once: the signal's own action follows.
+  std::raise(signal_number);
+}
+
+void InstallEndHooks() {
+  if (g_end_hooks_installed) return;
+  g_end_hooks_installed = true;
+  std::atexit(FlushAtExit);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction old_action{};
+    if (sigaction(signal_number, nullptr, &old_action) != 0) continue;
+    if (old_action.sa_handler == SIG_IGN) continue;  // keep what was ignored
+    struct sigaction action{};
+    action.sa_handler = OnTerminatingSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(signal_number, &action, nullptr);
+  }
+}
+
+}  // namespace
+
+[[gnu::noinline]] void StartLibrary(std::span<const ModuleTag> modules) {
+  // 1. The anchor: the caller's stack position at this call. Frames of
+  // everything the caller runs afterwards lie at or below it.
+  PrepareFatalReport(__builtin_dwarf_cfa());
+  // 2. Library state that has no load-time value.
+  ResetPrinting();
+  // 3. The environment and the arguments are read where they are used.
+  // 4. The channel table and the standard channels.
+  ResetChannels();
+  // 5. The library heap, emptied of anything an earlier start left.
+  platform::HeapDestroy();
+  platform::HeapCreate();
+  // 6. The floating-point unit's default state.
+  std::fesetenv(FE_DFL_ENV);
+  // 7. The module versions and the pool size.
+  uint32_t pool_size = CheckModules(modules);
+  // 8. The string pool.
+  CreatePool(pool_size);
+  InstallEndHooks();
+  // 9. The library banner.
+  if (!QuietSwitch()) WriteRaw(-2, kBanner.data(), static_cast<uint32_t>(kBanner.size()));
+}
+
+int RunProgram(int argc, char** argv, std::span<const ModuleTag> modules,
+               void (*main_module)()) {
+  SetProcessArgs(argc, argv);
+  StartLibrary(modules);
+  main_module();
+  ExitNow(0);
+}
+
+void SetProcessArgs(int argc, char** argv) {
+  g_argc = argc;
+  g_argv = argv;
+}
+
+int ProcessArgc() { return g_argc; }
+char** ProcessArgv() { return g_argv; }
+
+int QuietSwitch() {
+  const char* value = platform::Environment(kQuietVariable);
+  return value != nullptr && std::string_view(value) == kQuietValue ? kTrue : kFalse;
+}
+
+void Yield() { platform::ZeroLengthSleep(); }
+
+void ExitNow(int code) {
+  FlushChannelsChecked();
+  EndProcess(code);
+}
+
+void EndProcess(int code) {
+  RestoreConsoleColours();
+  if (g_end_handler != nullptr) {
+    g_end_handler(code);
+  } else {
+    platform::HeapDestroy();
+  }
+  platform::EndProcess(code);
+}
+
+ProcessEndHandler SetProcessEndHandler(ProcessEndHandler handler) noexcept {
+  ProcessEndHandler old = g_end_handler;
+  g_end_handler = handler;
+  return old;
+}
+
+}  // namespace velt
