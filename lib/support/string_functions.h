@@ -37,7 +37,19 @@ int IsBlank(StrRef s);
 int IsWhite(int code);
 int IsHexDigit(int code);
 int IsOctDigit(int code);
-// Further operations of the string function set (binary numbers in strings,
-// field extraction) are declared in string_functions.h.
+
+// The first 2 (4) bytes of `s` as a little-endian signed number; error 5
+// when `s` is shorter.
+int32_t BytesToInt16(StrRef s);
+int32_t BytesToInt32(StrRef s);
+
+// Fields separated by the byte `delimiter`. FieldPos returns the 1-based
+// position where field `n` starts (0 when there is none) and sets `length`
+// to the field's length; on entry `length` is the position where the scan
+// starts (0 counts as 1). Bytes 0 to 4 start embedded binary tokens whose
+// bytes never count as delimiters; delimiters at the end of `s` are ignored.
+int32_t FieldPos(int delimiter, int32_t n, int32_t& length, StrRef s);
+// The text of field `n` of `s` (scan from position 1), or the empty string.
+Temp Field(StrRef s, int delimiter, int32_t n);
 
 }  // namespace velt

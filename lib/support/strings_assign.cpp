@@ -61,6 +61,24 @@ Temp MakeTemp(std::string_view text) {
   return result;
 }
 
+Temp Piece(StrRef& s, uint32_t offset, uint32_t length) {
+  if (length == 0) {
+    Consume(s);
+    return Temp();
+  }
+  if (s.is_temp()) {
+    Temp t = std::move(s.temp());
+    char* text = t.cell()->raw_text();
+    if (offset != 0) std::memmove(text, text + offset, length);
+    SetLength(text, length);
+    return t;
+  }
+  ArgText source(s);
+  Temp result = NewTemp(length);
+  std::memcpy(result.cell()->raw_text(), source.view().data() + offset, length);
+  return result;
+}
+
 }  // namespace pool
 
 Temp FixedToString(const void* address, uint32_t length) {

@@ -103,6 +103,11 @@ class ArgText {
 // A new temporary holding a copy of `text`; the empty string for no bytes.
 Temp MakeTemp(std::string_view text);
 
+// Bytes [offset, offset + length) of `s` as a temporary; consumes `s`. A
+// temporary argument is cut in place and returned itself.
+// REQUIRES: offset + length <= s.size().
+Temp Piece(StrRef& s, uint32_t offset, uint32_t length);
+
 // Releases the argument's temporary now, if it is one.
 inline void Consume(StrRef& ref) noexcept { ref.temp() = Temp(); }
 
