@@ -7,7 +7,11 @@ namespace {
 
 class LibraryEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { velt::CreatePool(velt::kProgramPoolSize); }
+  void SetUp() override {
+    static const velt::ModuleTag kModules[] = {
+        {"support_tests", velt::kLibraryVersion, velt::kProgramPoolSize, 0}};
+    velt::StartLibrary(kModules);
+  }
 };
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new LibraryEnvironment);
