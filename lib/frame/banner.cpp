@@ -9,7 +9,7 @@ const char* PlatformSuffix(int platform_code) {
     case 31000: return " (Win)";
     case 41000: return " (FreeBSD)";
     case 51000: return " (Linux)";
-    default: return " (???)";
+    default: return " (?\?\?)";  // escaped: not a trigraph
   }
 }
 

@@ -116,7 +116,7 @@ TEST(Banner, SuffixNamesThePlatform) {
   EXPECT_STREQ(velt::PlatformSuffix(31000), " (Win)");
   EXPECT_STREQ(velt::PlatformSuffix(710), " (Dos)");
   EXPECT_STREQ(velt::PlatformSuffix(41000), " (FreeBSD)");
-  EXPECT_STREQ(velt::PlatformSuffix(1), " (???)");
+  EXPECT_STREQ(velt::PlatformSuffix(1), " (?\?\?)");
 }
 
 }  // namespace
