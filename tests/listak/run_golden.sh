@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Runs one listak golden case.
+#
+#   run_golden.sh IWFGEN LISTAK CASE.iwt
+#
+# Builds CASE.iwf from its description in a scratch directory, runs listak
+# there (quiet, so no banners) and checks, beside the description:
+#   CASE.dmp      the exact expected dump; when absent, no dump may be made
+#   CASE.exit     the expected exit code (default 0)
+#   CASE.console  lines that must each appear in what listak printed
+#   CASE.args     the command-line argument to use in place of CASE.iwf
+#                 ("-" for no argument at all)
+set -u
+iwfgen=$1
+listak=$2
+desc=$3
+dir=$(dirname "$desc")
+name=$(basename "$desc" .iwt)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if ! "$iwfgen" "$desc" "$work/$name.iwf"; then
+  echo "FAIL: iwfgen could not build $desc"
+  exit 1
+fi
+
+args=("$name.iwf")
+if [ -f "$dir/$name.args" ]; then
+  read -r line < "$dir/$name.args"
+  if [ "$line" = "-" ]; then args=(); else args=("$line"); fi
+fi
+expected_exit=0
+[ -f "$dir/$name.exit" ] && expected_exit=$(tr -d ' \r\n' < "$dir/$name.exit")
+
+(cd "$work" && VELT_QUIET=yes "$listak" "${args[@]}" > console.txt 2>&1 < /dev/null)
+code=$?
+
+fail=0
+if [ "$code" != "$expected_exit" ]; then
+  echo "FAIL: exit code $code, expected $expected_exit"
+  fail=1
+fi
+if [ -f "$dir/$name.console" ]; then
+  while IFS= read -r want || [ -n "$want" ]; do
+    [ -z "$want" ] && continue
+    if ! grep -qF -- "$want" "$work/console.txt"; then
+      echo "FAIL: the console output lacks: $want"
+      fail=1
+    fi
+  done < "$dir/$name.console"
+fi
+if [ -f "$dir/$name.dmp" ]; then
+  if [ ! -f "$work/$name.dmp" ]; then
+    echo "FAIL: no dump was written"
+    fail=1
+  elif ! cmp -s "$dir/$name.dmp" "$work/$name.dmp"; then
+    echo "FAIL: the dump differs from $name.dmp:"
+    diff <(tr -d '\r' < "$dir/$name.dmp") <(tr -d '\r' < "$work/$name.dmp") | head -40
+    cmp "$dir/$name.dmp" "$work/$name.dmp" | head -1
+    fail=1
+  fi
+elif [ -e "$work/$name.dmp" ]; then
+  echo "FAIL: a dump was written, none expected"
+  fail=1
+fi
+if [ "$fail" != 0 ]; then
+  echo "--- console:"
+  head -40 "$work/console.txt"
+fi
+exit "$fail"
