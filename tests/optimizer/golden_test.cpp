@@ -1,0 +1,164 @@
+// Golden cases of trimmo: for every golden/<family>/<name>.asd the built
+// program runs on a copy in a fresh directory (quiet switch on) and its
+// .ase must equal <name>.ase byte for byte. Optional <name>.exit holds the
+// expected exit code (default 0), optional <name>.console a text that must
+// appear in what the program prints on stdout and stderr. A failing case
+// (non-zero exit) without <name>.ase has its output left unchecked.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GoldenCase {
+  std::string family;
+  std::string name;
+  fs::path asd;
+};
+
+std::vector<GoldenCase> FindCases() {
+  std::vector<GoldenCase> cases;
+  std::error_code ec;
+  for (const auto& dir : fs::directory_iterator(GOLDEN_ROOT, ec)) {
+    if (!dir.is_directory()) continue;
+    for (const auto& file : fs::directory_iterator(dir.path(), ec)) {
+      if (file.path().extension() != ".asd") continue;
+      cases.push_back({dir.path().filename().string(), file.path().stem().string(), file.path()});
+    }
+  }
+  std::sort(cases.begin(), cases.end(), [](const GoldenCase& a, const GoldenCase& b) {
+    return a.family != b.family ? a.family < b.family : a.name < b.name;
+  });
+  return cases;
+}
+
+bool ReadFile(const fs::path& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  bytes = s.str();
+  return true;
+}
+
+std::string WithoutTrailingLineEnds(std::string s) {
+  while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+  return s;
+}
+
+struct RunResult {
+  int exit_code = -1;  // -1: killed or not started
+  bool timed_out = false;
+  std::string output;  // stdout and stderr together
+};
+
+// Runs trimmo in `dir` with `argument`, the quiet switch on, and collects
+// its output; a run that takes longer than the limit is killed.
+RunResult RunTrimmo(const fs::path& dir, const std::string& argument) {
+  RunResult result;
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) return result;
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipe_fds[1], 1);
+    dup2(pipe_fds[1], 2);
+    close(pipe_fds[0]);
+    close(pipe_fds[1]);
+    int devnull = open("/dev/null", O_RDONLY);
+    if (devnull >= 0) dup2(devnull, 0);
+    if (chdir(dir.c_str()) != 0) _exit(126);
+    setenv("VELT_QUIET", "yes", 1);
+    execl(TRIMMO_PATH, TRIMMO_PATH, argument.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipe_fds[1]);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  char buffer[4096];
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      result.timed_out = true;
+      kill(pid, SIGKILL);
+      break;
+    }
+    pollfd p = {pipe_fds[0], POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+    ssize_t n = read(pipe_fds[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    result.output.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(pipe_fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+  return result;
+}
+
+class Golden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(Golden, Output) {
+  const GoldenCase& c = GetParam();
+  fs::path base = c.asd.parent_path() / c.name;
+
+  std::string expected_exit_text;
+  int expected_exit = 0;
+  if (ReadFile(base.string() + ".exit", expected_exit_text)) {
+    expected_exit = std::atoi(expected_exit_text.c_str());
+  }
+  std::string expected_output;
+  bool have_expected_output = ReadFile(base.string() + ".ase", expected_output);
+  std::string console_text;
+  bool have_console = ReadFile(base.string() + ".console", console_text);
+  ASSERT_TRUE(have_expected_output || expected_exit != 0)
+      << "a case that succeeds needs " << c.name << ".ase";
+
+  char pattern[] = "/tmp/trimmo_golden_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  fs::path dir = pattern;
+  fs::copy_file(c.asd, dir / (c.name + ".asd"));
+
+  RunResult run = RunTrimmo(dir, c.name + ".asd");
+  EXPECT_FALSE(run.timed_out) << "trimmo did not finish";
+  EXPECT_EQ(run.exit_code, expected_exit) << "program output:\n" << run.output;
+  if (have_console) {
+    EXPECT_NE(run.output.find(WithoutTrailingLineEnds(console_text)), std::string::npos)
+        << "expected in the program output: " << WithoutTrailingLineEnds(console_text)
+        << "\nprogram output:\n" << run.output;
+  }
+  if (have_expected_output) {
+    std::string produced;
+    ASSERT_TRUE(ReadFile(dir / (c.name + ".ase"), produced)) << "no .ase written";
+    EXPECT_EQ(produced, expected_output);
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<GoldenCase>& info) {
+  std::string name = info.param.family + "_" + info.param.name;
+  for (char& ch : name) {
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  }
+  return name;
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Golden);
+INSTANTIATE_TEST_SUITE_P(Listings, Golden, ::testing::ValuesIn(FindCases()), CaseName);
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "registers.h"
+
+namespace trimmo {
+namespace {
+
+TEST(Registers, SameRegisterFamily) {
+  struct Case {
+    std::string_view a, b;
+    bool same;
+  } cases[] = {
+      {"al", "eax", true},    {"eax", "al", true},   {"ax", "bx", false},
+      {"esi", "si", true},    {"si", "esi", true},   {"sl", "esi", false},
+      {"esi", "sl", false},   {"dil", "edi", false}, {"EAX", "eax", false},
+      {"EAX", "EAX", true},   {"[ebx]", "[ebx]", true}, {"[ebx]", "ebx", false},
+      {"", "", true},         {"", "eax", false},    {"ah", "eax", false},
+      {"eax", "ah", false},   {"ebp", "bp", false},  {"dl", "edx", true},
+      {"cx", "ecx", true},    {"edi", "di", true},   {"ecx", "edx", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SameRegisterFamily(c.a, c.b), c.same) << c.a << " / " << c.b;
+  }
+}
+
+TEST(Registers, ThreeAndFourCompareTheFirstWithEachOther) {
+  EXPECT_FALSE(SameRegisterFamily3("eax", "al", "dx"));
+  EXPECT_TRUE(SameRegisterFamily3("eax", "al", "ax"));
+  // b and c are not compared with each other; a non-register a only equals.
+  EXPECT_TRUE(SameRegisterFamily3("[x]", "[x]", "[x]"));
+  EXPECT_FALSE(SameRegisterFamily3("[x]", "[x]", "[y]"));
+  EXPECT_TRUE(SameRegisterFamily4("edx", "dl", "dx", "edx"));
+  EXPECT_FALSE(SameRegisterFamily4("edx", "dl", "dx", "ebx"));
+}
+
+TEST(Registers, AFamilyAndWholeWordNames) {
+  EXPECT_TRUE(IsAFamily("eax"));
+  EXPECT_TRUE(IsAFamily("ax"));
+  EXPECT_TRUE(IsAFamily("al"));
+  EXPECT_FALSE(IsAFamily("ah"));
+  EXPECT_FALSE(IsAFamily("EAX"));
+
+  EXPECT_TRUE(NamesRegister("[eax+4]", "eax"));
+  EXPECT_TRUE(NamesRegister("L: [ebp-8], eax", "eax"));
+  EXPECT_FALSE(NamesRegister("[total]", "al"));
+  EXPECT_FALSE(NamesRegister("[eaxy]", "eax"));
+  EXPECT_FALSE(NamesRegister("[eax]", "ax"));  // ax inside eax is no whole word
+  EXPECT_FALSE(NamesRegister("anything", ""));
+
+  EXPECT_TRUE(NamesAFamily("[al]"));
+  EXPECT_TRUE(NamesAFamily("ax, 5"));
+  EXPECT_FALSE(NamesAFamily("[total]"));
+  EXPECT_FALSE(NamesAFamily("[ebx+ecx]"));
+}
+
+}  // namespace
+}  // namespace trimmo
