@@ -225,9 +225,9 @@ TEST(ArrayErrors, BoundsSizesAndDescriptors) {
 
 TEST(ArrayErrors, IndexOutsideTheBoundsEndsTheProgram) {
   using ::testing::ExitedWithCode;
-  EXPECT_EXIT(ReadPastUpper(), ExitedWithCode(1), "0009");
-  EXPECT_EXIT(ReadBelowLower(), ExitedWithCode(1), "0009");
-  EXPECT_EXIT(ReadErased(), ExitedWithCode(1), "0009");
+  EXPECT_EXIT(ReadPastUpper(), ExitedWithCode(1), "Basic Error 0x0009 Occurred");
+  EXPECT_EXIT(ReadBelowLower(), ExitedWithCode(1), "Basic Error 0x0009 Occurred");
+  EXPECT_EXIT(ReadErased(), ExitedWithCode(1), "Basic Error 0x0009 Occurred");
 }
 
 }  // namespace
