@@ -101,6 +101,24 @@ TEST(StringPool, CompactionKeepsSurvivorsAndFindsTheSpace) {
   }
 }
 
+TEST(StringPool, PoolFullOfReleasedBlocksIsCompactedOnTheNextAllocation) {
+  velt::PoolCompact();
+  const uint32_t free_at_start = velt::PoolFreeBytes();
+  Str survivor = "survivor";
+  {
+    std::vector<Str> filler;
+    filler.reserve(free_at_start / 1056 + 1);
+    while (velt::PoolFreeBytes() > 2 * 1056) filler.emplace_back(std::string(1000, 'f'));
+    // Released front to back: each block merges with nothing that follows.
+  }
+  uint32_t near_all = free_at_start - 4 * 1056;
+  ASSERT_LT(velt::PoolFreeBytes(), near_all);
+  Str big{std::string(near_all, 'B')};
+  EXPECT_EQ(big.size(), near_all);
+  EXPECT_EQ(survivor.view(), "survivor");
+  EXPECT_EQ(HeaderOf(survivor)->back, &survivor);
+}
+
 TEST(StringPool, CompactionWithoutGapsWinsNothingAndMovesNothing) {
   velt::PoolCompact();
   Str a = "first";
@@ -265,6 +283,12 @@ void AllocateFromDamagedFreeBlock() {
   Str s = "x";
 }
 
+void FillPoolWithLiveStrings() {
+  std::vector<Str> live;
+  live.reserve(2000);
+  for (int i = 0; i < 2000; ++i) live.emplace_back(std::string(1000, 'x'));
+}
+
 void CompactDamagedPool() {
   Str a = "a";
   Str b = "b";
@@ -278,6 +302,8 @@ TEST(PoolErrors, RefusedAllocationsAndDamagedBlocks) {
               "Attempted to Create a Null String in the String Pool in S\\$StringAllocate");
   EXPECT_EXIT(velt::NewTemp(pool::Bytes()), ::testing::ExitedWithCode(1),
               "Out of String Pool Space");
+  EXPECT_EXIT(FillPoolWithLiveStrings(), ::testing::ExitedWithCode(1),
+              "Run Time Error 0x0008 Occurred\r\nOut of String Pool Space");
   EXPECT_EXIT(AllocateFromDamagedFreeBlock(), ::testing::ExitedWithCode(1),
               "String Pool Invalid - in S\\$StringAlloc");
   EXPECT_EXIT(CompactDamagedPool(), ::testing::ExitedWithCode(1), "String Pool Corrupt");
