@@ -1,0 +1,4 @@
+; case p2_cmp_mixed_types_not_folded
++ ù      1 LOD      L eax [x]	n1
++ á      2 CMP      I ebx eax	n2
+; end of p2_cmp_mixed_types_not_folded

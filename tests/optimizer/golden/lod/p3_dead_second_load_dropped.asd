@@ -1,0 +1,5 @@
+; case p3_dead_second_load_dropped
++ ù      1 LOD      l eax [q]	n1
++ ù      2 LOD      l edx [q]+4	n2
++ ƒ      3 STO      L eax [r]	n3
+; end of p3_dead_second_load_dropped

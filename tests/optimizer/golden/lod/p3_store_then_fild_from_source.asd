@@ -1,0 +1,5 @@
+; case p3_store_then_fild_from_source
++ ù      1 LOD      L eax [src]	n1
++ ƒ      2 STO      L eax [tmp]	n2
++ “      3 fild     L     [tmp]	n3
+; end of p3_store_then_fild_from_source

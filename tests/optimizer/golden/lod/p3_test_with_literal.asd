@@ -1,0 +1,5 @@
+; case p3_test_with_literal
++ ù      1 LOD      I ax  [n]	n1
++ ü      2 LIT      I bx  100	n2
++ «      3 TEST     I ax  bx	n3
+; end of p3_test_with_literal

@@ -1,0 +1,6 @@
+; case p4_extension_computed_in_eax
++ ù      1 LOD      B al  [flag]	n1
++ °      2 MOVSX    L ecx al	n2
++ †      3 MOV      L eax ecx	n3
++ Ü      4 CCALL    C	n4
+; end of p4_extension_computed_in_eax

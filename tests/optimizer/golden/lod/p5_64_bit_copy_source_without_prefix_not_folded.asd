@@ -1,0 +1,7 @@
+; case p5_64_bit_copy_source_without_prefix_not_folded
++ ù      1 LOD      l eax [v]	n1
++ ù      2 LOD      l edx [v]+4	n2
++ ƒ      3 STO      l eax L: [t]	n3
++ ƒ      4 STO      l edx L: [t]+4	n4
++ “      5 fild     C     [t]	n5
+; end of p5_64_bit_copy_source_without_prefix_not_folded

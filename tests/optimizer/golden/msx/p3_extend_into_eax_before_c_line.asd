@@ -1,0 +1,5 @@
+; case p3_extend_into_eax_before_c_line
++ ¡      1 MOVSX    L ecx B: [b]	n1
++        2 MOV      L eax ecx	n2
++ †      3 CCALL    ú	n3
+; end of p3_extend_into_eax_before_c_line

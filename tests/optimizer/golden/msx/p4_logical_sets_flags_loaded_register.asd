@@ -1,0 +1,6 @@
+; case p4_logical_sets_flags_loaded_register
++ °      1 MOVSX    L eax B: [b]	n1
++ ù      2 LOD      L edx [m]	n2
++ Ç      3 AND      L edx eax	n3
++ ¶      4 OR       L edx edx	n4
+; end of p4_logical_sets_flags_loaded_register

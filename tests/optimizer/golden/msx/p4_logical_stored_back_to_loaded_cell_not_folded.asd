@@ -1,0 +1,6 @@
+; case p4_logical_stored_back_to_loaded_cell_not_folded
++ °      1 MOVSX    L eax B: [b]	n1
++ ù      2 LOD      L edx [m]	n2
++ ¶      3 OR       L eax edx	n3
++ ƒ      4 STO      L eax [m]	n4
+; end of p4_logical_stored_back_to_loaded_cell_not_folded

@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""Renders golden cases for trimmo from a readable description.
+
+A description file (cases.txt) holds cases; each case becomes NAME.asd (the
+input listing) and NAME.ase (the exact expected output), plus NAME.exit and
+NAME.console when given, in the description's folder. The script only does
+the column layout: what each expected line holds is written by hand in the
+description.
+
+    case NAME                 start a case
+    # ...                     comment
+    in  LINE                  an instruction line of the input group
+    report PATTERN            expected report line "- " + PATTERN
+    keep K                    expected: input line K unchanged
+    del K                     expected: input line K marked deleted
+    new K LINE                expected: a new live line that carries the
+                              carried-through columns (aux) of input line K
+    dead K LINE               the same for a line that a rule made and a
+                              later rule marked deleted
+    exit N                    expected exit code (default 0)
+    console TEXT              text that must appear in the console output
+    cut                       the run stops at this group: the expected
+                              output ends before it
+
+LINE is `CODE MNEMONIC TYPE REG OPERAND ; NOTE`: CODE is the code byte in
+hexadecimal, MNEMONIC, TYPE and REG are single words, "_" stands for a blank
+field, OPERAND is the rest up to " ; " (or "_"), NOTE the text after it. Any
+field may use \\xNN for a byte. Input line K carries the line number K right
+aligned in its five aux3 columns, so each expected copy shows which input
+line it was made from.
+
+Every input has a pass-through line before the group and one after it.
+Usage: render_cases.py cases.txt [more.txt ...]
+"""
+
+import os
+import re
+import sys
+
+
+def unescape(text):
+    return re.sub(r"\\x([0-9A-Fa-f]{2})", lambda m: chr(int(m.group(1), 16)), text)
+
+
+def field(token):
+    return "" if token == "_" else unescape(token)
+
+
+def parse_line(spec, where):
+    spec = spec.strip()
+    note = ""
+    if " ; " in spec:
+        spec, note = spec.split(" ; ", 1)
+    elif spec.endswith(" ;"):
+        spec = spec[:-2]
+    parts = spec.split(None, 4)
+    if len(parts) < 4:
+        sys.exit(f"{where}: a line needs code, mnemonic, type and register")
+    code = int(parts[0], 16)
+    operand = field(parts[4].strip()) if len(parts) == 5 else ""
+    return {
+        "code": chr(code),
+        "mnemonic": field(parts[1]),
+        "type": field(parts[2]),
+        "reg": field(parts[3]),
+        "operand": operand,
+        "note": unescape(note),
+    }
+
+
+def pad(text, width):
+    return (text + " " * width)[:width]
+
+
+def render(line, marker, number):
+    aux3 = f"{number:5d}"
+    head = (marker + " " + line["code"] + "  " + aux3 + " " + pad(line["mnemonic"], 8) +
+            " " + pad(line["type"], 1) + " " + pad(line["reg"], 3) + " " +
+            pad(line["operand"], 84))
+    return head.strip(" ") + "\t" + line["note"].strip(" ")
+
+
+def write(path, lines, end):
+    with open(path, "wb") as f:
+        f.write("".join(l + end for l in lines).encode("latin-1"))
+
+
+def emit(folder, case):
+    name = case["name"]
+    first = "; case " + name
+    last = "; end of " + name
+    inputs = case["in"]
+    asd = [first] + [render(l, "+", k) for k, l in enumerate(inputs, 1)] + [last]
+    ase = [first]
+    if not case["cut"]:
+        for kind, arg in case["out"]:
+            if kind == "report":
+                ase.append("- " + arg)
+            elif kind == "keep":
+                ase.append(render(inputs[arg - 1], "+", arg))
+            elif kind == "del":
+                ase.append(render(inputs[arg - 1], "-", arg))
+            else:
+                source, line = arg
+                ase.append(render(line, "+" if kind == "new" else "-", source))
+        ase.append(last)
+    write(os.path.join(folder, name + ".asd"), asd, "\n")
+    write(os.path.join(folder, name + ".ase"), ase, "\r\n")
+    for suffix in ("exit", "console"):
+        path = os.path.join(folder, name + "." + suffix)
+        if case[suffix] is not None:
+            with open(path, "wb") as f:
+                f.write(case[suffix].encode("latin-1"))
+        elif os.path.exists(path):
+            os.remove(path)
+
+
+def load(path):
+    cases = []
+    case = None
+    for number, raw in enumerate(open(path, encoding="utf-8"), 1):
+        where = f"{path}:{number}"
+        text = raw.rstrip("\n")
+        if not text.strip() or text.lstrip().startswith("#"):
+            continue
+        word, _, rest = text.strip().partition(" ")
+        if word == "case":
+            case = {"name": rest.strip(), "in": [], "out": [], "exit": None,
+                    "console": None, "cut": False}
+            cases.append(case)
+            continue
+        if case is None:
+            sys.exit(f"{where}: text before the first case")
+        if word == "in":
+            case["in"].append(parse_line(rest, where))
+        elif word == "report":
+            case["out"].append(("report", rest.strip()))
+        elif word in ("keep", "del"):
+            k = int(rest)
+            if not 1 <= k <= len(case["in"]):
+                sys.exit(f"{where}: no input line {k}")
+            case["out"].append((word, k))
+        elif word in ("new", "dead"):
+            source, _, line = rest.strip().partition(" ")
+            case["out"].append((word, (int(source), parse_line(line, where))))
+        elif word == "exit":
+            case["exit"] = rest.strip()
+        elif word == "console":
+            case["console"] = unescape(rest.strip())
+        elif word == "cut":
+            case["cut"] = True
+        else:
+            sys.exit(f"{where}: unknown word {word!r}")
+    names = [c["name"] for c in cases]
+    if len(names) != len(set(names)):
+        sys.exit(f"{path}: a case name is used twice")
+    return cases
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    for path in sys.argv[1:]:
+        folder = os.path.dirname(os.path.abspath(path))
+        for case in load(path):
+            emit(folder, case)
+
+
+if __name__ == "__main__":
+    main()
