@@ -1,0 +1,3 @@
+  10 BEEP  
+	20 BEEP: BEEP	
+30 BEEP

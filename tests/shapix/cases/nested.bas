@@ -1,0 +1,5 @@
+IF A THEN
+  BEEP
+  IF B THEN
+    BEEP
+BEEP

@@ -1,0 +1,1 @@
+10 VIEW PRINT 1 TO 5
