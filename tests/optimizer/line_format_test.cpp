@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "halt_expect.h"
+#include "line_format.h"
+#include "test_records.h"
+
+namespace trimmo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string F(const char* field, std::size_t width) { return std::string(field, width); }
+std::string Pad(std::string_view s, std::size_t width) {
+  std::string out(s);
+  out.resize(width, ' ');
+  return out;
+}
+
+// A head in the listing's columns: code at 3, aux fields 4..10, mnemonic at
+// 12, type at 21, reg at 23, operand from 27.
+std::string Head(char code, std::string_view mnemonic, char type, std::string_view reg,
+                 std::string_view operand) {
+  return "+ " + std::string(1, code) + "1200011 " + Pad(mnemonic, 8) + " " + std::string(1, type) +
+         " " + Pad(reg, 3) + " " + std::string(operand);
+}
+
+TEST(ParseLine, SplitsTheHeadColumnsAndTheNote) {
+  LineRecord r;
+  ParseLine(Head('\x81', "ADD", 'L', "eax", "[ebp-8], 1") + "\ti = i + 1", r);
+  EXPECT_EQ(r.marker, '+');
+  EXPECT_EQ(r.code, 0x81);
+  EXPECT_EQ(r.aux1, '1');
+  EXPECT_EQ(r.aux2, '2');
+  EXPECT_EQ(F(r.aux3, 5), "00011");
+  EXPECT_EQ(F(r.mnemonic, 8), "ADD     ");
+  EXPECT_EQ(r.type, 'L');
+  EXPECT_EQ(F(r.reg, 3), "eax");
+  EXPECT_EQ(F(r.operand, 84), Pad("[ebp-8], 1", 84));
+  EXPECT_EQ(F(r.note, 282), Pad("i = i + 1", 282));
+}
+
+TEST(ParseLine, ShortHeadsLeaveTheMissingFieldsBlank) {
+  LineRecord r;
+  ParseLine(Head('\xA0', "MOV", 'I', "ax", "") + "\tn", r);  // 26 characters: no operand
+  EXPECT_EQ(F(r.operand, 84), std::string(84, ' '));
+  EXPECT_EQ(F(r.reg, 3), "ax ");
+
+  ParseLine("+ \xA0" "12000\tn", r);  // shorter than 12: no mnemonic, type or reg
+  EXPECT_EQ(F(r.aux3, 5), "000  ");
+  EXPECT_EQ(F(r.mnemonic, 8), std::string(8, ' '));
+  EXPECT_EQ(r.type, ' ');
+  EXPECT_EQ(F(r.reg, 3), "   ");
+
+  ParseLine("+\t", r);
+  EXPECT_EQ(r.code, ' ');
+  EXPECT_EQ(F(r.note, 282), std::string(282, ' '));
+}
+
+TEST(ParseLine, CutsLongOperandsAndNotesAndKeepsLaterTabsInTheNote) {
+  LineRecord r;
+  std::string operand(100, 'o');
+  std::string note = "a\tb" + std::string(300, 'n');
+  ParseLine(Head('\xA0', "MOV", 'L', "eax", operand) + "\t" + note, r);
+  EXPECT_EQ(F(r.operand, 84), std::string(84, 'o'));
+  EXPECT_EQ(F(r.note, 282), note.substr(0, 282));
+}
+
+TEST(ParseLineDeath, AnInstructionLineWithoutATabHalts) {
+  LineRecord r;
+  EXPECT_HALT(ParseLine(Head('\xA0', "MOV", 'L', "eax", "1"), r), "Input line format error");
+}
+
+class ChannelFile : public ::testing::Test {
+ protected:
+  ChannelFile() {
+    char pattern[] = "/tmp/trimmo_format_XXXXXX";
+    dir_ = mkdtemp(pattern);
+  }
+  ~ChannelFile() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  static std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path dir_;
+};
+
+constexpr int kChannel = 7;
+
+TEST_F(ChannelFile, WriteLineTrimsTheHeadAndTheNote) {
+  std::string path = Path("out.ase");
+  velt::Open(path, kChannel, -1, velt::kOpenWriteText);
+  LineRecord r;
+  ParseLine(Head('\x81', "ADD", 'L', "eax", "1") + "\t  i = i + 1  ", r);
+  WriteLine(r, kChannel);
+  r.marker = '-';
+  WriteLine(r, kChannel);
+  ParseLine(Head('\x92', "JMP", ' ', "", "") + "\t", r);
+  WriteLine(r, kChannel);
+  velt::Close(kChannel);
+  EXPECT_EQ(Slurp(path),
+            "+ \x81" "1200011 ADD      L eax 1\ti = i + 1\r\n"
+            "- \x81" "1200011 ADD      L eax 1\ti = i + 1\r\n"
+            "+ \x92" "1200011 JMP\t\r\n");
+}
+
+TEST_F(ChannelFile, ParsedAndWrittenLinesKeepTheirColumns) {
+  const std::string lines[] = {
+      Head('\x9D', "LOD", 'I', "ax", "I: [ebp-12]") + "\tx = y",
+      Head('\xD7', "fld", '\xFA', "\xFA", "\xFA") + "\t\xB3 n",
+      Head('\xAD', "CALL", 'L', "", "j$AryEleAddr@8") + "\ta(1)",
+  };
+  std::string path = Path("round.ase");
+  velt::Open(path, kChannel, -1, velt::kOpenWriteText);
+  std::string expected;
+  for (const std::string& line : lines) {
+    LineRecord r;
+    ParseLine(line, r);
+    WriteLine(r, kChannel);
+    expected += line + "\r\n";
+  }
+  velt::Close(kChannel);
+  EXPECT_EQ(Slurp(path), expected);
+}
+
+TEST_F(ChannelFile, ReaderTrimsBlanksAndEndsOnlyAtTheRealEnd) {
+  std::string path = Path("in.asd");
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "  lead and trail  \r\n\tTAB led +\n\xFE\n\n+ x\r" << "last line without end";
+  }
+  velt::Open(path, kChannel, -1, velt::kOpenReadText);
+  LineReader reader(kChannel);
+  std::vector<std::string> got;
+  std::vector<bool> instruction;
+  while (reader.Next()) {
+    got.emplace_back(reader.text());
+    instruction.push_back(reader.IsInstruction());
+  }
+  velt::Close(kChannel);
+  EXPECT_EQ(got, (std::vector<std::string>{"lead and trail", "\tTAB led +", "\xFE", "", "+ x",
+                                           "last line without end"}));
+  EXPECT_EQ(instruction, (std::vector<bool>{false, false, false, false, true, false}));
+}
+
+TEST_F(ChannelFile, ByteTwentySixEndsTheInput) {
+  std::string path = Path("eof.asd");
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "one\r\ntwo\r\n\x1A" "three\r\n";
+  }
+  velt::Open(path, kChannel, -1, velt::kOpenReadText);
+  LineReader reader(kChannel);
+  std::vector<std::string> got;
+  while (reader.Next()) got.emplace_back(reader.text());
+  velt::Close(kChannel);
+  EXPECT_EQ(got, (std::vector<std::string>{"one", "two"}));
+}
+
+}  // namespace
+}  // namespace trimmo
