@@ -150,8 +150,9 @@ void PutRegisters(ReportText& out, const Registers& r, uint32_t ip) {
 
 // The stack walk: frames are skipped up to the raising place's own frame;
 // from there on each frame's return address is one line, until the frame
-// that lies beyond the start-up anchor (the start-up routine's caller side)
-// has been shown, the walk ends, or the buffer is full.
+// of the routine that started the library has been shown (the walker gives
+// each frame the stack position of its call, which for that routine is the
+// anchor), the walk ends, or the buffer is full.
 struct Walk {
   ReportText* out;
   uintptr_t place;
@@ -172,7 +173,7 @@ _Unwind_Reason_Code WalkFrame(_Unwind_Context* context, void* arg) {
       if (ip == walk->place) {
         walk->started = true;
         walk->found = true;
-        if (g_anchor != 0 && frame > g_anchor) return _URC_END_OF_STACK;
+        if (g_anchor != 0 && frame >= g_anchor) return _URC_END_OF_STACK;
       }
       return _URC_NO_REASON;
     }
@@ -182,7 +183,7 @@ _Unwind_Reason_Code WalkFrame(_Unwind_Context* context, void* arg) {
   walk->out->Hex(static_cast<uint32_t>(ip - g_load_bias), 8);
   walk->out->LineEnd();
   if (walk->out->full()) return _URC_END_OF_STACK;
-  if (g_anchor != 0 && frame > g_anchor) return _URC_END_OF_STACK;
+  if (g_anchor != 0 && frame >= g_anchor) return _URC_END_OF_STACK;
   return _URC_NO_REASON;
 }
 

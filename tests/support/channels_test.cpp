@@ -1,0 +1,414 @@
+// File channels: line reading (line ends, refills, the end-of-file byte,
+// the line length limit), the end-of-file test, record reads and
+// positioning, buffered output, and the errors of each operation.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using velt_test::ReadWholeFile;
+
+constexpr uint32_t kOpenAppendText = 0x08044008;     // append, write, open always
+constexpr uint32_t kOpenReadRandom = 0x10038004;     // random, read, open existing
+constexpr uint32_t kOpenWriteBinary = 0x10024020;    // binary, write, create always
+constexpr uint32_t kOpenCreateNewText = 0x08014002;  // output, write, create new
+
+class Channels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("velt_channels_" + std::to_string(getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    velt::SetCurrentOutput(-1);
+    velt::SetCurrentInput(0);
+    velt::CloseAll();
+    fs::remove_all(dir_);
+  }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  std::string Make(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+    return Path(name);
+  }
+
+  // Every line of the file, read while the end-of-file test says there is
+  // more, with input buffers of `record_length` bytes.
+  static std::vector<std::string> ReadLines(const std::string& path, int32_t record_length) {
+    velt::Open(path, 1, record_length, velt::kOpenReadText);
+    velt::SetCurrentInput(1);
+    std::vector<std::string> lines;
+    velt::Str line;
+    while (!velt::AtEnd(1)) {
+      velt::LineInput(line);
+      lines.emplace_back(line.view());
+    }
+    velt::Close(1);
+    velt::SetCurrentInput(0);
+    return lines;
+  }
+
+  fs::path dir_;
+};
+
+struct LinesCase {
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+TEST_F(Channels, LineEndsAreFoundAlsoAcrossBufferRefills) {
+  const LinesCase cases[] = {
+      {"one\r\ntwo\r\n", {"one", "two"}},
+      {"one\ntwo\n", {"one", "two"}},
+      {"one\rtwo\r", {"one", "two"}},
+      {"one\r\n\r\ntwo", {"one", "", "two"}},
+      {"one\n\rtwo", {"one", "", "two"}},
+      {"one\r\r\ntwo\n", {"one", "", "two"}},
+      {"last line without end", {"last line without end"}},
+      {"", {}},
+      {"\r\n", {""}},
+      {"one\r", {"one"}},
+      {std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
+      // Byte 26 ends the file, whatever follows it.
+      {"one\r\ntw\x1ao\r\nthree\r\n", {"one", "tw"}},
+      {"\x1a" "after", {}},
+      {"one\r\x1a", {"one"}},
+  };
+  for (int32_t record_length : {1, 2, 3, 5, -1}) {
+    for (const LinesCase& c : cases) {
+      std::string path = Make("lines.txt", c.bytes);
+      EXPECT_EQ(ReadLines(path, record_length), c.lines)
+          << "record length " << record_length << ", bytes \"" << c.bytes << "\"";
+    }
+  }
+}
+
+TEST_F(Channels, CrLfSplitByARefillIsOneLineEnd) {
+  // With 4-byte buffers the CR is the last byte of one load, the LF the
+  // first of the next.
+  std::string path = Make("split.txt", "abc\r\ndef\r\n");
+  EXPECT_EQ(ReadLines(path, 4), (std::vector<std::string>{"abc", "def"}));
+}
+
+TEST_F(Channels, ReadingPastTheEndIsError62) {
+  struct Case {
+    const char* bytes;
+    int good_lines;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"x\r\ny", 2},          // last line without end, then the end
+      {"x\n\r", 1},           // a lone CR after the last line end
+      {"x\r\n\x1ay\r\n", 1},  // byte 26 is the end
+  };
+  for (const Case& c : cases) {
+    std::string path = Make("end.txt", c.bytes);
+    EXPECT_EXIT(
+        {
+          velt::Open(path, 1, -1, velt::kOpenReadText);
+          velt::SetCurrentInput(1);
+          velt::Str line;
+          for (int i = 0; i < c.good_lines; ++i) velt::LineInput(line);
+          velt::LineInput(line);
+          _exit(0);
+        },
+        ::testing::ExitedWithCode(1), "Basic Error 0x003E Occurred\r\nInput past end of file")
+        << c.bytes;
+  }
+}
+
+TEST_F(Channels, ALineHoldsAtMost32767Bytes) {
+  for (int32_t record_length : {-1, 1000}) {
+    std::string longest(32767, 'x');
+    std::string path = Make("long.txt", longest + "\r\nnext\r\n" + longest);
+    EXPECT_EQ(ReadLines(path, record_length),
+              (std::vector<std::string>{longest, "next", longest}));
+  }
+  for (const char* ending : {"\r\n", ""}) {
+    std::string path = Make("too_long.txt", std::string(32768, 'y') + ending);
+    EXPECT_EXIT(
+        {
+          velt::Open(path, 1, -1, velt::kOpenReadText);
+          velt::SetCurrentInput(1);
+          velt::Str line;
+          velt::LineInput(line);
+          _exit(0);
+        },
+        ::testing::ExitedWithCode(1),
+        "Basic Error 0x007F Occurred\r\nString Input Too Long");
+  }
+}
+
+TEST_F(Channels, TheEndOfFileTestKeepsTheByteItLookedAt) {
+  std::string path = Make("look.txt", std::string("\0\r\nz", 4));
+  velt::Open(path, 1, -1, velt::kOpenReadText);
+  velt::SetCurrentInput(1);
+  velt::Str line;
+  EXPECT_EQ(velt::AtEnd(1), 0);
+  EXPECT_EQ(velt::AtEnd(1), 0);
+  velt::LineInput(line);
+  EXPECT_EQ(line.view(), std::string_view("\0", 1));
+  EXPECT_EQ(velt::AtEnd(1), 0);
+  velt::LineInput(line);
+  EXPECT_EQ(line.view(), "z");
+  EXPECT_EQ(velt::AtEnd(1), -1);
+  EXPECT_EQ(velt::AtEnd(1), -1);
+}
+
+TEST_F(Channels, RecordReadsPositionByRecordAndContinueWithRecordZero) {
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<char>(i));
+  std::string path = Make("data.bin", bytes);
+  unsigned char buffer[16];
+
+  velt::Open(path, 1, -1, velt::kOpenReadBinary);
+  velt::GetRecord(1, 11, buffer, 4);  // binary: record r is byte r - 1
+  EXPECT_EQ(buffer[0], 10);
+  EXPECT_EQ(buffer[3], 13);
+  velt::GetRecord(1, 0, buffer, 4);  // continues where the last read stopped
+  EXPECT_EQ(buffer[0], 14);
+  EXPECT_EQ(velt::AtEnd(1), 0);
+  std::memset(buffer, 0xEE, sizeof buffer);
+  velt::GetRecord(1, 255, buffer, 4);  // only two bytes left
+  EXPECT_EQ(buffer[0], 254);
+  EXPECT_EQ(buffer[1], 255);
+  EXPECT_EQ(buffer[2], 0xEE);  // the rest of the buffer is left as it was
+  EXPECT_EQ(velt::AtEnd(1), -1);
+  velt::Seek(1, 101);
+  velt::GetRecord(1, 0, buffer, 1);
+  EXPECT_EQ(buffer[0], 100);
+  velt::Close(1);
+
+  velt::Open(path, 2, 16, kOpenReadRandom);
+  velt::GetRecord(2, 3, buffer, 16);  // random: record r at (r - 1) * length
+  EXPECT_EQ(buffer[0], 32);
+  EXPECT_EQ(buffer[15], 47);
+  velt::Seek(2, 2);
+  velt::GetRecord(2, 0, buffer, 1);
+  EXPECT_EQ(buffer[0], 16);
+  velt::Close(2);
+
+  velt::Open(path, 2, -1, kOpenReadRandom);  // default record length 128
+  velt::GetRecord(2, 2, buffer, 1);
+  EXPECT_EQ(buffer[0], 128);
+}
+
+TEST_F(Channels, PrintedOutputIsInTheFileAfterClose) {
+  std::string path = Path("out.txt");
+  velt::Open(path, 3, -1, velt::kOpenWriteText);
+  velt::SetCurrentOutput(3);
+  velt::PrintLine("first");
+  velt::PrintText("second");
+  velt::PrintNewLine();
+  std::string big(100000, 'b');  // larger than the output buffer
+  velt::PrintLine(big);
+  velt::SetCurrentOutput(-1);
+  velt::Close(3);
+  EXPECT_EQ(ReadWholeFile(path), "first\r\nsecond\r\n" + big + "\r\n");
+}
+
+TEST_F(Channels, AppendWritesBehindTheOldContents) {
+  std::string path = Make("log.txt", "old\r\n");
+  velt::Open(path, 4, -1, kOpenAppendText);
+  velt::SetCurrentOutput(4);
+  velt::PrintLine("new");
+  velt::SetCurrentOutput(-1);
+  velt::Close(4);
+  EXPECT_EQ(ReadWholeFile(path), "old\r\nnew\r\n");
+}
+
+TEST_F(Channels, SeekAfterBufferedOutputWritesInOrder) {
+  std::string path = Path("patch.bin");
+  velt::Open(path, 5, -1, kOpenWriteBinary);
+  velt::Close(5);
+  velt::Open(path, 5, -1, velt::kOpenWriteText);
+  velt::WriteRaw(5, "abcdef", 6);
+  velt::Seek(5, 3);
+  velt::WriteRaw(5, "X", 1);
+  velt::Close(5);
+  EXPECT_EQ(ReadWholeFile(path), "abXdef");
+}
+
+TEST_F(Channels, BackslashesInANameBecomeSlashes) {
+  fs::create_directories(dir_ / "sub");
+  Make("sub/f.txt", "inside\r\n");
+  std::string name = dir_.string() + "\\sub\\f.txt";
+  EXPECT_EQ(ReadLines(name, -1), std::vector<std::string>{"inside"});
+}
+
+TEST_F(Channels, CloseOfAChannelThatIsNotOpenDoesNothing) {
+  velt::Close(7);
+  velt::Close(255);
+  EXPECT_EQ(velt::ChannelMode(7), velt::kModeClosed);
+}
+
+TEST_F(Channels, WritesMoveTheColumn) {
+  std::string path = Path("column.txt");
+  velt::Open(path, 6, -1, velt::kOpenWriteText);
+  EXPECT_EQ(velt::ChannelColumn(6), 0);
+  velt::WriteRaw(6, "abc", 3);
+  EXPECT_EQ(velt::ChannelColumn(6), 3);
+  velt::SetCurrentOutput(6);
+  velt::PrintText("x\ry");  // a CR inside a text does not reset it
+  EXPECT_EQ(velt::ChannelColumn(6), 6);
+  velt::PrintLine("");
+  EXPECT_EQ(velt::ChannelColumn(6), 0);
+}
+
+TEST_F(Channels, RedirectedStandardInputReadsEmptyLines) {
+  if (velt::ChannelIsConsole(0)) GTEST_SKIP() << "standard input is a terminal";
+  velt::SetCurrentInput(0);
+  velt::Str line = "old";
+  velt::LineInput(line);
+  EXPECT_TRUE(line.empty());
+}
+
+// Each failing operation ends the process with its report.
+struct FailureCase {
+  const char* what;
+  void (*run)(const std::string& dir);
+  const char* report;
+};
+
+void OpenTwice(const std::string& dir) {
+  std::ofstream(dir + "/a.txt") << "a";
+  velt::Open(dir + "/a.txt", 1, -1, velt::kOpenReadText);
+  velt::Open(dir + "/a.txt", 1, -1, velt::kOpenReadText);
+}
+
+const FailureCase kFailures[] = {
+    {"channel out of range", [](const std::string& d) { velt::Open(d + "/x", 256, -1, velt::kOpenWriteText); },
+     "Basic Error 0x0034 Occurred\r\nBad file name or number"},
+    {"end test of channel -3", [](const std::string&) { velt::AtEnd(-3); },
+     "Basic Error 0x0034 Occurred\r\nBad file name or number"},
+    {"close of channel 0", [](const std::string&) { velt::Close(0); },
+     "Basic Error 0x0034 Occurred\r\nBad file name or number"},
+    {"empty name", [](const std::string&) { velt::Open("", 1, -1, velt::kOpenWriteText); },
+     "Basic Error 0x0034 Occurred\r\nBad file name or number"},
+    {"mode byte 3", [](const std::string& d) { velt::Open(d + "/x", 1, -1, 0x08024003); },
+     "Basic Error 0x0036 Occurred\r\nBad file mode"},
+    {"mode byte 0", [](const std::string& d) { velt::Open(d + "/x", 1, -1, 0x08024000); },
+     "Basic Error 0x0036 Occurred\r\nBad file mode"},
+    {"standard channel is open", [](const std::string& d) { velt::Open(d + "/x", -1, -1, velt::kOpenWriteText); },
+     "Basic Error 0x0037 Occurred\r\nFile already open"},
+    {"same file twice", OpenTwice, "Basic Error 0x0037 Occurred\r\nFile already open"},
+    {"print to the input channel",
+     [](const std::string&) {
+       velt::SetCurrentOutput(0);
+       velt::PrintLine("x");
+     },
+     "Basic Error 0x0036 Occurred\r\nBad file mode"},
+    {"raw write to a closed channel", [](const std::string&) { velt::WriteRaw(9, "x", 1); },
+     "Basic Error 0x0036 Occurred\r\nBad file mode"},
+    {"record read on a text channel",
+     [](const std::string& d) {
+       std::ofstream(d + "/t.txt") << "t";
+       velt::Open(d + "/t.txt", 1, -1, velt::kOpenReadText);
+       char b[4];
+       velt::GetRecord(1, 1, b, 4);
+     },
+     "Basic Error 0x0036 Occurred\r\nBad file mode"},
+    {"record read on a closed channel",
+     [](const std::string&) {
+       char b[4];
+       velt::GetRecord(12, 1, b, 4);
+     },
+     "Basic Error 0x0036 Occurred\r\nBad file mode"},
+    {"negative record number",
+     [](const std::string& d) {
+       std::ofstream(d + "/b.bin") << "bbbb";
+       velt::Open(d + "/b.bin", 1, -1, velt::kOpenReadBinary);
+       char b[4];
+       velt::GetRecord(1, -1, b, 4);
+     },
+     "Basic Error 0x003F Occurred\r\nBad record number"},
+    {"seek to position 0",
+     [](const std::string& d) {
+       std::ofstream(d + "/b.bin") << "bbbb";
+       velt::Open(d + "/b.bin", 1, -1, velt::kOpenReadBinary);
+       velt::Seek(1, 0);
+     },
+     "Basic Error 0x003F Occurred\r\nBad record number"},
+    {"missing file", [](const std::string& d) { velt::Open(d + "/missing.asd", 1, -1, velt::kOpenReadText); },
+     "System API CreateFileA Error 0x00000002 Occurred\r\nNo such file or directory\r\n   at "},
+    {"create new over an existing file",
+     [](const std::string& d) {
+       std::ofstream(d + "/e.txt") << "e";
+       velt::Open(d + "/e.txt", 1, -1, kOpenCreateNewText);
+     },
+     "System API CreateFileA Error 0x00000011 Occurred\r\nFile exists"},
+    {"a directory as the output file", [](const std::string& d) { velt::Open(d, 1, -1, velt::kOpenWriteText); },
+     "System API CreateFileA Error 0x00000015 Occurred\r\nIs a directory"},
+    {"closing a file on a full device",
+     [](const std::string&) {
+       velt::Open("/dev/full", 1, -1, velt::kOpenWriteText);
+       velt::SetCurrentOutput(1);
+       velt::PrintLine("lost");
+       velt::Close(1);
+     },
+     "Basic Error 0x003D Occurred\r\nDisk full"},
+    {"printing more than a buffer to a full device",
+     [](const std::string&) {
+       velt::Open("/dev/full", 1, -1, velt::kOpenWriteText);
+       velt::SetCurrentOutput(1);
+       std::string line(1000, 'f');
+       for (int i = 0; i < 100; ++i) velt::PrintLine(line);
+       _exit(0);  // never reached: the buffer is handed over on the way
+     },
+     "Basic Error 0x003D Occurred\r\nDisk full"},
+    {"ending with unwritten output for a full device",
+     [](const std::string&) {
+       velt::Open("/dev/full", 1, -1, velt::kOpenWriteText);
+       velt::SetCurrentOutput(1);
+       velt::PrintLine("lost");
+       velt::ExitNow(0);
+     },
+     "Basic Error 0x003D Occurred\r\nDisk full"},
+    {"standard output on a full device",
+     [](const std::string&) {
+       FILE* full = std::fopen("/dev/full", "w");
+       dup2(fileno(full), 1);
+       velt::PrintLine("lost");
+     },
+     "Basic Error 0x003D Occurred\r\nDisk full"},
+};
+
+TEST_F(Channels, EachFailureEndsWithItsReport) {
+  std::string dir = dir_.string();
+  for (const FailureCase& c : kFailures) {
+    EXPECT_EXIT(
+        {
+          c.run(dir);
+          _exit(0);
+        },
+        ::testing::ExitedWithCode(1), std::string("\r\n\r\n") + c.report)
+        << c.what;
+  }
+}
+
+TEST_F(Channels, AnUnwritableDirectoryRefusesTheFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  fs::create_directories(dir_ / "locked");
+  chmod((dir_ / "locked").c_str(), 0500);
+  std::string path = (dir_ / "locked" / "out.ase").string();
+  EXPECT_EXIT(velt::Open(path, 1, -1, velt::kOpenWriteText), ::testing::ExitedWithCode(1),
+              "System API CreateFileA Error 0x0000000D Occurred\r\nPermission denied");
+  chmod((dir_ / "locked").c_str(), 0700);
+}
+
+}  // namespace
