@@ -1,12 +1,583 @@
-// Literal load rules.
+// Literal load rules (window code 0x9F): a literal loaded into a register is
+// folded into the instructions that consume the register, so that they take
+// it as an immediate operand; two literals combined by an add or a logical
+// operation become one literal.
+#include <charconv>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
 #include "rules.h"
 
 namespace trimmo {
 
-bool Peep1LIT(Rule&) { return false; }  // not written yet
-bool Peep2LIT(Rule&) { return false; }  // not written yet
-bool Peep3LIT(Rule&) { return false; }  // not written yet
-bool Peep4LIT(Rule&) { return false; }  // not written yet
-bool Peep5LIT(Rule&) { return false; }  // not written yet
+using velt::Concat;
+
+namespace {
+
+// The type number of a type written as letters ("P" counts as "L"; letters
+// without a digit add nothing), so that cases can name their types plainly.
+constexpr uint32_t Types(std::string_view letters) {
+  uint32_t t = 0;
+  for (char ch : letters) {
+    uint32_t digit = 0;
+    switch (static_cast<unsigned char>(ch)) {
+      case 'B': digit = 0x1; break;
+      case 'I': digit = 0x2; break;
+      case 'L': case 'P': digit = 0x4; break;
+      case 'l': digit = 0x6; break;
+      case 'C': digit = 0x8; break;
+      case 0xFA: digit = 0xA; break;
+      case 'S': digit = 0xB; break;
+      case 'D': digit = 0xD; break;
+      case '$': digit = 0xE; break;
+      default: continue;
+    }
+    t = t * 16 + digit;
+  }
+  return t;
+}
+static_assert(Types("ILLI") == 0x2442 && Types("llll") == 0x6666 && Types("BLLLL") == 0x14444);
+
+bool TypeIs(const Rule& r, std::initializer_list<uint32_t> allowed) {
+  for (uint32_t t : allowed) {
+    if (r.w.T == t) return true;
+  }
+  return false;
+}
+
+// True when the window codes of lines 2 .. n are exactly `codes`.
+bool CodesAre(const Rule& r, std::initializer_list<unsigned char> codes) {
+  if (r.w.PL2$.size() != codes.size()) return false;
+  std::size_t i = 0;
+  for (unsigned char c : codes) {
+    if (static_cast<unsigned char>(r.w.PL2$[i++]) != c) return false;
+  }
+  return true;
+}
+
+// True when `operand` contains "[" + reg + "]".
+bool Holds(std::string_view operand, std::string_view reg) {
+  for (std::size_t at = operand.find('['); at != std::string_view::npos;
+       at = operand.find('[', at + 1)) {
+    std::string_view rest = operand.substr(at + 1);
+    if (rest.size() > reg.size() && rest.substr(0, reg.size()) == reg &&
+        rest[reg.size()] == ']')
+      return true;
+  }
+  return false;
+}
+
+// A literal moved through a sign extension from a register of type B or I
+// keeps its value only when it lies in the signed range of that width.
+bool SurvivesSignExtension(std::string_view type, int32_t value) {
+  if (type == "B") return SignedB(value);
+  if (type == "I") return SignedI(value);
+  return true;
+}
+
+// A literal stored into a cell of type B or I must fit the cell.
+bool FitsCell(std::string_view type, int32_t value) {
+  if (type == "B") return FitsB(value);
+  if (type == "I") return FitsI(value);
+  return true;
+}
+
+// A folded constant for 8-bit (one or more B digits) or 16-bit registers
+// must fit that width; 32-bit registers take any value.
+bool FitsRegisters(uint32_t t, int32_t value) {
+  if (t == 0x11 || t == 0x111) return FitsB(value);
+  if (t == 0x22 || t == 0x222) return FitsI(value);
+  return true;
+}
+
+// Combines two literals by the operation named by `mnemonic`, in 32-bit
+// two's complement. False for an operation that cannot be folded.
+bool Fold(std::string_view mnemonic, int32_t a, int32_t b, int32_t& result) {
+  const uint32_t x = static_cast<uint32_t>(a);
+  const uint32_t y = static_cast<uint32_t>(b);
+  uint32_t r;
+  if (mnemonic == "ADD") {
+    r = x + y;
+  } else if (mnemonic == "AND") {
+    r = x & y;
+  } else if (mnemonic == "OR") {
+    r = x | y;
+  } else if (mnemonic == "XOR") {
+    r = x ^ y;
+  } else {
+    return false;
+  }
+  result = static_cast<int32_t>(r);
+  return true;
+}
+
+// Decimal text of a value, without blanks ("-5", "9").
+class Decimal {
+ public:
+  explicit Decimal(int32_t value) {
+    end_ = std::to_chars(digits_, digits_ + sizeof digits_, value).ptr;
+  }
+  std::string_view view() const { return std::string_view(digits_, end_ - digits_); }
+
+ private:
+  char digits_[12];
+  char* end_;
+};
+
+// L1.reg is the 32-bit register whose low word is `reg` ("eax" and "ax").
+bool IsWideOf(std::string_view wide, std::string_view reg) {
+  return wide.size() == reg.size() + 1 && wide[0] == 'e' && wide.substr(1) == reg;
+}
+
+}  // namespace
+
+bool Peep1LIT(Rule& r) {
+  const WindowLine& L1 = r.L(1);
+  if (!IsNumber(L1.operand)) Halt("Not Numbers in Peep1LIT");
+
+  // LIT reg, 0  ->  XOR reg, reg
+  if (!TypeIs(r, {0x1, 0x2, 0x4}) || L1.operand != "0") return false;
+  r.Replace({1}, r.Copy(1).mnemonic("XOR").code(0xC9).operand(L1.reg));
+  return true;
+}
+
+bool Peep2LIT(Rule& r) {
+  const WindowLine& L1 = r.L(1);
+  const WindowLine& L2 = r.L(2);
+  const uint32_t T = r.w.T;
+  if (!IsNumber(L1.operand)) Halt("Not Numbers in Peep2LIT");
+  const int32_t literal = NumberValue(L1.operand);
+
+  switch (r.w.K2) {
+    case 0x87:
+    case 0xC6:
+      // Compare with (0x87) or subtract (0xC6) the literal's register: take
+      // the literal as the immediate operand.
+      if (!TypeIs(r, {0x11, 0x22, 0x44}) || L1.reg != L2.operand) return false;
+      r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
+      return true;
+
+    case 0xA9:
+      // Push of the literal's register: push the literal.
+      if (!TypeIs(r, {0x14, 0x24, 0x44}) || L1.reg != L2.reg) return false;
+      r.Replace({1, 2}, r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2})));
+      return true;
+
+    case 0xC4: {
+      // Store of the literal's register (or of its low word): move the
+      // literal into the cell.
+      bool same_register;
+      if (TypeIs(r, {0x11, 0x22, 0x44})) {
+        same_register = L1.reg == L2.reg;
+      } else if (T == 0x42) {
+        same_register = IsWideOf(L1.reg, L2.reg);
+      } else {
+        return false;
+      }
+      if (!same_register || !FitsCell(L2.type, literal)) return false;
+      r.Replace({1, 2}, r.Copy(2)
+                            .mnemonic("MOV")
+                            .code(0xA0)
+                            .reg(" ")
+                            .operand(FO$(Concat(L2.type, ": ", L2.operand, ", ", L1.operand)))
+                            .note(r.Join({2, 1})));
+      return true;
+    }
+
+    case 0x81:
+    case 0xE2: {
+      if (!TypeIs(r, {0x11, 0x22, 0x44})) return false;
+      if (L1.reg == L2.reg && L1.reg == L2.operand) return false;
+      // Add or logical operation with the literal's register as source: take
+      // the literal as the immediate operand.
+      if (L1.reg == L2.operand) {
+        r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
+        return true;
+      }
+      // The literal's register combined with a number: one literal.
+      if (!IsNumber(L2.operand) || L1.reg != L2.reg) return false;
+      int32_t folded;
+      if (!Fold(L2.mnemonic, literal, NumberValue(L2.operand), folded)) return false;
+      if (!FitsRegisters(T, folded)) return false;
+      r.Replace({1, 2}, r.Copy(1)
+                            .operand(Decimal(folded).view())
+                            .note(JoinNoteList({L1.note, L2.mnemonic, L2.note})));
+      return true;
+    }
+
+    case 0xA1:
+      // Sign extension of the literal's register: load the literal straight
+      // into the extension's destination.
+      if (!TypeIs(r, {0x12, 0x14, 0x24, 0x22, 0x42}) || L1.reg != L2.operand) return false;
+      if (!SurvivesSignExtension(L1.type, literal)) return false;
+      r.Replace({1, 2}, r.Copy(1).type(L2.type).reg(L2.reg).note(r.Join({1, 2})));
+      return true;
+
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+bool Pair(const Rule& r, unsigned char k2, unsigned char k3) {
+  return r.w.K2 == k2 && r.w.K3 == k3;
+}
+
+}  // namespace
+
+bool Peep3LIT(Rule& r) {
+  const WindowLine& L1 = r.L(1);
+  const WindowLine& L2 = r.L(2);
+  const WindowLine& L3 = r.L(3);
+  const uint32_t T = r.w.T;
+  if (!IsNumber(L1.operand)) Halt("Not Numbers in Peep3LIT");
+  if (r.w.PL2$.size() != 2) Halt("LEN(PL2$) <> 2 Peep3LIT");
+  const int32_t literal = NumberValue(L1.operand);
+
+  // LIT, sign extension, push of the extended register: push the literal.
+  if (Pair(r, 0xA1, 0xA9)) {
+    if (!TypeIs(r, {0x144, 0x244, 0x224})) return false;
+    if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L3.reg))
+      return false;
+    if (!SurvivesSignExtension(L1.type, literal)) return false;
+    r.Replace({1, 2, 3}, r.Copy(3).reg(" ").operand(L1.operand).note(r.Join({1, 2, 3})));
+    return true;
+  }
+
+  // LIT, sign extension, store of the extended register: move the literal
+  // into the cell.
+  if (Pair(r, 0xA1, 0xC4)) {
+    if (!TypeIs(r, {0x122, 0x144, 0x244})) return false;
+    if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L3.reg))
+      return false;
+    if (!SurvivesSignExtension(L1.type, literal)) return false;
+    r.Replace({1, 2, 3}, r.Copy(3)
+                             .mnemonic("MOV")
+                             .code(0xA0)
+                             .reg(" ")
+                             .operand(FO$(Concat(L2.type, ": ", L3.operand, ", ", L1.operand)))
+                             .note(r.Join({1, 2, 3})));
+    return true;
+  }
+
+  // LIT, load of a pointer, store of the literal through the pointer: move
+  // the literal into the cell; the pointer load stays.
+  if (Pair(r, 0x9D, 0xC5)) {
+    if (!TypeIs(r, {0x244, 0x444})) return false;
+    if (!SameRegisterFamily(L1.reg, L3.reg) || !Holds(L3.operand, L2.reg)) return false;
+    r.Replace({1, 3}, r.Copy(3)
+                          .mnemonic("MOV")
+                          .code(0xA0)
+                          .reg(" ")
+                          .operand(FOO$(L3.type, Concat(L3.operand, ", ", L1.operand)))
+                          .note(r.Join({1, 3})));
+    return true;
+  }
+
+  // Two literals combined by an add or a logical operation: one literal.
+  if (Pair(r, 0x9F, 0x81) || Pair(r, 0x9F, 0xE2)) {
+    if (!TypeIs(r, {0x111, 0x222, 0x444})) return false;
+    if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
+    int32_t folded;
+    if (!Fold(L3.mnemonic, literal, NumberValue(L2.operand), folded)) return false;
+    if (!FitsRegisters(T, folded)) return false;
+    r.Replace({1, 2, 3}, r.Copy(1).operand(Decimal(folded).view()).note(r.Join({1, 2, 3})));
+    return true;
+  }
+
+  // LIT, move of it into eax for a 0x86 line: load the literal into eax.
+  if (Pair(r, 0xA0, 0x86)) {
+    if (T != 0x448 || L1.reg != L2.operand || L2.reg != "eax") return false;
+    r.Replace({1, 2}, r.Copy(1).reg(L2.reg).note(r.Join({1, 2})));
+    return true;
+  }
+
+  // LIT, load, add or logical operation of the two registers.
+  if (Pair(r, 0x9D, 0x81) || Pair(r, 0x9D, 0xE2)) {
+    if (!TypeIs(r, {0x222, 0x444})) return false;
+    // Into the literal's register: load into it and combine with the literal.
+    if (L1.reg == L3.reg && L2.reg == L3.operand) {
+      NewLine load = r.Copy(2).reg(L3.reg);
+      NewLine combine = r.Copy(3).operand(L1.operand);
+      r.Delete({1, 2, 3});
+      r.InsertAfter(r.N(3), load);
+      r.InsertAfter(r.N(4), combine);
+      return true;
+    }
+    // Into the loaded register: combine it with the literal.
+    if (L1.reg == L3.operand && L2.reg == L3.reg) {
+      r.Replace({1, 3}, r.Copy(3).operand(L1.operand));
+      return true;
+    }
+    return false;
+  }
+
+  // LIT, load, compare (0x87) or test (0xC7) of the two registers: the
+  // memory cell against the literal.
+  if (Pair(r, 0x9D, 0x87) || Pair(r, 0x9D, 0xC7)) {
+    if (!TypeIs(r, {0x222, 0x444})) return false;
+    NewLine x = r.Copy(3);
+    if (L1.reg == L3.reg && L2.reg == L3.operand) {
+      // The rewrite turns the operands round: only a test keeps its meaning.
+      if (r.w.K3 == 0x87) return false;
+      x.reg(" ").operand(FOO$(L1.type, Concat(L2.operand, ", ", L1.operand)));
+    } else if (L1.reg == L3.operand && L2.reg == L3.reg) {
+      x.reg(" ").operand(FOO$(L3.type, Concat(L2.operand, ", ", L1.operand)));
+    } else {
+      return false;
+    }
+    r.Replace({1, 2, 3}, x.note(r.Join({1, 2, 3})));
+    return true;
+  }
+
+  // LIT 0 or 1, store, integer load onto the floating-point stack: fldz or
+  // fld1.
+  if (Pair(r, 0xC4, 0xD2)) {
+    if (!TypeIs(r, {0x222, 0x444})) return false;
+    if (L1.reg != L2.reg || L2.operand != L3.operand) return false;
+    NewLine x = r.Copy(3);
+    if (L1.operand == "0" || L1.operand == "+0") {
+      x.mnemonic("fldz").code(0xD9);
+    } else if (L1.operand == "1" || L1.operand == "+1") {
+      x.mnemonic("fld1").code(0xD8);
+    } else {
+      return false;
+    }
+    r.Replace({1, 2, 3}, x.reg(" ").type(" ").operand(" ").note(r.Join({1, 2, 3})));
+    return true;
+  }
+
+  // LIT, OR of the register with itself, Jz: the jump is decided now.
+  if (Pair(r, 0xE2, 0xE4)) {
+    if (!TypeIs(r, {0x11A, 0x22A, 0x44A})) return false;
+    if (L1.reg != L2.reg || L2.reg != L2.operand) return false;
+    if (L3.mnemonic != "Jz" || L2.mnemonic != "OR") return false;
+    if (literal == 0) {
+      // Always taken: an unconditional jump.
+      r.Replace({1, 2, 3}, r.Copy(3)
+                               .reg(kStackTop)
+                               .mnemonic("JMP")
+                               .code(0x92)
+                               .note(r.Join({1, 2, 3})));
+    } else {
+      // Never taken: all three lines go.
+      r.Delete({1, 2, 3});
+    }
+    return true;
+  }
+
+  return false;
+}
+
+bool Peep4LIT(Rule& r) {
+  const WindowLine& L1 = r.L(1);
+  const WindowLine& L2 = r.L(2);
+  const WindowLine& L3 = r.L(3);
+  const WindowLine& L4 = r.L(4);
+  if (!IsNumber(L1.operand)) Halt("Not Numbers in Peep4LIT");
+  if (r.w.PL2$.size() != 3) Halt("LEN(PL2$) <> 3 Peep4LIT");
+  const int32_t literal = NumberValue(L1.operand);
+
+  // LIT, load of a pointer, add of a constant to it, store of the literal
+  // through it: move the literal into the cell at pointer + constant; the
+  // pointer load stays.
+  if (CodesAre(r, {0x9D, 0x81, 0xC5})) {
+    if (!TypeIs(r, {Types("ILLI"), Types("LLLI"), Types("LLLL")})) return false;
+    if (!SameRegisterFamily(L1.reg, L4.reg) || !SameRegisterFamily(L2.reg, L3.reg))
+      return false;
+    if (!IsNumber(L3.operand) || !Holds(L4.operand, L2.reg)) return false;
+    if (!FitsCell(L4.type, literal)) return false;
+    Temp cell = FO$(Concat(L4.type, ": ", MemOperand(Concat(L4.operand, "+", L3.operand))));
+    r.Replace({1, 3, 4}, r.Copy(4)
+                             .reg(" ")
+                             .operand(Concat(std::move(cell), ", ", L1.operand))
+                             .note(r.Join({1, 3, 4})));
+    return true;
+  }
+
+  // LIT, sign extension, load of a pointer, store of the extended register
+  // through it: move the literal into the cell; the pointer load stays.
+  if (CodesAre(r, {0xA1, 0x9D, 0xC5})) {
+    if (!TypeIs(r, {Types("BLLL"), Types("ILLL")})) return false;
+    if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L2.operand) ||
+        !SameRegisterFamily(L2.reg, L4.reg) || !Holds(L4.operand, L3.reg))
+      return false;
+    if (!SurvivesSignExtension(L1.type, literal)) return false;
+    r.Replace({1, 2, 4}, r.Copy(4)
+                             .mnemonic("MOV")
+                             .code(0xA0)
+                             .reg(" ")
+                             .operand(FO$(Concat(L4.type, ": ", L4.operand, ", ", L1.operand)))
+                             .note(r.Join({1, 2, 4})));
+    return true;
+  }
+
+  // LIT, load of a cell, logical operation with the literal, store back to
+  // the same cell: the operation on memory with the literal.
+  if (CodesAre(r, {0x9D, 0xE2, 0xC4})) {
+    if (!TypeIs(r, {Types("IIII"), Types("LLLI"), Types("LLLL")})) return false;
+    if (L2.operand != L4.operand || L1.reg != L3.operand) return false;
+    if (!SameRegisterFamily3(L2.reg, L3.reg, L4.reg)) return false;
+    // A narrower store would become a wider operation on memory.
+    if (L4.type != L3.type) return false;
+    r.Replace({1, 2, 3, 4}, r.Copy(3)
+                                .reg(" ")
+                                .operand(Concat(L2.operand, ", ", L1.operand))
+                                .note(r.Join({1, 2, 3, 4})));
+    return true;
+  }
+
+  // LIT, call, move of the result, compare (0x87) or test (0xC7) of the two
+  // registers: the call, then the result against the literal.
+  if (CodesAre(r, {0x84, 0xA0, 0x87}) || CodesAre(r, {0x84, 0xA0, 0xC7})) {
+    if (!TypeIs(r, {Types("IIII"), Types("LLLL")})) return false;
+    // The call overwrites the accumulator.
+    if (IsAFamily(L1.reg)) return false;
+    if (L1.reg == L4.reg && L3.reg == L4.operand) {
+      // The rewrite turns the operands round: only a test keeps its meaning.
+      if (static_cast<unsigned char>(r.w.PL2$[2]) == 0x87) return false;
+    } else if (!(L1.reg == L4.operand && L3.reg == L4.reg)) {
+      return false;
+    }
+    NewLine call = r.Copy(2);
+    NewLine compare = r.Copy(4)
+                          .reg(L3.operand)
+                          .operand(FOO$(L3.type, L1.operand))
+                          .note(r.Join({1, 3, 4}));
+    r.Delete({1, 2, 3, 4});
+    r.InsertAfter(r.N(4), call);
+    r.InsertAfter(r.N(5), compare);
+    return true;
+  }
+
+  // Two literals for a 64-bit value, combined into two registers by
+  // ADD/0x80 or two logical operations: both operations take immediates.
+  if (CodesAre(r, {0x9F, 0x81, 0x80}) || CodesAre(r, {0x9F, 0xE2, 0xE2})) {
+    if (r.w.T != Types("llll")) return false;
+    if (L1.reg != L3.operand || L2.reg != L4.operand) return false;
+    NewLine low = r.Copy(3).operand(L1.operand).note(r.Join({1, 3}));
+    NewLine high = r.Copy(4).operand(L2.operand).note(r.Join({2, 4}));
+    r.Delete({1, 2, 3, 4});
+    r.InsertAfter(r.N(4), low);
+    r.InsertAfter(r.N(5), high);
+    return true;
+  }
+
+  // Two literals for a 64-bit value, stored: two moves of immediates.
+  if (CodesAre(r, {0x9F, 0xC4, 0xC4})) {
+    if (r.w.T != Types("llll")) return false;
+    if (L1.reg != L3.reg || L2.reg != L4.reg) return false;
+    NewLine low = r.Copy(3)
+                      .mnemonic("MOV")
+                      .code(0xA0)
+                      .reg(" ")
+                      .operand(Concat(L3.operand, ", ", L1.operand))
+                      .note(r.Join({1, 3}));
+    NewLine high = r.Copy(4)
+                       .mnemonic("MOV")
+                       .code(0xA0)
+                       .reg(" ")
+                       .operand(Concat(L4.operand, ", ", L2.operand))
+                       .note(r.Join({2, 4}));
+    r.Delete({1, 2, 3, 4});
+    r.InsertAfter(r.N(4), low);
+    r.InsertAfter(r.N(5), high);
+    return true;
+  }
+
+  // LIT, sign extension, store, integer load onto the floating-point stack.
+  if (CodesAre(r, {0xA1, 0xC4, 0xD2})) {
+    if (!TypeIs(r, {Types("BLLL"), Types("ILLL")})) return false;
+    if (L1.reg != L2.operand || L2.reg != L3.reg) return false;
+    // The literal 0 or 1 reloaded from the cell just written: fldz or fld1.
+    const bool reloads_cell = L3.operand == L4.operand;
+    if (reloads_cell && (L1.operand == "0" || L1.operand == "1")) {
+      NewLine x = r.Copy(3);
+      if (L1.operand == "0") {
+        x.mnemonic("fldz").code(0xD9);
+      } else {
+        x.mnemonic("fld1").code(0xD8);
+      }
+      r.Replace({1, 2, 3, 4},
+                x.reg(" ").type(" ").operand(" ").note(r.Join({1, 2, 3, 4})));
+      return true;
+    }
+    // Otherwise the literal moves into the cell; the load stays.
+    if (!SurvivesSignExtension(L1.type, literal)) return false;
+    r.Replace({1, 2, 3}, r.Copy(3)
+                             .mnemonic("MOV")
+                             .code(0xA0)
+                             .reg(" ")
+                             .operand(FO$(Concat(L2.type, ": ", L3.operand, ", ", L1.operand)))
+                             .note(r.Join({1, 2, 3})));
+    return true;
+  }
+
+  // Two literals for a 64-bit value, pushed high half first: push the
+  // immediates.
+  if (CodesAre(r, {0x9F, 0xA9, 0xA9})) {
+    if (r.w.T != Types("llll")) return false;
+    if (L1.reg != L4.reg || L2.reg != L3.reg) return false;
+    NewLine high = r.Copy(3).reg(kStackTop).operand(L2.operand).note(r.Join({2, 3}));
+    NewLine low = r.Copy(4).reg(kStackTop).operand(L1.operand).note(r.Join({1, 4}));
+    r.Delete({1, 2, 3, 4});
+    r.InsertAfter(r.N(4), high);
+    r.InsertAfter(r.N(5), low);
+    return true;
+  }
+
+  return false;
+}
+
+bool Peep5LIT(Rule& r) {
+  const WindowLine& L1 = r.L(1);
+  const WindowLine& L2 = r.L(2);
+  const WindowLine& L3 = r.L(3);
+  const WindowLine& L4 = r.L(4);
+  const WindowLine& L5 = r.L(5);
+  if (!IsNumber(L1.operand)) Halt("Not Numbers in Peep5LIT");
+  if (r.w.PL2$.size() != 4) Halt("LEN(PL2$) <> 4 Peep5LIT");
+  const int32_t literal = NumberValue(L1.operand);
+
+  // LIT, sign extension, load of a pointer, add of a constant to it, store
+  // of the extended register through it: move the literal into the cell at
+  // pointer + constant; the pointer load stays.
+  if (CodesAre(r, {0xA1, 0x9D, 0x81, 0xC5})) {
+    if (!TypeIs(r, {Types("BILLI"), Types("BLLLL")})) return false;
+    if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L1.reg, L5.reg) ||
+        !SameRegisterFamily(L3.reg, L4.reg))
+      return false;
+    if (!IsNumber(L4.operand) || !Holds(L5.operand, L3.reg)) return false;
+    if (!SurvivesSignExtension(L1.type, literal)) return false;
+    Temp cell = FO$(Concat(L5.type, ": ", MemOperand(Concat(L5.operand, "+", L4.operand))));
+    r.Replace({1, 2, 4, 5}, r.Copy(5)
+                                .reg(" ")
+                                .operand(Concat(std::move(cell), ", ", L1.operand))
+                                .note(r.Join({1, 2, 4, 5})));
+    return true;
+  }
+
+  // LIT, its complement, load of a cell, logical operation with the
+  // complement, store back to the same cell: the operation on memory with
+  // the complemented literal.
+  if (CodesAre(r, {0xA5, 0x9D, 0xE2, 0xC4})) {
+    if (r.w.T != Types("LLLLL")) return false;
+    if (L3.operand != L5.operand || L1.reg != L2.reg || L1.reg != L4.operand ||
+        L3.reg != L4.reg || L3.reg != L5.reg)
+      return false;
+    // The runtime's number text: a leading blank unless negative.
+    Temp complement = velt::IntToText(~literal);
+    r.Replace({1, 2, 3, 4, 5},
+              r.Copy(4)
+                  .reg(" ")
+                  .operand(FO$(Concat(L5.type, ": ", L5.operand, ", ", std::move(complement))))
+                  .note(r.Join({1, 2, 3, 4, 5})));
+    return true;
+  }
+
+  return false;
+}
 
 }  // namespace trimmo

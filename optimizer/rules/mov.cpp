@@ -1,10 +1,106 @@
-// Move rules.
+// Move rules (window code 0xA0): a register copied by a move is used
+// directly by the instructions after it.
+#include <cstdint>
+#include <string_view>
+
 #include "rules.h"
 
 namespace trimmo {
 
-bool Peep2MOV(Rule&) { return false; }  // not written yet
-bool Peep3MOV(Rule&) { return false; }  // not written yet
-bool Peep4MOV(Rule&) { return false; }  // not written yet
+namespace {
+
+// True when `operand` contains "[" + reg + "]".
+bool Holds(std::string_view operand, std::string_view reg) {
+  for (std::size_t at = operand.find('['); at != std::string_view::npos;
+       at = operand.find('[', at + 1)) {
+    std::string_view rest = operand.substr(at + 1);
+    if (rest.size() > reg.size() && rest.substr(0, reg.size()) == reg &&
+        rest[reg.size()] == ']')
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Peep2MOV(Rule& r) {
+  const WindowLine& L1 = r.L(1);
+  const WindowLine& L2 = r.L(2);
+  const uint32_t T = r.w.T;
+
+  switch (r.w.K2) {
+    case 0x81:
+    case 0xE2:
+      // Add or logical operation with the moved register as source: take the
+      // move's source instead.
+      if (T != 0x44 || L1.reg != L2.operand) return false;
+      r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
+      return true;
+
+    case 0xA0:
+      // A move straight back to where it came from: both moves go.
+      if ((T != 0x22 && T != 0x44) || L1.reg != L2.operand || L2.reg != L1.operand)
+        return false;
+      r.Delete({1, 2});
+      return true;
+
+    default:
+      return false;
+  }
+}
+
+// MOV reg, eax; load of a pointer; store of reg through the pointer: store
+// eax itself; the pointer load stays.
+bool Peep3MOV(Rule& r) {
+  if (r.w.PL2$.size() != 2) Halt("LEN(PL2$) <> 2 Peep3MOV");
+  const WindowLine& L1 = r.L(1);
+  const WindowLine& L2 = r.L(2);
+  const WindowLine& L3 = r.L(3);
+
+  if (r.w.K2 != 0x9D || r.w.K3 != 0xC5) return false;
+  if (r.w.T != 0x444 || L1.operand != "eax") return false;
+  if (L1.reg != L3.reg || !Holds(L3.operand, L2.reg)) return false;
+  // The pointer load must not overwrite eax or the moved register.
+  if (IsAFamily(L2.reg) || SameRegisterFamily(L1.reg, L2.reg)) return false;
+  r.Replace({1, 3}, r.Copy(3).reg(L1.operand).note(r.Join({1, 3})));
+  return true;
+}
+
+bool Peep4MOV(Rule& r) {
+  if (r.w.PL2$.size() != 3) Halt("LEN(PL2$) <> 3 Peep4MOV");
+  const WindowLine& L1 = r.L(1);
+  const WindowLine& L2 = r.L(2);
+  const WindowLine& L3 = r.L(3);
+  const WindowLine& L4 = r.L(4);
+  const std::string_view codes = r.w.PL2$;
+
+  // A 64-bit result moved out of edx:eax and pushed high half first: push
+  // edx and eax themselves.
+  if (codes == "\xA0\xA9\xA9") {
+    if (r.w.T != 0x6666) return false;  // llll
+    if (L1.operand != "eax" || L2.operand != "edx") return false;
+    if (L1.reg != L4.reg || L2.reg != L3.reg) return false;
+    NewLine high = r.Copy(3).reg(L2.operand).note(r.Join({1, 2, 3, 4}));
+    NewLine low = r.Copy(4).reg(L1.operand);
+    r.Delete({1, 2, 3, 4});
+    r.InsertAfter(r.N(4), high);
+    r.InsertAfter(r.N(5), low);
+    return true;
+  }
+
+  // A 64-bit result moved out of edx:eax, the halves or-ed for a zero test:
+  // or eax with edx; the jump stays.
+  if (codes == "\xA0\xE2\xE4") {
+    if (r.w.T != 0x668A) return false;  // llC and the stack-top type
+    if (L1.operand != "eax" || L2.operand != "edx") return false;
+    if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
+    if (L3.mnemonic != "OR" || L4.mnemonic != "Jz") return false;
+    r.Replace({1, 2, 3},
+              r.Copy(3).reg(L1.operand).operand(L2.operand).note(r.Join({1, 2, 3})));
+    return true;
+  }
+
+  return false;
+}
 
 }  // namespace trimmo

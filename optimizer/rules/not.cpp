@@ -1,8 +1,21 @@
-// Complement rules.
+// Complement rules (window code 0xA5).
 #include "rules.h"
 
 namespace trimmo {
 
-bool Peep4NOT(Rule&) { return false; }  // not written yet
+// Both halves of a 64-bit value complemented twice: all four lines go.
+bool Peep4NOT(Rule& r) {
+  if (r.w.PL2$.size() != 3) Halt("LEN(PL2$) <> 3 Peep4NOT");
+  const WindowLine& L1 = r.L(1);
+  const WindowLine& L2 = r.L(2);
+  const WindowLine& L3 = r.L(3);
+  const WindowLine& L4 = r.L(4);
+
+  if (r.w.PL2$ != "\xA5\xA5\xA5") return false;
+  if (r.w.T != 0x6666) return false;  // llll
+  if (L1.reg != L3.reg || L2.reg != L4.reg) return false;
+  r.Delete({1, 2, 3, 4});
+  return true;
+}
 
 }  // namespace trimmo
