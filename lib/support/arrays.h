@@ -53,6 +53,11 @@ void* ArrayElement(const ArrayDescriptor& descriptor, int32_t index);
 // zero-filled (plain records, Str).
 template <class T>
 class Array {
+  // Storage moves as raw bytes when it grows: only plain records, and Str
+  // (whose back pointers the library fixes), survive that.
+  static_assert(std::is_trivially_copyable_v<T> || std::is_same_v<T, Str>,
+                "Array elements must be plain records or Str");
+
  public:
   Array() noexcept : d_{} {}
   ~Array() { EraseArray(d_); }
