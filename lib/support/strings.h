@@ -80,7 +80,9 @@ class Temp {
 };
 
 // A string argument: a pool variable, a temporary (consumed by the call), or
-// text outside the pool (a literal, a view of a fixed-width field).
+// text outside the pool (a literal, a view of a fixed-width field). A view
+// of pool text passed as outside text is safe too: the library copies it
+// aside before it allocates.
 class StrRef {
  public:
   StrRef(const Str& s) noexcept : var_(&s) {}
