@@ -1,0 +1,137 @@
+// The load and sign-extend rules of three to five lines stop the run when
+// the code string of their window does not hold one code per line. The
+// window scan never builds such a window, so only a hand-made one reaches
+// the check. A literal that names a register is likewise only reachable
+// here without other rules stopping the run first. The listings under
+// golden/lod and golden/msx cover everything else these rules do.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "halt_expect.h"
+#include "rules.h"
+#include "test_records.h"
+
+namespace trimmo {
+namespace {
+
+using testing::Record;
+
+// A window over the first `lines` records of `store` whose code string is
+// `codes`, which need not hold `lines` codes.
+Window WindowWithCodes(const LineStore& store, int lines, std::string_view codes) {
+  Window w;
+  w.n = lines;
+  for (int k = 1; k <= lines; ++k) {
+    const LineRecord& r = store[k];
+    w.L[k] = {r.code, Trimmed(r.mnemonic, sizeof r.mnemonic), Trimmed(&r.type, 1),
+              Trimmed(r.reg, sizeof r.reg), Trimmed(r.operand, sizeof r.operand),
+              Trimmed(r.note, sizeof r.note)};
+  }
+  for (int k = 1; k < 16; ++k) w.N[k] = k;
+  w.code_string = codes;
+  w.PL2$ = codes.size() > 1 ? codes.substr(1) : std::string_view();
+  w.PL3$ = codes.size() > 2 ? codes.substr(2) : std::string_view();
+  w.K1 = codes.size() > 0 ? static_cast<unsigned char>(codes[0]) : 0;
+  w.K2 = codes.size() > 1 ? static_cast<unsigned char>(codes[1]) : 0;
+  w.K3 = codes.size() > 2 ? static_cast<unsigned char>(codes[2]) : 0;
+  w.T = 0x4444;
+  return w;
+}
+
+struct LengthCase {
+  const char* message_regex;
+  bool (*rule)(Rule&);
+  int lines;
+  unsigned char first;  // window code of line 1
+};
+
+class CodeStringCheck : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(CodeStringCheck, HaltsWithTheRuleNameWhenTheCodeStringDoesNotFitTheWindow) {
+  const LengthCase& c = GetParam();
+  LineStore store;
+  for (int k = 0; k < c.lines; ++k) store.Append() = Record({});
+  // One code short and one code too many: both stop the run before any
+  // other condition of the rule is looked at.
+  const std::string fitting = std::string(1, static_cast<char>(c.first)) +
+                              std::string(static_cast<std::size_t>(c.lines - 1), '\xA0');
+  for (const std::string& codes : {fitting.substr(0, fitting.size() - 1), fitting + "\xA0"}) {
+    Window w = WindowWithCodes(store, c.lines, codes);
+    Rule r(w, store);
+    EXPECT_HALT(c.rule(r), c.message_regex) << codes.size() << " codes";
+  }
+}
+
+TEST_P(CodeStringCheck, FittingCodeStringPassesTheCheck) {
+  // With one code per line the rule does not stop; on plain moves it does
+  // not fire either, and the store is untouched.
+  const LengthCase& c = GetParam();
+  LineStore store;
+  for (int k = 0; k < c.lines; ++k) store.Append() = Record({});
+  const std::string codes = std::string(1, static_cast<char>(c.first)) +
+                            std::string(static_cast<std::size_t>(c.lines - 1), '\xA0');
+  Window w = WindowWithCodes(store, c.lines, codes);
+  Rule r(w, store);
+  EXPECT_FALSE(c.rule(r));
+  EXPECT_EQ(store.count(), c.lines);
+  for (int k = 1; k <= c.lines; ++k) EXPECT_EQ(store[k].marker, '+');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CodeStringCheck,
+    ::testing::Values(LengthCase{"LEN\\(PL2\\$\\) <> 2 Peep3LOD[\r\n]", Peep3LOD, 3, 0x9D},
+                      LengthCase{"LEN\\(PL2\\$\\) <> 2 Peep3MSX[\r\n]", Peep3MSX, 3, 0xA1},
+                      LengthCase{"LEN\\(PL2\\$\\) <> 3 Peep4LOD[\r\n]", Peep4LOD, 4, 0x9D},
+                      LengthCase{"LEN\\(PL2\\$\\) <> 3 Peep4MSX[\r\n]", Peep4MSX, 4, 0xA1},
+                      LengthCase{"LEN\\(PL2\\$\\) <> 4 Peep5LOD[\r\n]", Peep5LOD, 5, 0x9D},
+                      LengthCase{"LEN\\(PL2\\$\\) <> 4 Peep5MSX[\r\n]", Peep5MSX, 5, 0xA1}));
+
+// Load, literal, add, move into eax, 0x86 line: with a number the sum is
+// computed in eax; a "literal" that names eax would be read after the
+// folded load has overwritten eax, so the rule leaves the window alone.
+class LiteralSumIntoEax : public ::testing::Test {
+ protected:
+  void Fill(std::string_view literal) {
+    using testing::Fields;
+    store.Append() = Record(Fields{0x9D, "LOD", "L", "ecx", "[a]", "n1"});
+    store.Append() = Record(Fields{0x9F, "LIT", "L", "edx", literal, "n2"});
+    store.Append() = Record(Fields{0x81, "ADD", "L", "ecx", "edx", "n3"});
+    store.Append() = Record(Fields{0xA0, "MOV", "L", "eax", "ecx", "n4"});
+    store.Append() = Record(Fields{0x86, "CCALL", "C", "", "", "n5"});
+  }
+  bool Run() {
+    Window w = WindowWithCodes(store, 5, "\x9D\x9F\x81\xA0\x86");
+    w.T = 0x44448;
+    Rule r(w, store);
+    return Peep5LOD(r);
+  }
+  LineStore store;
+};
+
+TEST_F(LiteralSumIntoEax, NumberIsAddedInEax) {
+  Fill("12");
+  ASSERT_TRUE(Run());
+  ASSERT_EQ(store.count(), 7);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(store[k].marker, '-') << k;
+  EXPECT_EQ(store[5].code, 0x9D);
+  EXPECT_EQ(Trimmed(store[5].reg, 3), "eax");
+  EXPECT_EQ(testing::Operand(store[5]), "[a]");
+  EXPECT_EQ(store[6].code, 0x81);
+  EXPECT_EQ(Trimmed(store[6].reg, 3), "eax");
+  EXPECT_EQ(testing::Operand(store[6]), "12");
+  EXPECT_EQ(testing::Note(store[6]), "n1 n2 n3 n4");
+  EXPECT_EQ(store[7].code, 0x86);
+}
+
+TEST_F(LiteralSumIntoEax, LiteralNamingEaxIsLeftAlone) {
+  Fill("eax");
+  EXPECT_FALSE(Run());
+  ASSERT_EQ(store.count(), 5);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(store[k].marker, '+') << k;
+  EXPECT_EQ(testing::Operand(store[2]), "eax");
+}
+
+}  // namespace
+}  // namespace trimmo
