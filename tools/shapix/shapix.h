@@ -10,6 +10,9 @@ namespace shapix {
 
 constexpr int kSourceChannel = 8;
 
+// The program's main module: everything after the library's start-up.
+void ShapixMain();
+
 // Writes every block with its three chains.
 void FormatBlocks();
 
