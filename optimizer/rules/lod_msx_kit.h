@@ -102,9 +102,9 @@ inline bool SignedFitsType(std::string_view type, int32_t value) {
 }
 
 // The rewrite shared by the four-line load and sign-extend rules for the
-// codes (ADD, MOV, 0x86): a value in L1.reg, an add of it into itself from
-// L2's operand, and a move of the sum into eax for the 0x86 line. L1 and the
-// add then work on eax directly. Returns whether it fired.
+// codes (ADD, MOV, 0x86): line 1 puts a value in a register, line 2 adds to
+// that register, line 3 moves the sum into eax for the 0x86 line. Lines 1
+// and 2 then work on eax directly. Returns whether it fired.
 bool AddMovedToAccumulator(Rule& r);
 
 }  // namespace trimmo::lodmsx
