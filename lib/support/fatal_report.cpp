@@ -30,6 +30,7 @@ class ReportText {
   void Put(std::string_view s) noexcept {
     size_t room = kReportBytes - size_;
     size_t n = s.size() < room ? s.size() : room;
+    if (n == 0) return;
     std::memcpy(g_report + size_, s.data(), n);
     size_ += n;
   }

@@ -160,7 +160,7 @@ TEST(ReportLayout, BacktraceShowsEachNestedFrameAndStopsAtStartUp) {
   ASSERT_EQ(from.size(), static_cast<size_t>(kDepth - 1 + 2)) << r.err;
   for (int i = 0; i < kDepth - 1; ++i) {
     EXPECT_EQ(from[i], from[0]);
-    EXPECT_GT(from[i], at);
+    EXPECT_GE(from[i], nested);
     EXPECT_LT(from[i], nested + kNearby);
   }
   EXPECT_NE(from[kDepth - 1], from[0]);
