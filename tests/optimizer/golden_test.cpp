@@ -31,6 +31,9 @@ struct GoldenCase {
   fs::path asd;
 };
 
+// Failures name the case, not its bytes.
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.family << "/" << c.name; }
+
 std::vector<GoldenCase> FindCases() {
   std::vector<GoldenCase> cases;
   std::error_code ec;
@@ -67,9 +70,9 @@ struct RunResult {
   std::string output;  // stdout and stderr together
 };
 
-// Runs trimmo in `dir` with `argument`, the quiet switch on, and collects
+// Runs trimmo in `dir` with `arguments`, the quiet switch on, and collects
 // its output; a run that takes longer than the limit is killed.
-RunResult RunTrimmo(const fs::path& dir, const std::string& argument) {
+RunResult RunTrimmo(const fs::path& dir, const std::vector<std::string>& arguments) {
   RunResult result;
   int pipe_fds[2];
   if (pipe(pipe_fds) != 0) return result;
@@ -83,7 +86,11 @@ RunResult RunTrimmo(const fs::path& dir, const std::string& argument) {
     if (devnull >= 0) dup2(devnull, 0);
     if (chdir(dir.c_str()) != 0) _exit(126);
     setenv("VELT_QUIET", "yes", 1);
-    execl(TRIMMO_PATH, TRIMMO_PATH, argument.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(TRIMMO_PATH));
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(TRIMMO_PATH, argv.data());
     _exit(127);
   }
   close(pipe_fds[1]);
@@ -133,7 +140,7 @@ TEST_P(Golden, Output) {
   fs::path dir = pattern;
   fs::copy_file(c.asd, dir / (c.name + ".asd"));
 
-  RunResult run = RunTrimmo(dir, c.name + ".asd");
+  RunResult run = RunTrimmo(dir, {c.name + ".asd"});
   EXPECT_FALSE(run.timed_out) << "trimmo did not finish";
   EXPECT_EQ(run.exit_code, expected_exit) << "program output:\n" << run.output;
   if (have_console) {
@@ -159,6 +166,71 @@ std::string CaseName(const ::testing::TestParamInfo<GoldenCase>& info) {
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Golden);
+
+// The command line: only the first word counts, and its extension is
+// always replaced.
+class CommandLine : public ::testing::Test {
+ protected:
+  CommandLine() {
+    char pattern[] = "/tmp/trimmo_args_XXXXXX";
+    dir_ = mkdtemp(pattern);
+  }
+  ~CommandLine() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  void Put(const fs::path& name, const std::string& text) {
+    fs::create_directories((dir_ / name).parent_path());
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+  std::string Get(const fs::path& name) {
+    std::string bytes;
+    return ReadFile(dir_ / name, bytes) ? bytes : "(missing)";
+  }
+  fs::path dir_;
+};
+
+TEST_F(CommandLine, NoFileNameExitsWithNine) {
+  RunResult run = RunTrimmo(dir_, {});
+  EXPECT_EQ(run.exit_code, 9);
+  EXPECT_NE(run.output.find("Usage: TRIMMO <asd filename>"), std::string::npos) << run.output;
+}
+
+TEST_F(CommandLine, MissingInputExitsWithFiveAndNamesTheWordAsTyped) {
+  RunResult run = RunTrimmo(dir_, {"nothere.txt"});
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_NE(run.output.find(".asd file not found: nothere.txt"), std::string::npos)
+      << run.output;
+  EXPECT_FALSE(fs::exists(dir_ / "nothere.ase"));
+}
+
+TEST_F(CommandLine, TheExtensionIsReplacedAndFurtherWordsIgnored) {
+  Put("prog.asd", "; x\n");
+  RunResult run = RunTrimmo(dir_, {"prog.old.txt", "other"});
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(Get("prog.ase"), "; x\r\n");
+  EXPECT_NE(run.output.find(" Optimizing: prog.asd"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Completed! - "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(" Seconds"), std::string::npos) << run.output;
+}
+
+TEST_F(CommandLine, ADirectoryInTheNameIsKept) {
+  Put("sub/dir/prog.asd", "  y  \n");
+  RunResult run = RunTrimmo(dir_, {"sub/dir/prog"});
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(Get("sub/dir/prog.ase"), "y\r\n");
+  EXPECT_NE(run.output.find("Optimizing: sub\\dir\\prog.asd"), std::string::npos) << run.output;
+}
+
+TEST_F(CommandLine, TheCompletedLineStandsAtColumnFifty) {
+  Put("p.asd", "");
+  RunResult run = RunTrimmo(dir_, {"p"});
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  // " Optimizing: p.asd" is 18 characters; blanks lead to column 50.
+  std::string expected_start = " Optimizing: p.asd" + std::string(49 - 18, ' ') + "Completed! - ";
+  EXPECT_EQ(run.output.substr(0, expected_start.size()), expected_start) << run.output;
+  EXPECT_EQ(Get("p.ase"), "");
+}
 INSTANTIATE_TEST_SUITE_P(Listings, Golden, ::testing::ValuesIn(FindCases()), CaseName);
 
 }  // namespace

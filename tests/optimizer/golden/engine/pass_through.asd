@@ -1,0 +1,11 @@
+; listing
+   leading blanks
+trailing blanks   
+
+      
+	+ TAB-led instruction look-alike
+- a line with a minus marker
+þ
+after the 0xFE line
+	
+last

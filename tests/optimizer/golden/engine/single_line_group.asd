@@ -1,0 +1,3 @@
+; one line
++ Å1200011 ADD      L eax 1	i = i + 1
+; next
