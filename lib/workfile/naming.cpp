@@ -134,14 +134,18 @@ Temp TypeLetter(int32_t v) {
   return Text(t ? t->letter : "-");
 }
 
-Temp TypeName(int32_t v) {
+const char* TypeNameText(int32_t v) {
   const TypeNames* t = FindType(v);
-  return Text(t ? t->name : "???");
+  return t ? t->name : "???";
 }
 
-Temp ClassName(int32_t v) {
+const char* ClassNameText(int32_t v) {
   const char* text = Lookup(kClasses, v);
-  return Text(text ? text : "???");
+  return text ? text : "???";
 }
+
+Temp TypeName(int32_t v) { return Text(TypeNameText(v)); }
+
+Temp ClassName(int32_t v) { return Text(ClassNameText(v)); }
 
 }  // namespace velt

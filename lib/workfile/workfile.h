@@ -100,6 +100,10 @@ Temp UseName(int32_t v);
 Temp TypeLetter(int32_t v);
 Temp TypeName(int32_t v);
 Temp ClassName(int32_t v);
+// TypeName and ClassName as literal texts, for callers that print many of
+// them and need no pool string.
+const char* TypeNameText(int32_t v);
+const char* ClassNameText(int32_t v);
 
 // The statement catalogue.
 constexpr int kKeywordEntries = 416;

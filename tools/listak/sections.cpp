@@ -1,6 +1,7 @@
 // The dump sections after the symbol listing: the two literal tables, then
 // every block, statement and expression record (element 0 included) with
 // its fields as numbers and the decoded names beside them.
+#include "line.h"
 #include "listak.h"
 
 namespace velt::listak {
@@ -9,61 +10,73 @@ namespace {
 void DumpLiterals(const char* title, const Array<Str>& table, int32_t count) {
   PrintOut(title);
   PrintOut("");
-  for (int32_t i = 1; i <= count; ++i) PrintOut(Concat(Fmt5(i), "'", table[i], "'"));
+  Line line;
+  for (int32_t i = 1; i <= count; ++i) {
+    line.Fmt5(i) << "'" << table[i] << "'";
+    line.Out();
+  }
 }
 
 void DumpBlock(int32_t b, const BlockRecord& r) {
+  Line line;
   PrintOut("");
-  PrintOut(Concat("Block", IntToText(b), " "));
+  (line << "Block").Int(b) << " ";
+  line.Out();
   PrintOut("");
-  PrintOut(Concat("Block This ", Fmt5(r.This)));
-  PrintOut(Concat("Block Link ", Fmt5(r.Link)));
-  PrintOut(Concat("Block Name ", Fmt5(r.Name), " ", SymbolRef(r.Name)));
-  PrintOut(Concat("Block Type ", Fmt5(r.Type), " ", BlockTypeName(r.Type)));
-  PrintOut(Concat("Block Init ", Fmt5(r.Init)));
-  PrintOut(Concat("Block Stmt ", Fmt5(r.Stmt)));
-  PrintOut(Concat("Block Done ", Fmt5(r.Done)));
-  PrintOut(Concat("Block Exit ", Fmt5(r.Exit)));
+  (line << "Block This ").Fmt5(r.This).Out();
+  (line << "Block Link ").Fmt5(r.Link).Out();
+  (line << "Block Name ").Fmt5(r.Name) << " " << SymbolRef(r.Name);
+  line.Out();
+  (line << "Block Type ").Fmt5(r.Type) << " " << BlockTypeName(r.Type);
+  line.Out();
+  (line << "Block Init ").Fmt5(r.Init).Out();
+  (line << "Block Stmt ").Fmt5(r.Stmt).Out();
+  (line << "Block Done ").Fmt5(r.Done).Out();
+  (line << "Block Exit ").Fmt5(r.Exit).Out();
   PrintOut("");
 }
 
-void DumpStatement(int32_t s, const StmtRecord& r) {
-  PrintOut(Concat("Statement ", Fmt5(s), " ", StmtDecode(r.Tp, r.I0)));
-  Str line = Concat("Ln,Tp,Rt,In,St,Dn", Fmt8(r.Ln), Fmt8(r.Tp), Fmt8(r.Rt));
-  ConcatAssign(line, line, Fmt8(r.In), Fmt8(r.St), Fmt8(r.Dn));
-  PrintOut(line);
-  line = Concat("P0,P1,P2,P3,P4,P5", Fmt8(r.P0), Fmt8(r.P1), Fmt8(r.P2));
-  ConcatAssign(line, line, Fmt8(r.P3), Fmt8(r.P4), Fmt8(r.P5));
-  PrintOut(line);
-  PrintOut(Concat("I0,I1,I2,I3      ", Fmt8(r.I0), Fmt8(r.I1), Fmt8(r.I2), Fmt8(r.I3)));
+void DumpStatement(Line& line, int32_t s, const StmtRecord& r) {
+  (line << "Statement ").Fmt5(s) << " " << StmtDecode(r.Tp, r.I0);
+  line.Out();
+  (line << "Ln,Tp,Rt,In,St,Dn").Fmt8(r.Ln).Fmt8(r.Tp).Fmt8(r.Rt).Fmt8(r.In).Fmt8(r.St).Fmt8(r.Dn);
+  line.Out();
+  (line << "P0,P1,P2,P3,P4,P5").Fmt8(r.P0).Fmt8(r.P1).Fmt8(r.P2).Fmt8(r.P3).Fmt8(r.P4).Fmt8(r.P5);
+  line.Out();
+  (line << "I0,I1,I2,I3      ").Fmt8(r.I0).Fmt8(r.I1).Fmt8(r.I2).Fmt8(r.I3);
+  line.Out();
   PrintOut("");
 }
 
 // What the Pointer line shows after the number: the referenced literal,
 // symbol or keyword in apostrophes, by node kind.
-Temp PointerReference(const ExprRecord& r) {
-  if (r.Pointer == 0) return Temp();
+void PointerReference(Line& line, const ExprRecord& r) {
+  if (r.Pointer == 0) return;
   switch (r.Ty) {
-    case kExNumber: return Concat("'", NumberRef(r.Pointer), "'");
-    case kExString: return Concat("'", StringRef(r.Pointer), "'");
+    case kExNumber: line << "'" << NumberRef(r.Pointer) << "'"; break;
+    case kExString: line << "'" << StringRef(r.Pointer) << "'"; break;
     case kExSymbol:
     case kExRefLabel:
     case kExUfunCall:
-    case kExUsubCall: return Concat("'", SymbolRef(r.Pointer), "'");
+    case kExUsubCall: line << "'" << SymbolRef(r.Pointer) << "'"; break;
     case kExSfunCall:
-    case kExSsubCall: return Concat("'", ExprName(r.Pointer), "'");
-    default: return Temp();
+    case kExSsubCall: (line << "'").ExprKind(r.Pointer) << "'"; break;
+    default: break;
   }
 }
 
-void DumpExpression(int32_t e, const ExprRecord& r) {
-  Str line = Concat("Expression ", Fmt5(e), " ", ExprName(r.Ty), Fmt5(r.RC), " ");
-  ConcatAssign(line, line, ClassName(r.RC), Fmt5(r.RT), " ", TypeName(r.RT));
-  PrintOut(line);
-  PrintOut(Concat("Pointer    ", Fmt5(r.Pointer), " ", PointerReference(r)));
-  line = Concat("L,R,X,Lnk  ", Fmt8(r.L), " ", Fmt8(r.R), " ", Fmt8(r.X));
-  ConcatAssign(line, line, " ", Fmt8(r.Lnk));
-  PrintOut(line);
+void DumpExpression(Line& line, int32_t e, const ExprRecord& r) {
+  (line << "Expression ").Fmt5(e) << " ";
+  line.ExprKind(r.Ty).Fmt5(r.RC) << " " << ClassNameText(r.RC);
+  line.Fmt5(r.RT) << " " << TypeNameText(r.RT);
+  line.Out();
+  (line << "Pointer    ").Fmt5(r.Pointer) << " ";
+  PointerReference(line, r);
+  line.Out();
+  (line << "L,R,X,Lnk  ").Fmt8(r.L) << " ";
+  line.Fmt8(r.R) << " ";
+  line.Fmt8(r.X) << " ";
+  line.Fmt8(r.Lnk).Out();
   PrintOut("");
 }
 
@@ -82,13 +95,15 @@ void DumpBlocks() {
 void DumpStatements() {
   const WorkFile& w = Work();
   if (w.stmt_count == 0) return;
-  for (int32_t s = 0; s <= w.stmt_count; ++s) DumpStatement(s, w.stmts[s]);
+  Line line;
+  for (int32_t s = 0; s <= w.stmt_count; ++s) DumpStatement(line, s, w.stmts[s]);
 }
 
 void DumpExpressions() {
   const WorkFile& w = Work();
   if (w.expr_count == 0) return;
-  for (int32_t e = 0; e <= w.expr_count; ++e) DumpExpression(e, w.exprs[e]);
+  Line line;
+  for (int32_t e = 0; e <= w.expr_count; ++e) DumpExpression(line, e, w.exprs[e]);
 }
 
 }  // namespace velt::listak
