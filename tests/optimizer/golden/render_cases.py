@@ -30,7 +30,9 @@ aligned in its five aux3 columns, so each expected copy shows which input
 line it was made from.
 
 Every input has a pass-through line before the group and one after it.
-Usage: render_cases.py cases.txt [more.txt ...]
+Usage: render_cases.py [--check] cases.txt [more.txt ...]
+With --check nothing is written: the script lists the case files that
+differ from what the descriptions give, and fails if there are any.
 """
 
 import os
@@ -80,12 +82,39 @@ def render(line, marker, number):
     return head.strip(" ") + "\t" + line["note"].strip(" ")
 
 
-def write(path, lines, end):
-    with open(path, "wb") as f:
-        f.write("".join(l + end for l in lines).encode("latin-1"))
+class Writer:
+    """Writes case files, or in check mode compares them with what exists."""
+
+    def __init__(self, check):
+        self.check = check
+        self.differing = []
+
+    def put(self, path, data):
+        if self.check:
+            try:
+                with open(path, "rb") as f:
+                    same = f.read() == data
+            except OSError:
+                same = False
+            if not same:
+                self.differing.append(path)
+            return
+        with open(path, "wb") as f:
+            f.write(data)
+
+    def drop(self, path):
+        if not os.path.exists(path):
+            return
+        if self.check:
+            self.differing.append(path)
+        else:
+            os.remove(path)
+
+    def lines(self, path, lines, end):
+        self.put(path, "".join(l + end for l in lines).encode("latin-1"))
 
 
-def emit(folder, case):
+def emit(out, folder, case):
     name = case["name"]
     first = "; case " + name
     last = "; end of " + name
@@ -104,15 +133,14 @@ def emit(folder, case):
                 source, line = arg
                 ase.append(render(line, "+" if kind == "new" else "-", source))
         ase.append(last)
-    write(os.path.join(folder, name + ".asd"), asd, "\n")
-    write(os.path.join(folder, name + ".ase"), ase, "\r\n")
+    out.lines(os.path.join(folder, name + ".asd"), asd, "\n")
+    out.lines(os.path.join(folder, name + ".ase"), ase, "\r\n")
     for suffix in ("exit", "console"):
         path = os.path.join(folder, name + "." + suffix)
         if case[suffix] is not None:
-            with open(path, "wb") as f:
-                f.write(case[suffix].encode("latin-1"))
-        elif os.path.exists(path):
-            os.remove(path)
+            out.put(path, case[suffix].encode("latin-1"))
+        else:
+            out.drop(path)
 
 
 def load(path):
@@ -158,12 +186,21 @@ def load(path):
 
 
 def main():
-    if len(sys.argv) < 2:
+    args = sys.argv[1:]
+    check = bool(args) and args[0] == "--check"
+    if check:
+        args = args[1:]
+    if not args:
         sys.exit(__doc__)
-    for path in sys.argv[1:]:
+    out = Writer(check)
+    for path in args:
         folder = os.path.dirname(os.path.abspath(path))
         for case in load(path):
-            emit(folder, case)
+            emit(out, folder, case)
+    for path in out.differing:
+        print("differs from its description:", path)
+    if out.differing:
+        sys.exit(1)
 
 
 if __name__ == "__main__":
