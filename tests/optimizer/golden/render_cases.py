@@ -48,14 +48,14 @@ def field(token):
     return "" if token == "_" else unescape(token)
 
 
-def parse_line(spec, where):
-    spec = spec.strip()
+def parse_line(text, where):
+    text = text.strip()
     note = ""
-    if " ; " in spec:
-        spec, note = spec.split(" ; ", 1)
-    elif spec.endswith(" ;"):
-        spec = spec[:-2]
-    parts = spec.split(None, 4)
+    if " ; " in text:
+        text, note = text.split(" ; ", 1)
+    elif text.endswith(" ;"):
+        text = text[:-2]
+    parts = text.split(None, 4)
     if len(parts) < 4:
         sys.exit(f"{where}: a line needs code, mnemonic, type and register")
     code = int(parts[0], 16)
