@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,22 +14,17 @@ namespace velt::listak {
 
 class Line {
  public:
-  Line() { text_.reserve(256); }
+  Line() { text_.resize(256); }
 
   Line& operator<<(std::string_view s) {
-    text_.append(s);
+    std::memcpy(Room(s.size()), s.data(), s.size());
+    used_ += s.size();
     return *this;
   }
   Line& operator<<(const char* s) { return *this << std::string_view(s); }
   // Copies a temporary's text before the temporary is released.
-  Line& operator<<(Temp&& t) {
-    text_.append(t.view());
-    return *this;
-  }
-  Line& operator<<(const Str& s) {
-    text_.append(s.view());
-    return *this;
-  }
+  Line& operator<<(Temp&& t) { return *this << t.view(); }
+  Line& operator<<(const Str& s) { return *this << s.view(); }
 
   // The signed decimal of v with its sign position (a blank for v >= 0).
   Line& Int(int32_t v) { return Field(v, 0); }
@@ -46,17 +42,21 @@ class Line {
       magnitude /= 10;
     } while (magnitude != 0);
     *--p = v < 0 ? '-' : ' ';
-    int length = static_cast<int>(end - p);
-    if (width == 0) {
-      text_.append(p, static_cast<size_t>(length));
-    } else if (length < width) {
-      text_.append(static_cast<size_t>(width - length), ' ');
-      text_.append(p, static_cast<size_t>(length));
+    size_t length = static_cast<size_t>(end - p);
+    size_t w = static_cast<size_t>(width);
+    if (width == 0) return *this << std::string_view(p, length);
+    char* at = Room(w);
+    if (length < w) {
+      std::memset(at, ' ', w - length);
+      std::memcpy(at + (w - length), p, length);
     } else {
-      text_.append(end - width, static_cast<size_t>(width));
+      std::memcpy(at, end - w, w);
     }
+    used_ += w;
     return *this;
   }
+  Line& Fmt5(int32_t v) { return Field(v, 5); }
+  Line& Fmt8(int32_t v) { return Field(v, 8); }
 
   // The name of an expression node kind, without a pool string when the
   // keyword table has it.
@@ -65,17 +65,22 @@ class Line {
     if (name != nullptr) return *this << name;
     return *this << ExprName(code);
   }
-  Line& Fmt5(int32_t v) { return Field(v, 5); }
-  Line& Fmt8(int32_t v) { return Field(v, 8); }
 
   // Prints the line to channel 9 and starts an empty one.
   void Out() {
-    PrintOut(std::string_view(text_));
-    text_.clear();
+    PrintOut(std::string_view(text_.data(), used_));
+    used_ = 0;
   }
 
  private:
+  // Space for `n` more bytes at the end of the line.
+  char* Room(size_t n) {
+    if (used_ + n > text_.size()) text_.resize((used_ + n) * 2);
+    return text_.data() + used_;
+  }
+
   std::string text_;
+  size_t used_ = 0;
 };
 
 }  // namespace velt::listak
