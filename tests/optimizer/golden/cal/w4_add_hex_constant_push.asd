@@ -1,0 +1,6 @@
+; a constant not in decimal digits: left alone
++ ≠      1 CALL     L     j$Sum@8	n1
++ †      2 MOV      L ebx eax	n2
++ Å      3 ADD      L ebx 10H	n3
++ ©      4 PSH      L ebx ˙	n4
+; end

@@ -1,0 +1,6 @@
+; another register stored: left alone
++ ­      1 CALL     L     j$Sum@8	n1
++        2 MOV      L ebx eax	n2
++ ¥      3 NOT      L ebx	n3
++ Ä      4 STO      L ecx [v]	n4
+; end

@@ -1,0 +1,6 @@
+; a 16-bit result sign-extended and stored: extend ax into eax
++ ­      1 CALL     I     j$Word@4	n1
++        2 MOV      I bx  ax	n2
++ ¡      3 MSX      L ebx bx	n3
++ Ä      4 STO      L ebx [v]	n4
+; end

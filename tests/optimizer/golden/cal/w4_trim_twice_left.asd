@@ -1,0 +1,6 @@
+; two left trims do not fuse
++ ­      1 CALL     $     jf$LTrim$_$_$@4	n1
++        2 MOV      L ebx eax	n2
++ ©      3 PSH      L ebx ú	n3
++ ­      4 CALL     $     jf$LTrim$_$_$@4	n4
+; end

@@ -1,0 +1,7 @@
+; the result compared with a loaded value, then a jump
++ ­      1 CALL     L     j$Sum@8	n1
++        2 MOV      L ebx eax	n2
++       3 LOD      L ecx [lim]	n3
++ Ç      4 CMP      L ebx ecx	n4
++       5 Jl       ú ú   L7	n5
+; end

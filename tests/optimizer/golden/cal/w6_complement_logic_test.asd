@@ -1,0 +1,8 @@
+; the complemented result combined into a register, tested
++ ­      1 CALL     L     j$Sum@8	n1
++        2 MOV      L ebx eax	n2
++ ¥      3 NOT      L ebx	n3
++ ‚      4 AND      L ecx ebx	n4
++ ¦      5 OR       L ecx ecx	n5
++ ™      6 Jz       ú ú   L8	n6
+; end

@@ -1,0 +1,10 @@
+; a returned string for a numeric routine
++ ­      1 CALL     $     jf$Str$@4	n1
++ ©      2 PSH      L eax ú	n2
++ œ      3 LEA      L ecx [tmp$]	n3
++ ©      4 PSH      L ecx ú	n4
++ ­      5 CALL     ú     S$ReturnString	n5
++        6 MOV      L ebx eax	n6
++ ©      7 PSH      L ebx ú	n7
++ ­      8 CALL     L     j$Val@4	n8
+; end
