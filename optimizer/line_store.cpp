@@ -3,9 +3,6 @@
 // insertion moves pointers, never record contents.
 #include "line_store.h"
 
-#include <memory>
-#include <vector>
-
 #include "text_functions.h"
 
 namespace trimmo {
@@ -15,77 +12,61 @@ constexpr int kRecordsPerBlock = 512;
 constexpr int kInitialCapacity = 4096;
 }  // namespace
 
-struct LineStore::Impl {
-  // Storage: blocks are allocated when the store first grows past them and
-  // kept for the rest of the run.
-  std::vector<std::unique_ptr<LineRecord[]>> blocks;
-  int used = 0;  // slots handed out in the current group
-  // index[n] is record n; index[0] is a placeholder so that numbers start
-  // at 1.
-  std::vector<LineRecord*> index;
-
-  LineRecord* NewSlot() {
-    int block = used / kRecordsPerBlock;
-    if (block == static_cast<int>(blocks.size())) {
-      blocks.push_back(std::make_unique<LineRecord[]>(kRecordsPerBlock));
-    }
-    LineRecord* slot = &blocks[block][used % kRecordsPerBlock];
-    ++used;
-    return slot;
-  }
-};
-
-LineStore::LineStore() : impl_(new Impl) {
-  impl_->index.reserve(kInitialCapacity + 1);
-  impl_->index.push_back(nullptr);
-  int blocks = kInitialCapacity / kRecordsPerBlock;
-  for (int b = 0; b < blocks; ++b) {
-    impl_->blocks.push_back(std::make_unique<LineRecord[]>(kRecordsPerBlock));
+LineStore::LineStore() {
+  index_.reserve(kInitialCapacity + 1);
+  slot_of_.reserve(kInitialCapacity + 1);
+  index_.push_back(nullptr);
+  slot_of_.push_back(-1);
+  for (int b = 0; b < kInitialCapacity / kRecordsPerBlock; ++b) {
+    blocks_.push_back(std::make_unique<LineRecord[]>(kRecordsPerBlock));
   }
 }
 
-LineStore::~LineStore() { delete impl_; }
+void LineStore::OutOfRange() { Halt("Line store index out of range"); }
 
-int LineStore::count() const noexcept { return static_cast<int>(impl_->index.size()) - 1; }
-
-static void CheckIndex(int n, int low, int high) {
-  if (n < low || n > high) Halt("Line store index out of range");
-}
-
-LineRecord& LineStore::operator[](int n) {
-  CheckIndex(n, 1, count());
-  return *impl_->index[n];
-}
-
-const LineRecord& LineStore::operator[](int n) const {
-  CheckIndex(n, 1, count());
-  return *impl_->index[n];
+LineRecord* LineStore::NewSlot() {
+  std::size_t block = static_cast<std::size_t>(used_ / kRecordsPerBlock);
+  if (block == blocks_.size()) blocks_.push_back(std::make_unique<LineRecord[]>(kRecordsPerBlock));
+  LineRecord* slot = &blocks_[block][used_ % kRecordsPerBlock];
+  ++used_;
+  return slot;
 }
 
 void LineStore::Clear() noexcept {
-  impl_->index.resize(1);
-  impl_->used = 0;
+  index_.resize(1);
+  slot_of_.resize(1);
+  used_ = 0;
 }
 
 LineRecord& LineStore::Append() {
-  LineRecord* slot = impl_->NewSlot();
-  impl_->index.push_back(slot);
-  return *slot;
+  int slot = used_;
+  LineRecord* record = NewSlot();
+  index_.push_back(record);
+  slot_of_.push_back(slot);
+  return *record;
 }
 
 void LineStore::DeleteLine(int n) { (*this)[n].marker = '-'; }
 
 void LineStore::InsertAfter(int n, const LineRecord& record) {
   int last = count();
-  CheckIndex(n, 0, last + 1);
-  LineRecord* slot = impl_->NewSlot();
-  *slot = record;  // copied before any renumbering: `record` may be in the store
-  if (n == last + 1) {
-    // One past the last record: appended as record n.
-    impl_->index.push_back(slot);
+  if (n < 0 || n > last + 1) OutOfRange();
+  int slot = used_;
+  LineRecord* copy = NewSlot();
+  *copy = record;  // copied before any renumbering: `record` may be in the store
+  if (n >= last) {
+    // After the last record, or one past it: appended.
+    index_.push_back(copy);
+    slot_of_.push_back(slot);
   } else {
-    impl_->index.insert(impl_->index.begin() + n + 1, slot);
+    index_.insert(index_.begin() + n + 1, copy);
+    slot_of_.insert(slot_of_.begin() + n + 1, slot);
   }
+}
+
+int LineStore::SlotOf(int n) const {
+  if (n < 1 || n > count()) OutOfRange();
+  return slot_of_[n];
 }
 
 }  // namespace trimmo

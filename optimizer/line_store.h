@@ -1,6 +1,9 @@
 // The line store: the numbered records of the current statement group.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "line_record.h"
 
 namespace trimmo {
@@ -16,13 +19,18 @@ namespace trimmo {
 class LineStore {
  public:
   LineStore();
-  ~LineStore();
   LineStore(const LineStore&) = delete;
   LineStore& operator=(const LineStore&) = delete;
 
-  int count() const noexcept;
-  LineRecord& operator[](int n);              // 1 <= n <= count()
-  const LineRecord& operator[](int n) const;
+  int count() const noexcept { return static_cast<int>(index_.size()) - 1; }
+  LineRecord& operator[](int n) {                  // 1 <= n <= count()
+    if (n < 1 || n > count()) OutOfRange();
+    return *index_[n];
+  }
+  const LineRecord& operator[](int n) const {
+    if (n < 1 || n > count()) OutOfRange();
+    return *index_[n];
+  }
 
   void Clear() noexcept;                      // count := 0
   LineRecord& Append();                       // count + 1; returns the new record
@@ -32,9 +40,23 @@ class LineStore {
   // appended as record n.
   void InsertAfter(int n, const LineRecord& record);
 
+  // A number for record n's storage, unique within the group and kept
+  // across insertions (0 .. slots() - 1).
+  int SlotOf(int n) const;
+  int slots() const noexcept { return used_; }
+
  private:
-  struct Impl;
-  Impl* impl_;
+  [[noreturn]] static void OutOfRange();
+  LineRecord* NewSlot();
+
+  // Storage: blocks allocated when the store first grows past them and kept
+  // for the rest of the run; slots are handed out in order within a group.
+  std::vector<std::unique_ptr<LineRecord[]>> blocks_;
+  int used_ = 0;
+  // index_[n] is record n; index_[0] is a placeholder so that numbers start
+  // at 1.
+  std::vector<LineRecord*> index_;
+  std::vector<int> slot_of_;  // by record number, parallel to index_
 };
 
 }  // namespace trimmo

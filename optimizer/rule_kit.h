@@ -58,10 +58,18 @@ class Rule {
   // join(Lj, Lk, ...): the window lines' notes joined (two to six lines).
   Temp Join(std::initializer_list<int> ks) const;
 
-  LineStore& store() { return store_; }
+  // Direct access to the store, for what the vocabulary above does not
+  // cover. The scan keeps the trimmed fields of records between windows; a
+  // rule that used this access makes it forget them when the rule fires.
+  LineStore& store() {
+    used_store_ = true;
+    return store_;
+  }
+  bool used_store() const { return used_store_; }
 
  private:
   LineStore& store_;
+  bool used_store_ = false;
 };
 
 // Literal ranges for the width of a register or memory cell.

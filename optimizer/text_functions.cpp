@@ -1,6 +1,7 @@
 // Operand, note and number texts for the rules, and the jump turn-arounds.
 #include "text_functions.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -90,7 +91,12 @@ const RegisterRow* RowOf(std::string_view reg) {
   return nullptr;
 }
 
-std::string CodeText(unsigned char code) { return " " + std::to_string(code); }
+// The decimal code with one leading blank, as in " 146".
+std::string CodeText(unsigned char code) {
+  char text[8];
+  std::snprintf(text, sizeof text, " %u", static_cast<unsigned>(code));
+  return text;
+}
 
 // Mnemonic and code of a conditional jump's counterpart.
 struct JumpTurn {

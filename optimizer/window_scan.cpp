@@ -32,12 +32,13 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
 }  // namespace
 
 WindowScan::WindowScan(LineStore& store, const RuleSet& rules) : store_(store), rules_(rules) {
-  facts_.resize(4097);
+  facts_.resize(4096);
 }
 
 const WindowScan::LineFacts& WindowScan::Facts(int index) {
-  if (index >= static_cast<int>(facts_.size())) facts_.resize(index * 2);
-  LineFacts& f = facts_[index];
+  std::size_t slot = static_cast<std::size_t>(store_.SlotOf(index));
+  if (slot >= facts_.size()) facts_.resize(slot * 2);
+  LineFacts& f = facts_[slot];
   if (f.stamp != stamp_) {
     const LineRecord& r = store_[index];
     f.stamp = stamp_;
@@ -79,19 +80,23 @@ int WindowScan::Collect(int start, int wanted) {
     type_number_[k] = t;
   }
   collected_ = k;
+  // Pointers into facts_ are taken only now: Facts may grow the vector.
+  for (int m = 1; m <= k; ++m) {
+    line_facts_[m] = &facts_[static_cast<std::size_t>(store_.SlotOf(index_[m]))];
+  }
 
   std::string_view pattern(pattern_, k > 0 ? pattern_end_[k] : 0);
-  const WindowLine& l1 = facts_[index_[1]].line;
+  const WindowLine& l1 = line_facts_[1]->line;
   array_address_call_ = false;
   return_string_call_ = false;
   if (k >= 2) {
-    const WindowLine& l2 = facts_[index_[2]].line;
+    const WindowLine& l2 = line_facts_[2]->line;
     array_address_call_ = StartsWith(pattern, "CAL|MOV|") && l2.operand == "eax" &&
                           StartsWith(l1.operand, "j$AryEleAddr@");
   }
   if (k >= 5) {
-    const WindowLine& l2 = facts_[index_[2]].line;
-    const WindowLine& l5 = facts_[index_[5]].line;
+    const WindowLine& l2 = line_facts_[2]->line;
+    const WindowLine& l5 = line_facts_[5]->line;
     return_string_call_ = (StartsWith(pattern, "CAL|PSH|LEA|PSH|CAL|") ||
                            StartsWith(pattern, "CAL|PSH|LA|PSH|CAL|")) &&
                           l2.reg == "eax" && l5.operand == "S$ReturnString";
@@ -103,7 +108,7 @@ bool WindowScan::Dispatch(int n) {
   Window& w = window_;
   w.n = n;
   for (int k = 1; k <= n; ++k) {
-    w.L[k] = facts_[index_[k]].line;
+    w.L[k] = line_facts_[k]->line;
     w.N[k] = index_[k];
   }
   for (int k = n + 1; k <= filled_; ++k) w.L[k] = WindowLine();
@@ -125,7 +130,9 @@ bool WindowScan::Dispatch(int n) {
   RuleProc proc = rules_.Procedure(n, w.K1);
   if (proc == nullptr) return false;
   Rule rule(w, store_);
-  return proc(rule);
+  bool fired = proc(rule);
+  if (fired && rule.used_store()) Forget();
+  return fired;
 }
 
 void WindowScan::ScanGroup(ReportSink& report) {
@@ -150,8 +157,6 @@ void WindowScan::ScanGroup(ReportSink& report) {
         --n;
         continue;
       }
-      // Fired: the store changed, so every kept fact is stale.
-      Forget();
       report.Report(window_.pattern);
       if (!IsLive(store_[i])) break;
       sizes = rules_.Sizes(WindowCode(store_[i].code));

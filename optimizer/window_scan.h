@@ -43,7 +43,8 @@ class WindowScan {
 
  private:
   // A store record's trimmed fields and its contribution to the window
-  // texts, kept until a rule fires or the group ends.
+  // texts, kept by storage slot until the group ends (records are not
+  // changed in place, except by a rule that used the store directly).
   struct LineFacts {
     uint32_t stamp = 0;
     WindowLine line;
@@ -59,13 +60,14 @@ class WindowScan {
   LineStore& store_;
   const RuleSet& rules_;
   Window window_;
-  std::vector<LineFacts> facts_;  // by store index
+  std::vector<LineFacts> facts_;  // by storage slot
   uint32_t stamp_ = 1;
 
   // The collected lines: store indices and the running texts, so that every
   // window size at one start line is a prefix.
   int collected_ = 0;
   int index_[kMaxWindow + 1] = {};
+  const LineFacts* line_facts_[kMaxWindow + 1] = {};
   char codes_[kMaxWindow] = {};
   char pattern_[kMaxWindow * 9] = {};
   int pattern_end_[kMaxWindow + 1] = {};
