@@ -1,6 +1,9 @@
 // File channels: the channel table, open and close, buffered line reading,
 // the end-of-file test, record reads, positioning and the raw write.
 #include <errno.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <csignal>
 #include <cstdlib>
@@ -11,6 +14,7 @@
 #include "errors.h"
 #include "platform_posix.h"
 #include "startup.h"
+#include "strings_pool.h"
 
 namespace velt {
 namespace {
@@ -167,19 +171,56 @@ int NextByte(Channel& c) {
   return b;
 }
 
+// The byte the next read will take, left where it is (the same as reading
+// it and pushing it back), or kNoByte at the end of the file.
+int PeekByte(Channel& c) {
+  if (c.pushed != kNoByte) return c.pushed;
+  if (c.index >= static_cast<uint32_t>(c.record_length)) {
+    if (c.end_of_file) return kNoByte;
+    Refill(c);
+  }
+  unsigned char b = InputBytes(c)[c.index];
+  return b == kEndOfFileByte ? kNoByte : b;
+}
+
 bool EndsRun(unsigned char b) { return b == '\r' || b == '\n' || b == kEndOfFileByte; }
+
+// The index of the first CR, LF or end-of-file byte in [i, end), or end.
+uint32_t FindRunEnd(const unsigned char* bytes, uint32_t i, uint32_t end) {
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i eof = _mm_set1_epi8(static_cast<char>(kEndOfFileByte));
+  while (end - i >= 16) {
+    __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)),
+                                _mm_cmpeq_epi8(block, eof));
+    int mask = _mm_movemask_epi8(hits);
+    if (mask != 0) return i + static_cast<uint32_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    i += 16;
+  }
+#endif
+  while (i < end && !EndsRun(bytes[i])) ++i;
+  return i;
+}
+
+// Where the line that was read lies: in the input buffer (start >= 0), or
+// in g_line when it had to be gathered across refills or a pushed-back byte.
+struct LineSpan {
+  int64_t start;
+  uint32_t length;
+};
 
 void TakeByte(uint32_t& length, int b) {
   if (length == kMaxLineBytes) RaiseError(error_code::kStringInputTooLong);
   g_line[length++] = static_cast<char>(b);
 }
 
-// Copies the run of ordinary bytes at the buffer index into the line.
+// Copies the run of ordinary bytes at the buffer index into g_line.
 void TakeRun(Channel& c, uint32_t& length) {
   const unsigned char* bytes = InputBytes(c);
   uint32_t end = static_cast<uint32_t>(c.record_length);
-  uint32_t i = c.index;
-  while (i < end && !EndsRun(bytes[i])) ++i;
+  uint32_t i = FindRunEnd(bytes, c.index, end);
   uint32_t run = i - c.index;
   if (run == 0) return;
   if (run > kMaxLineBytes - length) RaiseError(error_code::kStringInputTooLong);
@@ -188,9 +229,9 @@ void TakeRun(Channel& c, uint32_t& length) {
   c.index = i;
 }
 
-// Reads one line of a buffered channel into g_line; returns its length.
-uint32_t ReadBufferedLine(Channel& c) {
-  uint32_t length = 0;
+// The general line read, byte by byte where it must be: gathers the line
+// in g_line from `length` bytes already there.
+uint32_t GatherLine(Channel& c, uint32_t length) {
   while (true) {
     if (c.pushed == kNoByte && c.index < static_cast<uint32_t>(c.record_length)) {
       TakeRun(c, length);
@@ -209,6 +250,49 @@ uint32_t ReadBufferedLine(Channel& c) {
     }
     TakeByte(length, b);
   }
+}
+
+// Reads one line of a buffered channel. The common case, a line whose end
+// lies in the same buffer load, is taken where it lies; everything else
+// goes through GatherLine.
+LineSpan ReadBufferedLine(Channel& c) {
+  const uint32_t end = static_cast<uint32_t>(c.record_length);
+  if (c.pushed == kNoByte && c.index < end) {
+    const unsigned char* bytes = InputBytes(c);
+    const uint32_t start = c.index;
+    const uint32_t stop = FindRunEnd(bytes, start, end);
+    const uint32_t run = stop - start;
+    if (run > kMaxLineBytes) RaiseError(error_code::kStringInputTooLong);
+    if (stop < end) {
+      const unsigned char b = bytes[stop];
+      if (b == '\n') {
+        c.index = stop + 1;
+        return {start, run};
+      }
+      if (b == kEndOfFileByte) {
+        if (run == 0) RaiseError(error_code::kInputPastEnd);
+        c.index = stop;  // stays on the end-of-file byte
+        return {start, run};
+      }
+      // A CR: the byte after it decides, if it is in this load too. A byte
+      // that is not LF is simply left unread, as if pushed back.
+      if (stop + 1 < end) {
+        const unsigned char after = bytes[stop + 1];
+        if (after == kEndOfFileByte) {
+          if (run == 0) RaiseError(error_code::kInputPastEnd);
+          c.index = stop + 1;
+        } else {
+          c.index = after == '\n' ? stop + 2 : stop + 1;
+        }
+        return {start, run};
+      }
+    }
+    // The line goes on past this load: keep what is here before refilling.
+    std::memcpy(g_line, bytes + start, run);
+    c.index = stop;
+    return {-1, GatherLine(c, run)};
+  }
+  return {-1, GatherLine(c, 0)};
 }
 
 // One console read; the line end it brings is removed.
@@ -363,23 +447,27 @@ void CloseAll() {
 
 void LineInput(Str& target) {
   Channel& c = Entry(g_current_input);
-  uint32_t length = 0;
+  LineSpan line{-1, 0};
   if (c.buffered) {
-    length = ReadBufferedLine(c);
+    line = ReadBufferedLine(c);
   } else if (c.console) {
-    length = ReadConsoleLine(c);
+    line.length = ReadConsoleLine(c);
   }
-  target = std::string_view(g_line, length);
+  // As an assignment does: the old text goes first, then the new block.
+  Release(target);
+  if (line.length == 0) return;
+  char* text = pool::AllocFor(target, line.length);
+  // The allocation may have compacted the pool and moved the input
+  // buffer: its address is taken only now.
+  const char* from = line.start >= 0
+                         ? reinterpret_cast<const char*>(InputBytes(c)) + line.start
+                         : g_line;
+  std::memcpy(text, from, line.length);
 }
 
 int AtEnd(int channel) {
   Channel& c = Entry(channel);
-  if (c.buffered) {
-    int b = NextByte(c);
-    if (b == kNoByte) return kTrue;
-    c.pushed = b;
-    return kFalse;
-  }
+  if (c.buffered) return PeekByte(c) == kNoByte ? kTrue : kFalse;
   return c.end_of_file ? kTrue : kFalse;
 }
 
@@ -416,6 +504,28 @@ void WriteRaw(int channel, const void* bytes, uint32_t length) {
     }
   }
   c.column += length;
+}
+
+void WriteLine(int channel, const void* bytes, uint32_t length) {
+  static constexpr char kLineEnd[] = "\r\n";
+  constexpr uint32_t kJoinedBytes = 4096;
+  Channel& c = Entry(channel);
+  if (c.mode != kModeOutput && c.mode != kModeAppend) RaiseError(error_code::kBadFileMode);
+  if (c.output != nullptr) {
+    if (length > 0) BufferedWrite(c, static_cast<const char*>(bytes), length);
+    BufferedWrite(c, kLineEnd, 2);
+  } else if (length <= kJoinedBytes) {
+    // One write for the text and its line end: the line reaches a pipe or
+    // the console whole.
+    char joined[kJoinedBytes + 2];
+    if (length > 0) std::memcpy(joined, bytes, length);
+    std::memcpy(joined + length, kLineEnd, 2);
+    WriteThrough(c.fd, joined, length + 2);
+  } else {
+    WriteThrough(c.fd, bytes, length);
+    WriteThrough(c.fd, kLineEnd, 2);
+  }
+  c.column = 0;
 }
 
 void FlushChannels() noexcept {

@@ -57,6 +57,9 @@ void Seek(int channel, int64_t position);
 // the device is full, -3 "WriteFile" when the system refuses), and the
 // channel's column grows by `length`.
 void WriteRaw(int channel, const void* bytes, uint32_t length);
+// WriteRaw of `bytes` followed by CR LF, as one piece where the channel is
+// written through; the column becomes 0.
+void WriteLine(int channel, const void* bytes, uint32_t length);
 // Hands buffered output to the system, ignoring failures (report path,
 // signals, exit handlers).
 void FlushChannels() noexcept;

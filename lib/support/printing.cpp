@@ -1,6 +1,5 @@
 // The print operations on the current output channel, tab stops and print
 // zones, number printing, and the console colour.
-#include <cstring>
 #include <string_view>
 
 #include "channels.h"
@@ -17,7 +16,6 @@ constexpr int kZoneWidth = 14;
 constexpr int kLastZoneStart = 56;
 constexpr int kInitialForeground = 7;
 constexpr int kInitialBackground = 0;
-constexpr uint32_t kJoinedLineBytes = 4096;
 
 int g_foreground = kInitialForeground;
 int g_background = kInitialBackground;
@@ -90,18 +88,7 @@ void PrintText(StrRef s) { Write(s.view()); }
 
 void PrintLine(StrRef s) {
   std::string_view text = s.view();
-  if (text.size() <= kJoinedLineBytes) {
-    // One write for the text and its line end: a line reaches a pipe or
-    // the console whole.
-    char joined[kJoinedLineBytes + 2];
-    std::memcpy(joined, text.data(), text.size());
-    std::memcpy(joined + text.size(), kLineEnd.data(), kLineEnd.size());
-    Write(std::string_view(joined, text.size() + kLineEnd.size()));
-    SetChannelColumn(CurrentOutput(), 0);
-    return;
-  }
-  Write(text);
-  WriteLineEnd();
+  WriteLine(CurrentOutput(), text.data(), static_cast<uint32_t>(text.size()));
 }
 
 void PrintNewLine() { WriteLineEnd(); }

@@ -98,6 +98,46 @@ TEST_F(Channels, LineEndsAreFoundAlsoAcrossBufferRefills) {
   }
 }
 
+TEST_F(Channels, LinesReadWithoutTheEndTestComeOutTheSame) {
+  const LinesCase cases[] = {
+      {"one\r\ntwo\r\n", {"one", "two"}},
+      {"one\rtwo\r", {"one", "two"}},
+      {"one\n\rtwo", {"one", "", "two"}},
+      {"a\r\r\r\nb", {"a", "", "", "b"}},
+      {"one\r", {"one"}},
+      {"tw\x1ao", {"tw"}},
+  };
+  for (int32_t record_length : {1, 2, 3, 4, -1}) {
+    for (const LinesCase& c : cases) {
+      velt::Open(Make("plain.txt", c.bytes), 1, record_length, velt::kOpenReadText);
+      velt::SetCurrentInput(1);
+      velt::Str line;
+      for (const std::string& expected : c.lines) {
+        velt::LineInput(line);
+        EXPECT_EQ(line.view(), expected) << "record length " << record_length;
+      }
+      EXPECT_EQ(velt::AtEnd(1), -1) << "record length " << record_length;
+      velt::Close(1);
+    }
+  }
+}
+
+TEST_F(Channels, TheInputBufferSurvivesPoolCompaction) {
+  std::string path = Make("moved.txt", "first\r\nsecond\r\nthird\r\n");
+  auto* before = new velt::Str(std::string(5000, 'j'));
+  velt::Open(path, 1, -1, velt::kOpenReadText);
+  velt::SetCurrentInput(1);
+  velt::Str line;
+  velt::LineInput(line);
+  EXPECT_EQ(line.view(), "first");
+  delete before;  // a gap below the buffer: compaction moves the buffer down
+  velt::PoolCompact();
+  velt::LineInput(line);
+  EXPECT_EQ(line.view(), "second");
+  velt::LineInput(line);
+  EXPECT_EQ(line.view(), "third");
+}
+
 TEST_F(Channels, CrLfSplitByARefillIsOneLineEnd) {
   // With 4-byte buffers the CR is the last byte of one load, the LF the
   // first of the next.
