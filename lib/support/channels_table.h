@@ -1,0 +1,49 @@
+// VeltLib: the channel table shared by the channel sources. Not part of the
+// public interface.
+#pragma once
+
+#include <csignal>
+#include <cstdint>
+
+#include "channels.h"
+#include "strings.h"
+
+namespace velt::channel {
+
+constexpr int kFirstChannel = -2;
+constexpr int kLastChannel = 255;
+constexpr int kChannelCount = kLastChannel - kFirstChannel + 1;  // 258
+constexpr int kLineWidth = 80;
+constexpr uint32_t kOutputBufferBytes = 64 * 1024;
+constexpr int kNoByte = -1;
+
+struct Channel {
+  int fd = -1;                 // no handle: the channel is closed
+  int32_t record_length = 0;
+  int width = kLineWidth;
+  int64_t column = 0;
+  Str input;                   // input buffer of the text modes, in the pool
+  uint32_t index = 0;          // next unread byte of the input buffer
+  int pushed = kNoByte;        // the byte a look-ahead gave back
+  uint8_t mode = kModeClosed;
+  bool end_of_file = false;
+  bool device = false;         // cannot be positioned
+  bool buffered = false;       // has an input buffer
+  bool console = false;
+  char* output = nullptr;      // pending output of a file channel
+  uint32_t output_used = 0;
+  int console_rows = 0;
+  int console_columns = 0;
+};
+
+// All 258 entries, held for the whole run and never destroyed, so that exit
+// and signal handlers can still flush them.
+Channel* Table();
+// The entry of `channel`; error 52 outside -2..255.
+Channel& Entry(int channel);
+inline bool IsOpen(const Channel& c) { return c.fd >= 0; }
+// Hands the channel's pending output to the system; a failure is raised
+// after the pending bytes were dropped.
+void FlushEntry(Channel& c);
+
+}  // namespace velt::channel

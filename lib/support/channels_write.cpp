@@ -1,0 +1,123 @@
+// Channel output: the raw write with its mode check, the output buffer of
+// file channels, and handing buffered output to the system.
+#include <errno.h>
+
+#include <csignal>
+#include <cstring>
+
+#include "channels.h"
+#include "channels_table.h"
+#include "errors.h"
+#include "platform_posix.h"
+
+namespace velt {
+
+using namespace channel;
+
+namespace {
+
+volatile std::sig_atomic_t g_flushing = 0;
+
+[[noreturn]] void RaiseWriteFailure(int error) {
+  // A full device is a short write; any other refusal is the system's.
+  if (error == 0 || error == ENOSPC) RaiseError(error_code::kDiskFull);
+  RaiseSystemError(service::kWriteFile, error);
+}
+
+void WriteThrough(int fd, const void* bytes, uint32_t length) {
+  int error = 0;
+  if (platform::WriteAll(fd, bytes, length, error) < length) RaiseWriteFailure(error);
+}
+
+}  // namespace
+
+namespace channel {
+
+// The pending bytes are dropped before a failure is raised, so that the
+// report does not try them again.
+void FlushEntry(Channel& c) {
+  if (c.output_used == 0) return;
+  uint32_t pending = c.output_used;
+  c.output_used = 0;
+  g_flushing = 1;
+  int error = 0;
+  size_t written = platform::WriteAll(c.fd, c.output, pending, error);
+  g_flushing = 0;
+  if (written < pending) RaiseWriteFailure(error);
+}
+
+}  // namespace channel
+
+namespace {
+
+void BufferedWrite(Channel& c, const char* bytes, uint32_t length) {
+  if (length > kOutputBufferBytes - c.output_used) {
+    FlushEntry(c);
+    if (length >= kOutputBufferBytes) {
+      WriteThrough(c.fd, bytes, length);
+      return;
+    }
+  }
+  std::memcpy(c.output + c.output_used, bytes, length);
+  c.output_used += length;
+  if (c.output_used == kOutputBufferBytes) FlushEntry(c);
+}
+
+}  // namespace
+
+void WriteRaw(int channel, const void* bytes, uint32_t length) {
+  Channel& c = Entry(channel);
+  if (c.mode != kModeOutput && c.mode != kModeAppend) RaiseError(error_code::kBadFileMode);
+  if (length > 0) {
+    if (c.output != nullptr) {
+      BufferedWrite(c, static_cast<const char*>(bytes), length);
+    } else {
+      WriteThrough(c.fd, bytes, length);
+    }
+  }
+  c.column += length;
+}
+
+void WriteLine(int channel, const void* bytes, uint32_t length) {
+  static constexpr char kLineEnd[] = "\r\n";
+  constexpr uint32_t kJoinedBytes = 4096;
+  Channel& c = Entry(channel);
+  if (c.mode != kModeOutput && c.mode != kModeAppend) RaiseError(error_code::kBadFileMode);
+  if (c.output != nullptr) {
+    if (length > 0) BufferedWrite(c, static_cast<const char*>(bytes), length);
+    BufferedWrite(c, kLineEnd, 2);
+  } else if (length <= kJoinedBytes) {
+    // One write for the text and its line end: the line reaches a pipe or
+    // the console whole.
+    char joined[kJoinedBytes + 2];
+    if (length > 0) std::memcpy(joined, bytes, length);
+    std::memcpy(joined + length, kLineEnd, 2);
+    WriteThrough(c.fd, joined, length + 2);
+  } else {
+    WriteThrough(c.fd, bytes, length);
+    WriteThrough(c.fd, kLineEnd, 2);
+  }
+  c.column = 0;
+}
+
+void FlushChannels() noexcept {
+  if (g_flushing) return;  // a flush was interrupted by a signal
+  g_flushing = 1;
+  for (int i = 0; i < kChannelCount; ++i) {
+    Channel& c = Table()[i];
+    if (c.output_used == 0 || !IsOpen(c)) continue;
+    int ignored = 0;
+    uint32_t pending = c.output_used;
+    c.output_used = 0;
+    platform::WriteAll(c.fd, c.output, pending, ignored);
+  }
+  g_flushing = 0;
+}
+
+void FlushChannelsChecked() {
+  for (int i = 0; i < kChannelCount; ++i) {
+    if (IsOpen(Table()[i])) FlushEntry(Table()[i]);
+  }
+}
+
+}  // namespace velt
