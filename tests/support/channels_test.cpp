@@ -2,7 +2,9 @@
 // the line length limit), the end-of-file test, record reads and
 // positioning, buffered output, and the errors of each operation.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -136,6 +138,25 @@ TEST_F(Channels, TheInputBufferSurvivesPoolCompaction) {
   EXPECT_EQ(line.view(), "second");
   velt::LineInput(line);
   EXPECT_EQ(line.view(), "third");
+}
+
+TEST_F(Channels, APipeThatDeliversInPiecesIsReadToItsEnd) {
+  // A read from a pipe may return less than asked long before its end;
+  // only a read that returns nothing is the end of the file.
+  std::string path = Path("pipe");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  pid_t writer = fork();
+  if (writer == 0) {
+    int fd = open(path.c_str(), O_WRONLY);
+    write(fd, "one\r\n", 5);
+    usleep(100 * 1000);
+    write(fd, "two\r\n", 5);
+    close(fd);
+    _exit(0);
+  }
+  EXPECT_EQ(ReadLines(path, -1), (std::vector<std::string>{"one", "two"}));
+  int status = 0;
+  waitpid(writer, &status, 0);
 }
 
 TEST_F(Channels, CrLfSplitByARefillIsOneLineEnd) {
@@ -392,6 +413,13 @@ const FailureCase kFailures[] = {
        velt::Open(d + "/e.txt", 1, -1, kOpenCreateNewText);
      },
      "System API CreateFileA Error 0x00000011 Occurred\r\nFile exists"},
+    {"a name with a NUL byte inside",
+     [](const std::string& d) {
+       std::ofstream(d + "/n") << "n";  // what the name would be cut to
+       std::string name = d + std::string("/n\0x", 4);
+       velt::Open(std::string_view(name), 1, -1, velt::kOpenReadText);
+     },
+     "System API CreateFileA Error 0x00000016 Occurred\r\nInvalid argument"},
     {"a directory as the output file", [](const std::string& d) { velt::Open(d, 1, -1, velt::kOpenWriteText); },
      "System API CreateFileA Error 0x00000015 Occurred\r\nIs a directory"},
     {"closing a file on a full device",
