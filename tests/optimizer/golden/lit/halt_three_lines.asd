@@ -1,0 +1,4 @@
+; a literal load of a name
++ Ÿ      1 LIT      L eax Name	
++ ¡      2 MSX      L eax al	
++ ©      3 PSH      L eax	

@@ -1,0 +1,7 @@
+; moved on to a third register
++        1 MOV      L eax ebx	
++        2 MOV      L ecx eax	
+; 8-bit
++        1 MOV      B al  bl	
++        2 MOV      B bl  al	
+; end
