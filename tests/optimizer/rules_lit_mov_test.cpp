@@ -1,0 +1,128 @@
+// The stops of the literal, move and complement rules that the window scan
+// cannot reach: a code string that does not hold one code per window line,
+// and a one-line literal load of a non-number (a longer window, whose rule
+// stops first, always exists while a line follows it). Hand-made windows
+// reach them here; the listings under golden/lit, golden/mov and
+// golden/not cover everything else these rules do.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "halt_expect.h"
+#include "rules.h"
+#include "test_records.h"
+
+namespace trimmo {
+namespace {
+
+using testing::Record;
+
+// A store of `lines` moves whose first line has code `first` and operand
+// `first_operand`.
+void FillStore(LineStore& store, int lines, unsigned char first, std::string_view first_operand) {
+  store.Clear();
+  store.Append() = Record({.code = first, .mnemonic = "LIT", .operand = first_operand});
+  for (int k = 2; k <= lines; ++k) store.Append() = Record({.operand = "ebx"});
+}
+
+// A window over the first `lines` records of `store` whose code string is
+// `codes`, which need not hold `lines` codes.
+Window HandMadeWindow(const LineStore& store, int lines, std::string_view codes) {
+  Window w;
+  w.n = lines;
+  for (int k = 1; k <= lines; ++k) {
+    const LineRecord& r = store[k];
+    w.L[k] = {r.code, Trimmed(r.mnemonic, sizeof r.mnemonic), Trimmed(&r.type, 1),
+              Trimmed(r.reg, sizeof r.reg), Trimmed(r.operand, sizeof r.operand),
+              Trimmed(r.note, sizeof r.note)};
+  }
+  for (int k = 1; k < 16; ++k) w.N[k] = k;
+  w.code_string = codes;
+  w.PL2$ = codes.size() > 1 ? codes.substr(1) : std::string_view();
+  w.PL3$ = codes.size() > 2 ? codes.substr(2) : std::string_view();
+  w.K1 = codes.size() > 0 ? static_cast<unsigned char>(codes[0]) : 0;
+  w.K2 = codes.size() > 1 ? static_cast<unsigned char>(codes[1]) : 0;
+  w.K3 = codes.size() > 2 ? static_cast<unsigned char>(codes[2]) : 0;
+  w.T = 0x4444;
+  return w;
+}
+
+// One code per line: the first line's, then plain moves.
+std::string FittingCodes(unsigned char first, int lines) {
+  return std::string(1, static_cast<char>(first)) +
+         std::string(static_cast<std::size_t>(lines - 1), '\xA0');
+}
+
+struct LengthCase {
+  const char* message_regex;
+  bool (*rule)(Rule&);
+  int lines;
+  unsigned char first;
+};
+
+class LitMovNotCodeString : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(LitMovNotCodeString, HaltsWhenTheCodeStringDoesNotFitTheWindow) {
+  const LengthCase& c = GetParam();
+  LineStore store;
+  FillStore(store, c.lines, c.first, "5");
+  const std::string fitting = FittingCodes(c.first, c.lines);
+  for (const std::string& codes : {fitting.substr(0, fitting.size() - 1), fitting + "\xA0"}) {
+    Window w = HandMadeWindow(store, c.lines, codes);
+    Rule r(w, store);
+    EXPECT_HALT(c.rule(r), c.message_regex) << codes.size() << " codes";
+  }
+}
+
+TEST_P(LitMovNotCodeString, FittingCodeStringNeitherStopsNorFiresOnPlainMoves) {
+  const LengthCase& c = GetParam();
+  LineStore store;
+  FillStore(store, c.lines, c.first, "5");
+  Window w = HandMadeWindow(store, c.lines, FittingCodes(c.first, c.lines));
+  Rule r(w, store);
+  EXPECT_FALSE(c.rule(r));
+  EXPECT_EQ(store.count(), c.lines);
+  for (int k = 1; k <= c.lines; ++k) EXPECT_EQ(store[k].marker, '+') << "line " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, LitMovNotCodeString,
+    ::testing::Values(LengthCase{"LEN\\(PL2\\$\\) <> 2 Peep3LIT", Peep3LIT, 3, 0x9F},
+                      LengthCase{"LEN\\(PL2\\$\\) <> 2 Peep3MOV", Peep3MOV, 3, 0xA0},
+                      LengthCase{"LEN\\(PL2\\$\\) <> 3 Peep4LIT", Peep4LIT, 4, 0x9F},
+                      LengthCase{"LEN\\(PL2\\$\\) <> 3 Peep4MOV", Peep4MOV, 4, 0xA0},
+                      LengthCase{"LEN\\(PL2\\$\\) <> 3 Peep4NOT", Peep4NOT, 4, 0xA5},
+                      LengthCase{"LEN\\(PL2\\$\\) <> 4 Peep5LIT", Peep5LIT, 5, 0x9F}));
+
+struct NumberCase {
+  const char* message_regex;
+  bool (*rule)(Rule&);
+  int lines;
+};
+
+class LiteralOperand : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(LiteralOperand, NonNumberHaltsBeforeTheCodeStringIsLookedAt) {
+  const NumberCase& c = GetParam();
+  LineStore store;
+  // A name, a register and a memory operand are not numbers; the code
+  // string is one code short, so a length stop would show if it came first.
+  for (std::string_view operand : {"total", "ecx", "[ebx]"}) {
+    FillStore(store, c.lines, 0x9F, operand);
+    const std::string codes = FittingCodes(0x9F, c.lines);
+    Window w = HandMadeWindow(store, c.lines, c.lines > 2 ? codes.substr(0, codes.size() - 1) : codes);
+    Rule r(w, store);
+    EXPECT_HALT(c.rule(r), c.message_regex) << operand;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, LiteralOperand,
+                         ::testing::Values(NumberCase{"Not Numbers in Peep1LIT", Peep1LIT, 1},
+                                           NumberCase{"Not Numbers in Peep2LIT", Peep2LIT, 2},
+                                           NumberCase{"Not Numbers in Peep3LIT", Peep3LIT, 3},
+                                           NumberCase{"Not Numbers in Peep4LIT", Peep4LIT, 4},
+                                           NumberCase{"Not Numbers in Peep5LIT", Peep5LIT, 5}));
+
+}  // namespace
+}  // namespace trimmo
