@@ -7,8 +7,9 @@
 // - LoadWorkFile runs once, before any other operation; the tables then
 //   stay unchanged until the program ends.
 // - Every failure ends the program through the library's fatal report
-//   (bad positions, negative counts, numbers past a count); references by
-//   number never fail but give a "<?? ... Ptr:n>" text.
+//   (bad positions, negative counts, numbers past a count, a file that ends
+//   before the data its header promises); references by number never fail
+//   but give a "<?? ... Ptr:n>" text.
 // - Every printing operation here writes to channel 9 through PrintOut.
 #pragma once
 

@@ -115,41 +115,6 @@ TEST(LiteralRefs, GiveTrimmedEntriesOrAReferenceText) {
   EXPECT_EQ(Text(velt::NumberRef(-1)), "<?? Number Ptr:-1>");
 }
 
-TEST(ReadSymbol, ShortReadKeepsThePreviousContents) {
-  // The file ends 60 bytes into symbol 2: its later fields keep symbol 1's.
-  LoadedWorkFile file(R"(
-order names symbols
-name "X"
-symbol KeyName="ONE" Src=16593 Use=0x3001 T=4 Line=77 sName="one"
-symbol KeyName="TWO" Src=16574 Use=0x300A
-truncate 361
-)", "short");
-  velt::WorkFile& w = velt::Work();
-  velt::ReadSymbol(1);
-  velt::ReadSymbol(2);
-  EXPECT_EQ(std::string(w.symbol.KeyName, 3), "TWO");
-  EXPECT_EQ(w.symbol.Src, 16574);
-  EXPECT_EQ(w.symbol.Use, 0x300A);  // bytes 56..59 were read
-  EXPECT_EQ(w.symbol.T, 4);
-  EXPECT_EQ(w.symbol.Line, 77);
-  EXPECT_EQ(std::string(w.symbol.sName, 3), "one");
-}
-
-TEST(ReadSymbol, PositionsDoNotWrapAround) {
-  // SymbolPos + 168 is past 2^31: a 32-bit sum would turn negative and be
-  // refused; the 64-bit position lies past the end, and nothing is read.
-  LoadedWorkFile file(R"(
-name "X"
-symbol KeyName="ONE"
-symbol KeyName="TWO"
-header SymbolPos=2147483600
-)", "wrap");
-  velt::WorkFile& w = velt::Work();
-  w.symbol.Src = 4242;
-  velt::ReadSymbol(2);
-  EXPECT_EQ(w.symbol.Src, 4242);
-}
-
 using ReadSymbolDeathTest = ::testing::Test;
 
 TEST(ReadSymbolDeathTest, StopsPastTheCounts) {
@@ -174,6 +139,59 @@ name "X"
 symbol KeyName="ONE"
 )", "zero");
   EXPECT_EXIT(velt::ReadSymbol(0), ::testing::ExitedWithCode(1), "Bad record number");
+}
+
+TEST(ReadSymbolDeathTest, StopsWhenTheFileEndsInsideARecord) {
+  // The file ends 60 bytes into symbol 2.
+  LoadedWorkFile file(R"(
+order names symbols
+name "X"
+symbol KeyName="ONE" Src=16593 Use=0x3001 T=4 Line=77 sName="one"
+symbol KeyName="TWO" Src=16574 Use=0x300A
+truncate 361
+)", "short");
+  velt::ReadSymbol(1);
+  EXPECT_EQ(velt::Work().symbol.Line, 77);
+  EXPECT_EXIT(velt::ReadSymbol(2), ::testing::ExitedWithCode(1), "STOP Statement");
+}
+
+TEST(ReadSymbolDeathTest, PositionsDoNotWrapAround) {
+  // SymbolPos + 168 is past 2^31: a 32-bit sum would turn negative and be
+  // refused as a bad record number; the 64-bit position lies past the end
+  // of the file.
+  LoadedWorkFile file(R"(
+name "X"
+symbol KeyName="ONE"
+symbol KeyName="TWO"
+header SymbolPos=2147483600
+)", "wrap");
+  EXPECT_EXIT(velt::ReadSymbol(2), ::testing::ExitedWithCode(1), "STOP Statement");
+}
+
+// The console line naming the place goes to standard output, which a
+// death test cannot see; the golden dumps check it.
+TEST(LoadWorkFileDeathTest, StopsWhenTheFileEndsEarly) {
+  struct Case {
+    const char* description;
+    const char* place;
+  };
+  const Case cases[] = {
+      {"name \"X\"\ntruncate 100\n", "Work file ends inside its header"},
+      {"name \"MODULE\"\ntruncate 133\n", "Work file ends inside its name table"},
+      {"order names blocks\nname \"X\"\nblock Type=1\ntruncate 160\n",
+       "Work file ends inside its block section"},
+      {"name \"X\"\nexpr Ty=6289\nheader ExprCount=100000000\n",
+       "Work file ends inside its expression section"},
+      {"name \"X\"\nnumber \"12\" len=3\n", "Work file ends inside its number table"},
+      {"name \"X\"\nlongname \"x\"\nheader LongNameCount=2\n",
+       "Work file ends inside its long-name table"},
+  };
+  for (const Case& c : cases) {
+    std::string path = workfile_test::WriteWorkFile(c.description, "early");
+    EXPECT_EXIT(velt::LoadWorkFile(path), ::testing::ExitedWithCode(1), "STOP Statement")
+        << c.place;
+    std::remove(path.c_str());
+  }
 }
 
 }  // namespace

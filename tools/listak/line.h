@@ -17,6 +17,7 @@ class Line {
   Line() { text_.resize(256); }
 
   Line& operator<<(std::string_view s) {
+    if (s.empty()) return *this;  // an empty view may have no data pointer
     std::memcpy(Room(s.size()), s.data(), s.size());
     used_ += s.size();
     return *this;
