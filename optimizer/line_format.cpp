@@ -23,15 +23,16 @@ bool LineReader::Next() {
 
 namespace {
 
-// Columns are counted from 1; the part of a field past the head's end is
-// blank.
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Copies head columns [column, column + width) into `field`, which is blank
+// already; what lies past the head's end stays blank. Columns count from 1.
 void FromColumns(std::string_view head, std::size_t column, char* field, std::size_t width) {
   std::size_t at = column - 1;
-  std::string_view part = at < head.size() ? head.substr(at, width) : std::string_view();
-  SetField(field, width, part);
+  if (at >= head.size()) return;
+  std::size_t n = head.size() - at < width ? head.size() - at : width;
+  std::memcpy(field, head.data() + at, n);
 }
-
-constexpr std::string_view kLineEnd = "\r\n";
 
 }  // namespace
 
@@ -39,7 +40,10 @@ void ParseLine(std::string_view line, LineRecord& record) {
   std::size_t tab = line.find('\t');
   if (tab == std::string_view::npos) Halt("Input line format error");
   std::string_view head = line.substr(0, tab);
-  SetField(record.note, sizeof record.note, line.substr(tab + 1));
+  std::string_view note = line.substr(tab + 1);
+  std::memset(&record, ' ', sizeof record);
+  std::memcpy(record.note, note.data(), note.size() < sizeof record.note ? note.size()
+                                                                         : sizeof record.note);
   FromColumns(head, 1, &record.marker, 1);
   FromColumns(head, 3, reinterpret_cast<char*>(&record.code), 1);
   FromColumns(head, 4, &record.aux1, 1);
