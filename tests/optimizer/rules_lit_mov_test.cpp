@@ -50,8 +50,9 @@ Window HandMadeWindow(const LineStore& store, int lines, std::string_view codes)
 
 // One code per line: the first line's, then plain moves.
 std::string FittingCodes(unsigned char first, int lines) {
-  return std::string(1, static_cast<char>(first)) +
-         std::string(static_cast<std::size_t>(lines - 1), '\xA0');
+  std::string codes(1, static_cast<char>(first));
+  codes.append(static_cast<std::size_t>(lines - 1), '\xA0');
+  return codes;
 }
 
 struct LengthCase {
