@@ -9,25 +9,24 @@ namespace {
 
 constexpr uint64_t kEightBlanks = 0x2020202020202020ull;
 
+inline uint64_t Load8(const char* p) {
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+
 // Length of `p[0..width)` without its trailing blanks. Notes are stored
 // padded to 282 bytes, so the blanks are skipped 32, then 8 at a time.
 std::size_t LengthWithoutTrailingBlanks(const char* p, std::size_t width) {
   std::size_t n = width;
   while (n >= 32) {
-    uint64_t c[4];
-    std::memcpy(c, p + n - 32, 32);
-    if (((c[0] ^ kEightBlanks) | (c[1] ^ kEightBlanks) | (c[2] ^ kEightBlanks) |
-         (c[3] ^ kEightBlanks)) != 0) {
+    if ((Load8(p + n - 32) ^ kEightBlanks) | (Load8(p + n - 24) ^ kEightBlanks) |
+        (Load8(p + n - 16) ^ kEightBlanks) | (Load8(p + n - 8) ^ kEightBlanks)) {
       break;
     }
     n -= 32;
   }
-  while (n >= 8) {
-    uint64_t chunk;
-    std::memcpy(&chunk, p + n - 8, 8);
-    if (chunk != kEightBlanks) break;
-    n -= 8;
-  }
+  while (n >= 8 && Load8(p + n - 8) == kEightBlanks) n -= 8;
   while (n > 0 && p[n - 1] == ' ') --n;
   return n;
 }
