@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "rule_kit.h"
+#include "test_records.h"
+
+namespace trimmo {
+namespace {
+
+using testing::Record;
+
+// A two-line window over a store of three records, built by hand the way
+// the scan builds it.
+class RuleKitTest : public ::testing::Test {
+ protected:
+  RuleKitTest() {
+    store_.Append() = Record({.code = 0x9D, .mnemonic = "LOD", .operand = "[x]", .note = "\xB3 a"});
+    store_.Append() = Record({.code = 0x87, .mnemonic = "CMP", .operand = "5", .note = "b"});
+    store_.Append() = Record({.code = 0x92, .mnemonic = "JMP", .operand = "L$1", .note = ""});
+    window_.n = 2;
+    for (int k = 1; k <= 3; ++k) {
+      const LineRecord& r = store_[k];
+      window_.L[k].code = r.code;
+      window_.L[k].mnemonic = Trimmed(r.mnemonic, sizeof r.mnemonic);
+      window_.L[k].operand = Trimmed(r.operand, sizeof r.operand);
+      window_.L[k].note = Trimmed(r.note, sizeof r.note);
+      window_.N[k] = k;
+    }
+  }
+  std::string Line(int n) const {
+    const LineRecord& r = store_[n];
+    return std::string(1, r.marker) + std::string(testing::Mnemonic(r)) + " " +
+           std::string(testing::Operand(r)) + " / " + std::string(testing::Note(r));
+  }
+
+  LineStore store_;
+  Window window_;
+};
+
+TEST_F(RuleKitTest, ReplaceDeletesTheLinesAndInsertsTheCopyAfterTheLast) {
+  Rule r(window_, store_);
+  r.Replace({1, 2}, r.Copy(2).operand(velt::Concat(r.L(1).operand, ", ", r.L(2).operand))
+                        .note(r.Join({1, 2})));
+  ASSERT_EQ(store_.count(), 4);
+  EXPECT_EQ(Line(1), "-LOD [x] / \xB3 a");
+  EXPECT_EQ(Line(2), "-CMP 5 / b");
+  EXPECT_EQ(Line(3), "+CMP [x], 5 / a b");
+  EXPECT_EQ(Line(4), "+JMP L$1 / ");
+  EXPECT_FALSE(r.used_store());
+}
+
+TEST_F(RuleKitTest, NewLineFieldsArePaddedCutOrBlanked) {
+  Rule r(window_, store_);
+  NewLine x = r.Copy(1);
+  x.mnemonic("fisubr_long").reg(" ").type("I").code(0xD6).operand(std::string(90, 'o'));
+  const LineRecord& rec = x.record();
+  EXPECT_EQ(std::string(rec.mnemonic, 8), "fisubr_l");
+  EXPECT_EQ(std::string(rec.reg, 3), "   ");
+  EXPECT_EQ(rec.type, 'I');
+  EXPECT_EQ(rec.code, 0xD6);
+  EXPECT_EQ(testing::Operand(rec), std::string(84, 'o'));
+  EXPECT_EQ(testing::Note(rec), "\xB3 a");  // untouched fields are the store record's
+  EXPECT_EQ(store_.count(), 3);             // nothing inserted yet
+}
+
+TEST_F(RuleKitTest, DeleteMarksEachListedLine) {
+  Rule r(window_, store_);
+  r.Delete({2, 1});
+  EXPECT_EQ(Line(1)[0], '-');
+  EXPECT_EQ(Line(2)[0], '-');
+  EXPECT_EQ(Line(3)[0], '+');
+}
+
+TEST_F(RuleKitTest, JoinOfManyNotesAndDirectStoreUseIsNoted) {
+  Rule r(window_, store_);
+  EXPECT_EQ(std::string(r.Join({1, 2, 3}).view()), "a b");
+  EXPECT_EQ(std::string(r.Join({3, 3}).view()), "");
+  r.store();
+  EXPECT_TRUE(r.used_store());
+}
+
+}  // namespace
+}  // namespace trimmo
