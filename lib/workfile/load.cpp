@@ -10,7 +10,13 @@
 // console and stops the program. Going on would dump zeros in place of the
 // missing data as if the file were whole, and a count far beyond the end
 // of a small file would have the dump run on for billions of records.
+// Sections and strings are measured against the file's size before their
+// tables are sized, so that a count no file of this size can hold asks for
+// no memory.
+#include <filesystem>
+#include <new>
 #include <string>
+#include <system_error>
 
 #include "workfile.h"
 
@@ -47,13 +53,35 @@ void ReadBytes(void* buffer, uint64_t length, const char* what) {
 
 void SeekTo(int64_t position) { Seek(kWorkChannel, position); }
 
-// A counted string: a 4-byte length, then that many bytes. A negative
-// length is refused by Space, an oversized one by the string pool.
-void ReadCountedString(Str& target, const char* what) {
+// Size of the open work file in bytes, or -1 when the system cannot tell
+// (then only the reads themselves find a file that ends early).
+int64_t g_file_size = -1;
+
+int64_t FileSize(std::string path) {
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  std::error_code error;
+  uintmax_t size = std::filesystem::file_size(path, error);
+  return error ? -1 : static_cast<int64_t>(size);
+}
+
+// Stops unless `bytes` bytes from 1-based `position` lie inside the file.
+void RequireInFile(int64_t position, int64_t bytes, const char* what) {
+  if (bytes > 0 && g_file_size >= 0 && position - 1 + bytes > g_file_size) StopShort(what);
+}
+
+// A counted string at `position`: a 4-byte length, then that many bytes. A
+// negative length is refused by Space, an oversized one by the string pool.
+// Moves `position` past the string.
+void ReadCountedString(Str& target, int64_t& position, const char* what) {
   int32_t length = 0;
   GetRecord(kWorkChannel, 0, &length, sizeof length);
   CheckWhole(what);
+  position += sizeof length;
+  if (length > 0) RequireInFile(position, length, what);
   Str text = Space(length);
+  position += length;
   if (length > 0) {
     GetRecord(kWorkChannel, 0, text.raw_text(), static_cast<uint32_t>(length));
     CheckWhole(what);
@@ -61,17 +89,25 @@ void ReadCountedString(Str& target, const char* what) {
   target = std::move(text);
 }
 
+// The table is sized only after the position is checked and the count
+// measured against the file (each string takes at least its length word);
+// a negative count is refused by the sizing first.
 void ReadStrings(Array<Str>& table, int32_t count, int32_t position, const char* what) {
   if (count == 0) return;
-  table.Dim(0, count);
+  if (count < 0) table.Dim(0, count);
   SeekTo(position);
-  for (int32_t i = 1; i <= count; ++i) ReadCountedString(table[i], what);
+  RequireInFile(position, int64_t{count} * sizeof(int32_t), what);
+  table.Dim(0, count);
+  int64_t at = position;
+  for (int32_t i = 1; i <= count; ++i) ReadCountedString(table[i], at, what);
 }
 
 template <class Record>
 void ReadRecords(Array<Record>& table, int32_t count, int32_t position, const char* what) {
-  table.Dim(0, count);
+  if (count < 0) table.Dim(0, count);
   SeekTo(position);
+  RequireInFile(position, int64_t{count} * int64_t{sizeof(Record)}, what);
+  table.Dim(0, count);
   if (count > 0) ReadBytes(&table[1], static_cast<uint64_t>(count) * sizeof(Record), what);
 }
 
@@ -84,7 +120,8 @@ void ReadNameTable(WorkFile& w) {
   }
   w.name_count = count;
   SeekTo(w.header.NameTablePos);
-  for (int32_t i = 1; i <= count; ++i) ReadCountedString(w.names[i], "its name table");
+  int64_t at = w.header.NameTablePos;
+  for (int32_t i = 1; i <= count; ++i) ReadCountedString(w.names[i], at, "its name table");
 }
 
 // Puts the tables into their state before any load.
@@ -98,19 +135,25 @@ void ResetTables(WorkFile& w) {
   w.long_names.Dim(0, 0);
 }
 
-}  // namespace
+// The state lives in static storage and is made afresh by every load: a
+// harness that restarts the library between runs destroys the heap that the
+// previous tables lived in, so they are abandoned, never freed.
+alignas(WorkFile) unsigned char g_storage[sizeof(WorkFile)];
+WorkFile* g_work = nullptr;
 
-WorkFile& Work() {
-  static WorkFile* work = [] {
-    auto* w = new WorkFile;
-    ResetTables(*w);
-    return w;
-  }();
-  return *work;
+WorkFile& FreshWork() {
+  g_work = new (g_storage) WorkFile;
+  ResetTables(*g_work);
+  return *g_work;
 }
 
+}  // namespace
+
+WorkFile& Work() { return g_work != nullptr ? *g_work : FreshWork(); }
+
 void LoadWorkFile(StrRef path) {
-  WorkFile& w = Work();
+  WorkFile& w = FreshWork();
+  g_file_size = FileSize(std::string(path.view()));
   Open(std::move(path), kWorkChannel, -1, kOpenReadBinary);
   GetRecord(kWorkChannel, 1, &w.header, sizeof w.header);
   CheckWhole("its header");

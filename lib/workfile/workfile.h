@@ -75,7 +75,8 @@ struct WorkFile {
 // The decoder's state. REQUIRES: the library is started.
 WorkFile& Work();
 
-// Loading and on-demand reads.
+// Loading and on-demand reads. Every load starts from empty tables; tables
+// of an earlier load are abandoned (UnloadWorkFile frees them).
 void LoadWorkFile(StrRef path);
 void ReadSymbol(int32_t n);    // Stop when n < 0 or n > SymbolCount
 void ReadParmDim(int64_t n);   // Stop when n < 0 or n > ParmDimCount

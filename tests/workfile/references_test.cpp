@@ -182,6 +182,11 @@ TEST(LoadWorkFileDeathTest, StopsWhenTheFileEndsEarly) {
        "Work file ends inside its block section"},
       {"name \"X\"\nexpr Ty=6289\nheader ExprCount=100000000\n",
        "Work file ends inside its expression section"},
+      // Measured before sizing: the table would be too big to create.
+      {"name \"X\"\nstmt Tp=1\nheader StmtCount=100000000\n",
+       "Work file ends inside its statement section"},
+      {"name \"X\"\nstring \"a\"\nheader StringCount=2000000000\n",
+       "Work file ends inside its string table"},
       {"name \"X\"\nnumber \"12\" len=3\n", "Work file ends inside its number table"},
       {"name \"X\"\nlongname \"x\"\nheader LongNameCount=2\n",
        "Work file ends inside its long-name table"},

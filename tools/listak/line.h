@@ -10,7 +10,7 @@
 
 #include "workfile.h"
 
-namespace velt::listak {
+namespace listak {
 
 class Line {
  public:
@@ -24,8 +24,8 @@ class Line {
   }
   Line& operator<<(const char* s) { return *this << std::string_view(s); }
   // Copies a temporary's text before the temporary is released.
-  Line& operator<<(Temp&& t) { return *this << t.view(); }
-  Line& operator<<(const Str& s) { return *this << s.view(); }
+  Line& operator<<(velt::Temp&& t) { return *this << t.view(); }
+  Line& operator<<(const velt::Str& s) { return *this << s.view(); }
 
   // The signed decimal of v with its sign position (a blank for v >= 0).
   Line& Int(int32_t v) { return Field(v, 0); }
@@ -62,14 +62,14 @@ class Line {
   // The name of an expression node kind, without a pool string when the
   // keyword table has it.
   Line& ExprKind(int32_t code) {
-    const char* name = KeywordText(code);
+    const char* name = velt::KeywordText(code);
     if (name != nullptr) return *this << name;
-    return *this << ExprName(code);
+    return *this << velt::ExprName(code);
   }
 
   // Prints the line to channel 9 and starts an empty one.
   void Out() {
-    PrintOut(std::string_view(text_.data(), used_));
+    velt::PrintOut(std::string_view(text_.data(), used_));
     used_ = 0;
   }
 
@@ -84,4 +84,4 @@ class Line {
   size_t used_ = 0;
 };
 
-}  // namespace velt::listak
+}  // namespace listak

@@ -1,10 +1,16 @@
-// The work-file dump program: the sections it writes after the symbol
-// listing, each into channel 9.
+// The work-file dump program: its main module and the sections it writes
+// after the symbol listing, each into channel 9.
 #pragma once
 
 #include "workfile.h"
 
-namespace velt::listak {
+namespace listak {
+
+// The main module: opening sequence, load, the dump, "DUMP COMPLETE!".
+void ListakMain();
+
+// The program's module tags, the main module first.
+extern const velt::ModuleTag kModules[6];
 
 void DumpStrings();
 void DumpNumbers();
@@ -12,4 +18,4 @@ void DumpBlocks();
 void DumpStatements();
 void DumpExpressions();
 
-}  // namespace velt::listak
+}  // namespace listak

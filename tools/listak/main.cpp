@@ -1,45 +1,6 @@
-// LISTAK: writes a raw dump of a work file — the symbol listing, the
-// literal tables and every block, statement and expression record — into
-// a .dmp file beside it.
-#include "frame.h"
+// LISTAK, the work-file dump program: the process entry.
 #include "listak.h"
 
-namespace {
-
-const velt::ProgramIdentity kIdentity = {
-    "LISTAK - VELT Work file Dump", "iwf", "dmp", "Must Supply a file name!",
-    ".IWF file not found", velt::MissingInputShows::kNothing,
-};
-
-constexpr velt::ModuleTag kModules[] = {
-    {"listak", velt::kLibraryVersion, velt::kProgramPoolSize, 0},
-    {"workfile", velt::kLibraryVersion, 0, 0},
-    {"support startup", velt::kLibraryModuleVersion, 0, 0},
-    {"support strings", velt::kLibraryModuleVersion, 0, 0},
-    {"support channels", velt::kLibraryModuleVersion, 0, 0},
-    {"support printing", velt::kLibraryModuleVersion, 0, 0},
-};
-
-void Main() {
-  using namespace velt;
-  OpenedPaths paths;
-  OpeningSequence(kIdentity, paths);
-  LoadWorkFile(paths.input);
-  Open(paths.output, kOutputChannel, -1, kOpenWriteText);
-
-  void (*const sections[])() = {SymbolTableDump,         listak::DumpStrings,
-                                listak::DumpNumbers,     listak::DumpBlocks,
-                                listak::DumpStatements,  listak::DumpExpressions};
-  for (auto section : sections) {
-    section();
-    Yield();
-  }
-  PrintOut("");
-  PrintOut("DUMP COMPLETE!");
-  Close(kOutputChannel);
-  ExitNow(0);
+int main(int argc, char** argv) {
+  return velt::RunProgram(argc, argv, listak::kModules, listak::ListakMain);
 }
-
-}  // namespace
-
-int main(int argc, char** argv) { return velt::RunProgram(argc, argv, kModules, Main); }

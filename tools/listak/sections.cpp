@@ -4,8 +4,10 @@
 #include "line.h"
 #include "listak.h"
 
-namespace velt::listak {
+namespace listak {
 namespace {
+
+using namespace velt;
 
 void DumpLiterals(const char* title, const Array<Str>& table, int32_t count) {
   PrintOut(title);
@@ -106,4 +108,4 @@ void DumpExpressions() {
   for (int32_t e = 0; e <= w.expr_count; ++e) DumpExpression(line, e, w.exprs[e]);
 }
 
-}  // namespace velt::listak
+}  // namespace listak
