@@ -1,0 +1,107 @@
+#include "program_run.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "scratch_dir.h"
+
+namespace robust {
+namespace {
+
+// Exit codes of the child before the program starts.
+constexpr int kSetupFailed = 120;
+constexpr int kCannotDrop = 121;
+constexpr int kExecFailed = 122;
+
+// A program that runs this long is hung; the alarm survives exec.
+constexpr unsigned kWatchdogSeconds = 60;
+
+// The user and group that unprivileged runs take (nobody, nogroup).
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNoGroup = 65534;
+
+int TempCapture(std::string& path) {
+  path = (std::filesystem::temp_directory_path() / "velt_robust_console_XXXXXX").string();
+  int fd = mkstemp(path.data());
+  if (fd < 0) throw std::runtime_error("mkstemp failed");
+  return fd;
+}
+
+[[noreturn]] void StartChild(const std::string& program, const std::vector<std::string>& args,
+                             const std::filesystem::path& dir, const RunOptions& options,
+                             int out_fd, int err_fd) {
+  int in_fd = open("/dev/null", O_RDONLY);
+  if (in_fd < 0 || dup2(in_fd, 0) < 0 || dup2(out_fd, 1) < 0 || dup2(err_fd, 2) < 0) {
+    _exit(kSetupFailed);
+  }
+  if (options.file_size_limit) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{*options.file_size_limit, *options.file_size_limit};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(kSetupFailed);
+  }
+  if (options.unprivileged && geteuid() == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0) {
+      _exit(kCannotDrop);
+    }
+  }
+  if (chdir(dir.c_str()) != 0) _exit(kSetupFailed);
+  setenv("VELT_QUIET", "yes", 1);
+  alarm(kWatchdogSeconds);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(program.c_str(), argv.data());
+  _exit(kExecFailed);
+}
+
+}  // namespace
+
+std::string RunResult::Describe() const {
+  std::string text = "exit code " + std::to_string(exit_code);
+  if (signal != 0) text += ", ended by signal " + std::to_string(signal);
+  text += "\n--- stdout ---\n" + out.substr(0, 2000) + "\n--- stderr ---\n" + err.substr(0, 2000);
+  return text;
+}
+
+RunResult RunTool(const std::string& program, const std::vector<std::string>& args,
+              const std::filesystem::path& dir, const RunOptions& options) {
+  std::string out_path, err_path;
+  int out_fd = TempCapture(out_path);
+  int err_fd = TempCapture(err_path);
+  pid_t pid = fork();
+  if (pid == 0) StartChild(program, args, dir, options, out_fd, err_fd);
+  close(out_fd);
+  close(err_fd);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  RunResult result;
+  result.out = ReadFile(out_path);
+  result.err = ReadFile(err_path);
+  unlink(out_path.c_str());
+  unlink(err_path.c_str());
+  if (WIFEXITED(status)) {
+    result.exit_code = WEXITSTATUS(status);
+    // The unprivileged user may not be allowed to reach the program.
+    bool cannot_start = result.exit_code == kCannotDrop ||
+                        (options.unprivileged && result.exit_code == kExecFailed);
+    if (cannot_start) {
+      result.unprivileged_unavailable = true;
+    } else if (result.exit_code == kSetupFailed || result.exit_code == kExecFailed) {
+      throw std::runtime_error("could not start " + program);
+    }
+  } else if (WIFSIGNALED(status)) {
+    result.signal = WTERMSIG(status);
+  }
+  return result;
+}
+
+}  // namespace robust
