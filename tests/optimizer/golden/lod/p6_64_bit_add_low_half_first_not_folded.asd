@@ -1,0 +1,8 @@
+; case p6_64_bit_add_low_half_first_not_folded
++ ù      1 LOD      L edx [a]	n1
++ ù      2 LOD      L eax [a]+4	n2
++ ù      3 LOD      L ecx [b]	n3
++ ù      4 LOD      L ebx [b]+4	n4
++ Å      5 ADD      L eax ebx	n5
++ Ä      6 ADC      L edx ecx	n6
+; end of p6_64_bit_add_low_half_first_not_folded
