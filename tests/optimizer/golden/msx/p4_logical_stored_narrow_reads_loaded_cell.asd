@@ -1,0 +1,6 @@
+; case p4_logical_stored_narrow_reads_loaded_cell
++ °      1 MOVSX    L eax B: [b]	n1
++ ù      2 LOD      L edx [m]	n2
++ Ç      3 AND      L eax edx	n3
++ ƒ      4 STO      I ax  [d]	n4
+; end of p4_logical_stored_narrow_reads_loaded_cell
