@@ -38,15 +38,16 @@ std::string PlainText(float f) {
   std::string text;
   if (point <= -4 || point > k + 5) {
     text = digits.substr(0, 1);
-    if (k > 1) text += "." + digits.substr(1);
+    if (k > 1) text.append(1, '.').append(digits, 1);
     char tail[16];
     std::snprintf(tail, sizeof tail, "e%c%02d", point - 1 < 0 ? '-' : '+', std::abs(point - 1));
     text += tail;
   } else if (point <= 0) {
-    text = "." + std::string(static_cast<size_t>(-point), '0') + digits;
+    text.assign(1, '.').append(static_cast<size_t>(-point), '0').append(digits);
   } else if (point < k) {
-    text = digits.substr(0, static_cast<size_t>(point)) + "." +
-           digits.substr(static_cast<size_t>(point));
+    text.assign(digits, 0, static_cast<size_t>(point))
+        .append(1, '.')
+        .append(digits, static_cast<size_t>(point));
   } else {
     text = digits + std::string(static_cast<size_t>(point - k), '0');
   }

@@ -10,21 +10,27 @@ namespace {
 
 constexpr int kMaxWidth = 40;
 
-// The digits of `magnitude` with the point and separators in place.
+// The digits of `magnitude` with the point and separators in place, built
+// from the right: the decimals, the point, then the integer part with a
+// separator before every third digit.
 std::string Digits(uint64_t magnitude, unsigned decimals, bool separators) {
-  std::string digits = std::to_string(magnitude);
-  if (decimals > 0 && digits.size() < decimals + 1) {
-    digits.insert(0, decimals + 1 - digits.size(), '0');
+  std::string reversed;
+  for (unsigned i = 0; i < decimals; ++i) {
+    reversed.push_back(static_cast<char>('0' + magnitude % 10));
+    magnitude /= 10;
   }
-  std::string fraction;
-  if (decimals > 0) {
-    fraction = "." + digits.substr(digits.size() - decimals);
-    digits.resize(digits.size() - decimals);
-  }
-  if (separators) {
-    for (size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, 1, ',');
-  }
-  return digits + fraction;
+  if (decimals > 0) reversed.push_back('.');
+  int in_group = 0;
+  do {
+    if (separators && in_group == 3) {
+      reversed.push_back(',');
+      in_group = 0;
+    }
+    reversed.push_back(static_cast<char>('0' + magnitude % 10));
+    magnitude /= 10;
+    ++in_group;
+  } while (magnitude != 0);
+  return std::string(reversed.rbegin(), reversed.rend());
 }
 
 }  // namespace

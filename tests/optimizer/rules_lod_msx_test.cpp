@@ -47,6 +47,13 @@ struct LengthCase {
   unsigned char first;  // window code of line 1
 };
 
+// One code per line: the first line's, then plain moves.
+std::string FittingCodes(const LengthCase& c) {
+  std::string codes(1, static_cast<char>(c.first));
+  codes.append(static_cast<std::size_t>(c.lines - 1), '\xA0');
+  return codes;
+}
+
 class CodeStringCheck : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(CodeStringCheck, HaltsWithTheRuleNameWhenTheCodeStringDoesNotFitTheWindow) {
@@ -55,8 +62,7 @@ TEST_P(CodeStringCheck, HaltsWithTheRuleNameWhenTheCodeStringDoesNotFitTheWindow
   for (int k = 0; k < c.lines; ++k) store.Append() = Record({});
   // One code short and one code too many: both stop the run before any
   // other condition of the rule is looked at.
-  const std::string fitting = std::string(1, static_cast<char>(c.first)) +
-                              std::string(static_cast<std::size_t>(c.lines - 1), '\xA0');
+  const std::string fitting = FittingCodes(c);
   for (const std::string& codes : {fitting.substr(0, fitting.size() - 1), fitting + "\xA0"}) {
     Window w = WindowWithCodes(store, c.lines, codes);
     Rule r(w, store);
@@ -70,8 +76,7 @@ TEST_P(CodeStringCheck, FittingCodeStringPassesTheCheck) {
   const LengthCase& c = GetParam();
   LineStore store;
   for (int k = 0; k < c.lines; ++k) store.Append() = Record({});
-  const std::string codes = std::string(1, static_cast<char>(c.first)) +
-                            std::string(static_cast<std::size_t>(c.lines - 1), '\xA0');
+  const std::string codes = FittingCodes(c);
   Window w = WindowWithCodes(store, c.lines, codes);
   Rule r(w, store);
   EXPECT_FALSE(c.rule(r));
