@@ -23,6 +23,12 @@
 namespace velt {
 namespace {
 
+// Binary reading of an existing file. The usual binary flag word opens
+// "always", creating a missing file; a program that only reads must not
+// create the file a dangling link or a wildcard name points at, so the
+// work file is opened "existing" (a missing one fails as the open does).
+constexpr uint32_t kOpenReadBinaryExisting = (kOpenReadBinary & ~0x00FF0000u) | 0x00030000u;
+
 // Large sections are read in pieces so that no single read is too large
 // for the system; the pieces continue where the previous one stopped.
 constexpr uint32_t kReadPiece = 1u << 20;
@@ -154,7 +160,7 @@ WorkFile& Work() { return g_work != nullptr ? *g_work : FreshWork(); }
 void LoadWorkFile(StrRef path) {
   WorkFile& w = FreshWork();
   g_file_size = FileSize(std::string(path.view()));
-  Open(std::move(path), kWorkChannel, -1, kOpenReadBinary);
+  Open(std::move(path), kWorkChannel, -1, kOpenReadBinaryExisting);
   GetRecord(kWorkChannel, 1, &w.header, sizeof w.header);
   CheckWhole("its header");
   const WorkHeader& h = w.header;

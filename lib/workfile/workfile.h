@@ -127,6 +127,11 @@ Temp StmtDecode(int32_t kind, int32_t sub_kind);
 // The symbol listing (the first section of both programs' output).
 void SymbolTableDump();
 
+// True (-1) when the paths `a` and `b` (backslashes taken as "/") name the
+// same existing file, through links too. A program checks its output path
+// against its inputs before creating the output over one of them.
+int SameFile(StrRef a, StrRef b);
+
 // Writes `text` and a line end to channel 9; the current output channel is
 // -1 again afterwards.
 void PrintOut(StrRef text);

@@ -10,6 +10,9 @@
 #   CASE.console  lines that must each appear in what listak printed
 #   CASE.args     the command-line argument to use in place of CASE.iwf
 #                 ("-" for no argument at all)
+#   CASE.setup    shell commands run in the scratch directory before listak
+#                 (links, renames)
+#   CASE.after    shell commands run there afterwards; they must succeed
 set -u
 iwfgen=$1
 listak=$2
@@ -21,6 +24,11 @@ trap 'rm -rf "$work"' EXIT
 
 if ! "$iwfgen" "$desc" "$work/$name.iwf"; then
   echo "FAIL: iwfgen could not build $desc"
+  exit 1
+fi
+
+if [ -f "$dir/$name.setup" ] && ! (cd "$work" && bash "$dir/$name.setup"); then
+  echo "FAIL: $name.setup failed"
   exit 1
 fi
 
@@ -59,8 +67,12 @@ if [ -f "$dir/$name.dmp" ]; then
     cmp "$dir/$name.dmp" "$work/$name.dmp" | head -1
     fail=1
   fi
-elif [ -e "$work/$name.dmp" ]; then
+elif [ -e "$work/$name.dmp" ] && [ ! -L "$work/$name.dmp" ]; then
   echo "FAIL: a dump was written, none expected"
+  fail=1
+fi
+if [ -f "$dir/$name.after" ] && ! (cd "$work" && bash "$dir/$name.after"); then
+  echo "FAIL: the checks of $name.after failed"
   fail=1
 fi
 if [ "$fail" != 0 ]; then

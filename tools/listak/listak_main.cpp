@@ -28,6 +28,10 @@ void ListakMain() {
   OpenedPaths paths;
   OpeningSequence(kIdentity, paths);
   LoadWorkFile(paths.input);
+  if (SameFile(paths.output, paths.input)) {
+    PrintLine(Concat("The dump file ", paths.output, " is the work file itself"));
+    Stop();
+  }
   Open(paths.output, kOutputChannel, -1, kOpenWriteText);
 
   void (*const sections[])() = {SymbolTableDump, DumpStrings,    DumpNumbers,
