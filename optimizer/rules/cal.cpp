@@ -240,12 +240,11 @@ bool Peep4CAL(Rule& r) {
   if ((c3 == 0x9D || c3 == 0x9F) && (c4 == 0x87 || c4 == 0xC7)) {
     if (!TypeWithAcc(r, {{"IIII", "ax"}, {"LLLL", "eax"}})) return false;
     if (c3 == 0x9F && !IsNumber(L3.operand)) return false;
-    if (L2.reg == L4.operand && L3.reg == L4.reg) {
-      // The operands would swap sides, which a compare must not do.
-      if (c4 == 0x87) return false;
-    } else if (!(L2.reg == L4.reg && L3.reg == L4.operand)) {
-      return false;
-    }
+    // Result as the compare's second operand: the operands swap sides, which
+    // a 0x87 compare must not do. Result as the first operand: no swap.
+    const bool result_second = L2.reg == L4.operand && L3.reg == L4.reg && c4 != 0x87;
+    const bool result_first = L2.reg == L4.reg && L3.reg == L4.operand;
+    if (!result_second && !result_first) return false;
     NewLine a = r.Copy(4).reg(L2.operand).operand(L3.operand).note(r.Join({2, 3, 4}));
     r.Replace({2, 3, 4}, a);
     return true;

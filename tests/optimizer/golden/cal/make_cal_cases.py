@@ -101,6 +101,10 @@ L = group(I(CAL, "L", "", "j$Sum@8"), I(MOV, "L", "ebx", "eax"), I(PSH, "L", "eb
 case("w3_push_result", "the moved result pushed: push eax", L,
      [L[1], gone(L[2]), gone(L[3]), cp(L[3], reg="eax", note="n2 n3")], ["CAL|MOV|PSH|"])
 
+L = group(I(CAL, ST, "", "j$Real@8"), I(MOV, "L", "ebx", "eax"), I(PSH, "L", "ebx", ST))
+case("w3_push_result_after_stack_top_call", "a call typed as the stack top, result pushed", L,
+     [L[1], gone(L[2]), gone(L[3]), cp(L[3], reg="eax", note="n2 n3")], ["CAL|MOV|PSH|"])
+
 L = group(I(CAL, "$", "", "jf$Left$@8"), I(MOV, "L", "ebx", "eax"), I(PSH, "L", "ebx", ST))
 case("w3_push_string_result", "a string function's result pushed: push eax", L,
      [L[1], gone(L[2]), gone(L[3]), cp(L[3], reg="eax", note="n2 n3")], ["CAL|MOV|PSH|"])
@@ -185,6 +189,11 @@ case("w4_store_low_byte", "a 64-bit result, its low byte stored: store al", L,
 L = group(I(CAL, "C", "", "j$LMul@16"), I(MOV, "l", "ebx", "eax"), I(MOV, "l", "ecx", "esi"),
           I(STO, "L", "ebx", "[low]"))
 case("w4_store_low_half_not_edx", "the second move is not from edx: left alone", L)
+
+L = group(I(CAL, "C", "", "j$LMul@16"), I(MOV, "l", "ebp", "eax"), I(MOV, "l", "ecx", "edx"),
+          I(STO, "L", "ebp", "[low]"))
+case("w4_store_low_half_unknown_width", "the low half stored from a register of no known width",
+     L, exit_code="1", console="missing: 'ebp|eax' in FR$")
 
 L = group(I(CAL, "L", "", "j$Pair@4"), I(MOV, "L", "ebx", "eax"), I(PSH, "L", "ecx", ST),
           I(PSH, "L", "ebx", ST))
@@ -374,6 +383,14 @@ L = group(I(CAL, "L", "", "j$Sum@8"), I(MOV, "L", "ebx", "eax"), I(LOD, "L", "ec
           I(CMP, "L", "ecx", "ebx"))
 case("w4_compare_loaded_swapped_cmp", "a loaded value compared with the result by CMP: kept", L)
 
+# Both register tests hold; the one that keeps the compare's operand order
+# decides, so CMP is rewritten too.
+L = group(I(CAL, "L", "", "j$Sum@8"), I(MOV, "L", "ebx", "eax"), I(LOD, "L", "ebx", "[lim]"),
+          I(CMP, "L", "ebx", "ebx"))
+case("w4_compare_loaded_both_ways_cmp", "a CMP whose two operands are the moved register", L,
+     [L[1], gone(L[2]), gone(L[3]), gone(L[4]),
+      cp(L[4], reg="eax", operand="[lim]", note="n2 n3 n4")], ["CAL|MOV|LOD|CMP|"])
+
 L = group(I(CAL, "L", "", "j$Sum@8"), I(MOV, "L", "ebx", "eax"), I(LIT, "L", "ecx", "100"),
           I(CMP, "L", "ebx", "ecx"))
 case("w4_compare_literal", "the result compared with a literal: with the literal", L,
@@ -389,6 +406,12 @@ case("w4_compare_literal_swapped", "a literal compared with a 16-bit result, cod
 L = group(I(CAL, "L", "", "j$Sum@8"), I(MOV, "L", "ebx", "eax"), I(LIT, "L", "ecx", "100"),
           I(CMP, "L", "ecx", "ebx"))
 case("w4_compare_literal_swapped_cmp", "a literal compared with the result by CMP: kept", L)
+
+# The call rule needs a number; the two-line literal rule then stops the run.
+L = group(I(CAL, "L", "", "j$Sum@8"), I(MOV, "L", "ebx", "eax"), I(LIT, "L", "ecx", "lim"),
+          I(CMP, "L", "ebx", "ecx"))
+case("w4_compare_literal_not_a_number", "a literal load of a name: no compare with it", L,
+     exit_code="1", console="Not Numbers in Peep2LIT")
 
 # --- five lines -----------------------------------------------------------------
 
@@ -438,6 +461,13 @@ case("w5_logic_on_result_test", "the result combined with a register and tested"
 L = group(I(CAL, "L", "", "j$Sum@8"), I(MOV, "L", "ebx", "eax"), I(AND, "L", "ebx", "ecx"),
           I(XOR, "L", "ebx", "ebx"), I(JNZ, ST, ST, "L4"))
 case("w5_logic_on_result_xor", "the result combined, then cleared by XOR: left alone", L)
+
+# The two-line move rule still takes the result into the first operation.
+L = group(I(CAL, "L", "", "j$Sum@8"), I(MOV, "L", "ebx", "eax"), I(AND, "L", "ecx", "ebx"),
+          I(XOR, "L", "ecx", "ecx"), I(JNZ, ST, ST, "L4"))
+case("w5_logic_with_result_xor", "a register combined with the result, then cleared by XOR", L,
+     [L[1], gone(L[2]), gone(L[3]), cp(L[3], operand="eax", note="n2 n3"), L[4], L[5]],
+     ["MOV|LOg|"])
 
 L = group(I(CAL, "L", "", "j$Sum@8"), I(MOV, "L", "ebx", "eax"), I(LOD, "L", "ecx", "[lim]"),
           I(CMP, "L", "ecx", "ebx"), I(JL, ST, ST, "L7"))

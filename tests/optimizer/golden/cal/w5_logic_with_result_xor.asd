@@ -1,0 +1,7 @@
+; a register combined with the result, then cleared by XOR
++ ­      1 CALL     L     j$Sum@8	n1
++        2 MOV      L ebx eax	n2
++ ‚      3 AND      L ecx ebx	n3
++ É      4 XOR      L ecx ecx	n4
++ —      5 Jnz      ú ú   L4	n5
+; end
