@@ -53,9 +53,9 @@ struct AcceptedCase {
 void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.label; }
 
 
-class LongLineAccepted : public ::testing::TestWithParam<AcceptedCase> {};
+class PassThroughLine : public ::testing::TestWithParam<AcceptedCase> {};
 
-TEST_P(LongLineAccepted, PassesThroughWhole) {
+TEST_P(PassThroughLine, PassesThroughWhole) {
   const AcceptedCase& c = GetParam();
   Outcome outcome = Optimize(c.listing);
   EXPECT_TRUE(EndedCleanly(outcome.run));
@@ -67,7 +67,7 @@ TEST_P(LongLineAccepted, PassesThroughWhole) {
 const std::string kLong(kLongestLine, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, LongLineAccepted,
+    Lines, PassThroughLine,
     ::testing::Values(
         AcceptedCase{"between_short_lines", "first\r\n" + kLong + "\r\nlast\r\n",
                      "first\r\n" + kLong + "\r\nlast\r\n"},
@@ -76,6 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "first\r\n" + kLong + "\r\nlast\r\n"},
         AcceptedCase{"two_in_a_row", kLong + "\r\n" + kLong + "\r\n",
                      kLong + "\r\n" + kLong + "\r\n"}),
+    [](const auto& info) { return info.param.label; });
+
+// Bytes that mean something to the reader elsewhere are plain text inside
+// a line: NUL bytes, and the byte 0xFE that the reader hands back for the
+// end of the input (a line holding only that byte is not the end).
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, PassThroughLine,
+    ::testing::Values(
+        AcceptedCase{"nul_bytes", std::string("a\0b\r\n\0\r\nlast\r\n", 14),
+                     std::string("a\0b\r\n\0\r\nlast\r\n", 14)},
+        AcceptedCase{"end_marker_byte_line", "first\r\n\xfe\r\nlast\r\n",
+                     "first\r\n\xfe\r\nlast\r\n"},
+        AcceptedCase{"end_marker_byte_with_blanks", "first\r\n  \xfe  \r\nlast\r\n",
+                     "first\r\n\xfe\r\nlast\r\n"}),
     [](const auto& info) { return info.param.label; });
 
 // A line that reaches 32768 bytes stops the run with error 127; the output
