@@ -25,13 +25,15 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Copies head columns [column, column + width) into `field`, which is blank
-// already; what lies past the head's end stays blank. Columns count from 1.
-void FromColumns(std::string_view head, std::size_t column, char* field, std::size_t width) {
+// Stores head columns [column, column + width) in `field`, padded with
+// blanks; what lies past the head's end is blank. Columns count from 1.
+inline void FromColumns(std::string_view head, std::size_t column, char* field,
+                        std::size_t width) {
   std::size_t at = column - 1;
-  if (at >= head.size()) return;
-  std::size_t n = head.size() - at < width ? head.size() - at : width;
-  std::memcpy(field, head.data() + at, n);
+  std::size_t n = 0;
+  if (at < head.size()) n = head.size() - at < width ? head.size() - at : width;
+  if (n != 0) std::memcpy(field, head.data() + at, n);
+  if (n != width) FillBlanks(field + n, width - n);
 }
 
 }  // namespace
@@ -41,9 +43,7 @@ void ParseLine(std::string_view line, LineRecord& record) {
   if (tab == std::string_view::npos) Halt("Input line format error");
   std::string_view head = line.substr(0, tab);
   std::string_view note = line.substr(tab + 1);
-  std::memset(&record, ' ', sizeof record);
-  std::memcpy(record.note, note.data(), note.size() < sizeof record.note ? note.size()
-                                                                         : sizeof record.note);
+  FromColumns(note, 1, record.note, sizeof record.note);
   FromColumns(head, 1, &record.marker, 1);
   FromColumns(head, 3, reinterpret_cast<char*>(&record.code), 1);
   FromColumns(head, 4, &record.aux1, 1);

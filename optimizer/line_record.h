@@ -27,6 +27,9 @@ std::string_view Trimmed(const char* field, std::size_t width);
 // Stores `text` in a field: left-aligned, padded with blanks or cut.
 void SetField(char* field, std::size_t width, std::string_view text);
 
+// Writes `n` blanks at `p` (padding of fields, which is most of a record).
+void FillBlanks(char* p, std::size_t n);
+
 inline bool IsLive(const LineRecord& r) { return r.marker != '-'; }
 
 }  // namespace trimmo

@@ -207,15 +207,17 @@ Temp TrimBars(StrRef s) {
 }
 
 Temp JoinNoteSpan(std::span<const std::string_view> notes) {
-  std::string joined;
+  // Built in a buffer that is kept between calls: notes are joined each
+  // time a rule fires.
+  static std::string joined;
+  joined.clear();
   bool first = true;
   for (std::string_view n : notes) {
     if (!first) joined.push_back(' ');
     joined.append(n);
     first = false;
   }
-  std::string text(WithoutBars(TrimmedBlanks(joined)));
-  return NewText(text);
+  return NewText(WithoutBars(TrimmedBlanks(joined)));
 }
 
 static Temp JoinViews(std::initializer_list<std::string_view> notes) {

@@ -43,6 +43,21 @@ TEST(LineRecordFields, SetFieldPadsOrCutsAndTrimmedReadsBack) {
   EXPECT_EQ(Trimmed(field, sizeof field), "\tx\t");
 }
 
+TEST(LineRecordFields, TrimmedAgreesWithAPlainScanAtEveryPosition) {
+  // Content of every length at every offset, in fields of many widths, so
+  // that every chunk boundary of the blank skipping is crossed.
+  for (std::size_t width : {1u, 3u, 7u, 8u, 9u, 31u, 32u, 33u, 84u, 282u}) {
+    for (std::size_t begin = 0; begin <= width; ++begin) {
+      for (std::size_t end = begin; end <= width; end += (width > 40 ? 7 : 1)) {
+        std::string field(width, ' ');
+        for (std::size_t i = begin; i < end; ++i) field[i] = (i == begin || i + 1 == end) ? 'x' : ' ';
+        std::string_view expected = std::string_view(field).substr(begin, end - begin);
+        ASSERT_EQ(Trimmed(field.data(), width), expected) << width << " " << begin << " " << end;
+      }
+    }
+  }
+}
+
 TEST(LineRecordFields, TrimmedNoteKeepsInnerBlanksOfAFullField) {
   LineRecord r = Record({.note = std::string(281, 'n') + "x"});
   EXPECT_EQ(testing::Note(r).size(), 282u);
