@@ -1,9 +1,15 @@
-// Matching helpers of the call rules, at the edges the listings do not reach.
+// Matching helpers of the call rules, and the code-string check of the four-
+// to six-line rules, at the edges the listings do not reach (the window scan
+// never builds a window whose code string does not fit it).
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
+#include "halt_expect.h"
+#include "rules.h"
 #include "rules/cal_match.h"
+#include "test_records.h"
 
 namespace trimmo::cal {
 namespace {
@@ -68,6 +74,90 @@ TEST(CallMatchers, CodeSequences) {
   EXPECT_FALSE(CodesMatch(codes, {{0xA9}, {0x9C}}));                 // shorter pattern
   EXPECT_FALSE(CodesMatch(codes, {{0xA9}, {0x9C}, {0xA9}, {0x84}}));  // longer pattern
 }
+
+// A window over records 1..lines of `store` whose code string is `codes`,
+// which need not hold one code per line.
+Window WindowWithCodes(const LineStore& store, int lines, std::string_view codes) {
+  Window w;
+  w.n = lines;
+  for (int k = 1; k <= lines; ++k) {
+    const LineRecord& rec = store[k];
+    w.L[k] = {rec.code, Trimmed(rec.mnemonic, sizeof rec.mnemonic), Trimmed(&rec.type, 1),
+              Trimmed(rec.reg, sizeof rec.reg), Trimmed(rec.operand, sizeof rec.operand),
+              Trimmed(rec.note, sizeof rec.note)};
+  }
+  for (int k = 1; k < 16; ++k) w.N[k] = k;
+  w.code_string = codes;
+  w.PL2$ = codes.size() > 1 ? codes.substr(1) : std::string_view();
+  w.PL3$ = codes.size() > 2 ? codes.substr(2) : std::string_view();
+  w.K1 = codes.empty() ? 0 : static_cast<unsigned char>(codes[0]);
+  w.K2 = codes.size() > 1 ? static_cast<unsigned char>(codes[1]) : 0;
+  w.K3 = codes.size() > 2 ? static_cast<unsigned char>(codes[2]) : 0;
+  w.T = 0;
+  return w;
+}
+
+struct LengthCase {
+  const char* message_regex;
+  bool (*rule)(Rule&);
+  int lines;
+};
+
+class CallCodeStringCheck : public ::testing::TestWithParam<LengthCase> {
+ protected:
+  // A call followed by plain moves: no case of the rule matches them.
+  void SetUp() override {
+    store.Append() = testing::Record({.code = 0xAD, .mnemonic = "CALL", .operand = "j$F@4"});
+    for (int k = 2; k <= GetParam().lines; ++k) store.Append() = testing::Record({});
+  }
+  // The code string: a call, `second`, then `rest` further codes.
+  static std::string Codes(char second, int rest) {
+    return std::string("\x84") + second + std::string(static_cast<std::size_t>(rest), '\xA0');
+  }
+  bool Untouched() const {
+    for (int k = 1; k <= store.count(); ++k) {
+      if (store[k].marker != '+') return false;
+    }
+    return store.count() == GetParam().lines;
+  }
+  LineStore store;
+};
+
+TEST_P(CallCodeStringCheck, HaltsWithTheRuleNameAfterTheMoveTest) {
+  const LengthCase& c = GetParam();
+  const int fitting = c.lines - 2;  // codes after the move
+  for (int rest : {fitting - 1, fitting + 1}) {
+    Window w = WindowWithCodes(store, c.lines, Codes('\xA0', rest));
+    Rule r(w, store);
+    EXPECT_HALT(c.rule(r), c.message_regex) << rest << " codes after the move";
+  }
+}
+
+TEST_P(CallCodeStringCheck, NoMoveAfterTheCallMeansNoCheck) {
+  // The move test comes first: without a move the rule does not fire, even
+  // when the code string does not fit.
+  const LengthCase& c = GetParam();
+  for (int rest : {c.lines - 3, c.lines - 1}) {
+    Window w = WindowWithCodes(store, c.lines, Codes('\xA9', rest));
+    Rule r(w, store);
+    EXPECT_FALSE(c.rule(r)) << rest;
+    EXPECT_TRUE(Untouched());
+  }
+}
+
+TEST_P(CallCodeStringCheck, FittingCodeStringPassesTheCheck) {
+  const LengthCase& c = GetParam();
+  Window w = WindowWithCodes(store, c.lines, Codes('\xA0', c.lines - 2));
+  Rule r(w, store);
+  EXPECT_FALSE(GetParam().rule(r));
+  EXPECT_TRUE(Untouched());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CallCodeStringCheck,
+    ::testing::Values(LengthCase{"LEN\\(PL3\\$\\) <> 2 Peep4CAL[\r\n]", Peep4CAL, 4},
+                      LengthCase{"LEN\\(PL3\\$\\) <> 3 Peep5CAL[\r\n]", Peep5CAL, 5},
+                      LengthCase{"LEN\\(PL3\\$\\) <> 4 Peep6CAL[\r\n]", Peep6CAL, 6}));
 
 }  // namespace
 }  // namespace trimmo::cal
