@@ -77,63 +77,51 @@ INSTANTIATE_TEST_SUITE_P(Inputs, EmptyDeviceWorkFile,
 
 // --- Dangling links and wildcard names ---------------------------------
 
-// The existence test asks for a directory entry, so a dangling link
-// passes it; opening the listing then fails and nothing is created.
-TEST(DanglingInput, ListingLinkToNothingIsRefusedWhenOpened) {
-  ScratchDir dir("dangling_listing");
-  dir.Link("nowhere.asd", "prog.asd");
+// The existence test asks for a directory entry, so a dangling link and a
+// name whose wildcards match another file both pass it. The open that
+// follows takes the name as it is, finds no file and creates none.
+enum class Unopenable { kDanglingLink, kWildcardName };
+
+struct UnopenableCase {
+  Tool tool;
+  Unopenable kind;
+  std::string label;
+};
+
+void PrintTo(const UnopenableCase& c, std::ostream* os) { *os << c.label; }
+
+class UnopenableInput : public ::testing::TestWithParam<UnopenableCase> {};
+
+TEST_P(UnopenableInput, IsRefusedWhenOpenedAndCreatesNoFile) {
+  const UnopenableCase& c = GetParam();
+  ScratchDir dir(c.label);
+  std::string argument = "prog";
+  if (c.kind == Unopenable::kDanglingLink) {
+    dir.Link("nowhere" + c.tool.input_ext, "prog" + c.tool.input_ext);
+  } else {
+    PutSampleInput(c.tool, dir, "p1");
+    argument = "p?";
+  }
   const auto names = dir.Names();
-  RunResult run = RunTool(Trimmo().program, {"prog"}, dir.path());
+
+  RunResult run = RunTool(c.tool.program, {argument}, dir.path());
+
   EXPECT_TRUE(EndedWithReport(run, SystemError("CreateFileA", ENOENT)));
+  EXPECT_EQ(run.out, "");
   EXPECT_EQ(dir.Names(), names);
 }
 
-class DanglingWorkFile : public ::testing::TestWithParam<Tool> {};
-
-// A program that only reads must not create the file that a dangling link
-// points to.
-TEST_P(DanglingWorkFile, CreatesNoFile) {
-  GTEST_SKIP() << "fault: the work file is opened with create-if-missing, which makes the link's target";
-  const Tool& tool = GetParam();
-  ScratchDir dir(tool.name + "_dangling");
-  dir.Link("nowhere.iwf", "prog.iwf");
-  const auto names = dir.Names();
-  RunResult run = RunTool(tool.program, {"prog"}, dir.path());
-  EXPECT_NE(run.exit_code, 0) << run.Describe();
-  EXPECT_EQ(run.signal, 0);
-  EXPECT_EQ(dir.Names(), names);
+std::vector<UnopenableCase> UnopenableCases() {
+  std::vector<UnopenableCase> cases;
+  for (const Tool& tool : AllTools()) {
+    cases.push_back({tool, Unopenable::kDanglingLink, tool.name + "_dangling_link"});
+    cases.push_back({tool, Unopenable::kWildcardName, tool.name + "_wildcard_name"});
+  }
+  return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, DanglingWorkFile, ::testing::Values(Listak(), Shapix()),
-                         ToolName);
-
-// A name with wildcard characters exists when anything matches it; the
-// open that follows uses the name as it is and finds no such file.
-TEST(WildcardName, ListingIsRefusedWhenOpened) {
-  ScratchDir dir("wildcard_listing");
-  dir.Write("p1.asd", DemoListing(1));
-  const auto names = dir.Names();
-  RunResult run = RunTool(Trimmo().program, {"p?"}, dir.path());
-  EXPECT_TRUE(EndedWithReport(run, SystemError("CreateFileA", ENOENT)));
-  EXPECT_EQ(dir.Names(), names);
-}
-
-class WildcardWorkFile : public ::testing::TestWithParam<Tool> {};
-
-TEST_P(WildcardWorkFile, CreatesNoFile) {
-  GTEST_SKIP() << "fault: the work file is opened with create-if-missing, which makes a file named p?.iwf";
-  const Tool& tool = GetParam();
-  ScratchDir dir(tool.name + "_wildcard");
-  PutSampleInput(tool, dir, "p1");
-  const auto names = dir.Names();
-  RunResult run = RunTool(tool.program, {"p?"}, dir.path());
-  EXPECT_NE(run.exit_code, 0) << run.Describe();
-  EXPECT_EQ(run.signal, 0);
-  EXPECT_EQ(dir.Names(), names);
-}
-
-INSTANTIATE_TEST_SUITE_P(Inputs, WildcardWorkFile, ::testing::Values(Listak(), Shapix()),
-                         ToolName);
+INSTANTIATE_TEST_SUITE_P(Inputs, UnopenableInput, ::testing::ValuesIn(UnopenableCases()),
+                         [](const auto& info) { return info.param.label; });
 
 }  // namespace
 }  // namespace robust

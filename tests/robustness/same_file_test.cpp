@@ -15,6 +15,7 @@ struct SameFileCase {
   std::string label;
   Tool tool;
   std::string linked_input;  // the input that the output name links to
+  bool known_fault;          // the program does not check this yet
 };
 void PrintTo(const SameFileCase& c, std::ostream* os) { *os << c.label; }
 
@@ -22,8 +23,10 @@ void PrintTo(const SameFileCase& c, std::ostream* os) { *os << c.label; }
 class OutputIsAnInput : public ::testing::TestWithParam<SameFileCase> {};
 
 TEST_P(OutputIsAnInput, LeavesTheInputAsItWas) {
-  GTEST_SKIP() << "fault: the output is created over the input it links to; the input is lost and the run ends with 0";
   const SameFileCase& c = GetParam();
+  if (c.known_fault) {
+    GTEST_SKIP() << "fault: the output is created over the input it links to; the input is lost and the run ends with 0";
+  }
   ScratchDir dir(c.label);
   PutSampleInput(c.tool, dir, "prog");
   dir.Link(c.linked_input, "prog" + c.tool.output_ext);
@@ -34,13 +37,15 @@ TEST_P(OutputIsAnInput, LeavesTheInputAsItWas) {
   EXPECT_EQ(run.signal, 0);
   EXPECT_NE(run.exit_code, 0) << run.Describe();
   EXPECT_EQ(dir.Read(c.linked_input), input);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / ("prog" + c.tool.output_ext)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, OutputIsAnInput,
-                         ::testing::Values(SameFileCase{"trimmo_listing", Trimmo(), "prog.asd"},
-                                           SameFileCase{"listak_work_file", Listak(), "prog.iwf"},
-                                           SameFileCase{"shapix_work_file", Shapix(), "prog.iwf"},
-                                           SameFileCase{"shapix_source", Shapix(), "src.bas"}),
+                         ::testing::Values(
+                             SameFileCase{"trimmo_listing", Trimmo(), "prog.asd", true},
+                             SameFileCase{"listak_work_file", Listak(), "prog.iwf", false},
+                             SameFileCase{"shapix_work_file", Shapix(), "prog.iwf", true},
+                             SameFileCase{"shapix_source", Shapix(), "src.bas", true}),
                          [](const auto& info) { return info.param.label; });
 
 }  // namespace
