@@ -167,6 +167,119 @@ std::string CaseName(const ::testing::TestParamInfo<GoldenCase>& info) {
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Golden);
 
+// Random listings built from the instruction shapes the rules look at:
+// whatever fires, every line read must come out again in order (pass-through
+// lines as read, instruction lines live or marked deleted), inserted lines
+// are live, and report lines stand only at the head of a group.
+class RandomListing : public ::testing::TestWithParam<int> {};
+
+struct Lcg {
+  uint64_t state;
+  uint32_t Next(uint32_t n) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<uint32_t>(state >> 33) % n;
+  }
+  template <typename T, std::size_t N>
+  const T& Pick(const T (&items)[N]) { return items[Next(N)]; }
+};
+
+std::string InstructionLine(Lcg& g) {
+  static const unsigned char kCodes[] = {0x81, 0x82, 0x87, 0x8B, 0x8D, 0x8F, 0x92, 0x97, 0x99,
+                                         0x9A, 0x9D, 0x9E, 0x9F, 0xA0, 0xA1, 0xA2, 0xA5, 0xA6,
+                                         0xA9, 0xAD, 0xC4, 0xC6, 0xC7, 0xC9, 0xCB, 0xD2, 0xD7};
+  static const char* const kRegs[] = {"eax", "ax", "al", "ebx", "bx", "ecx", "edx", "dl", "esi", ""};
+  static const char* const kTypes[] = {"L", "I", "B", "P", "D", "S", "\xFA", " "};
+  static const char* const kOperands[] = {"1", "-1", "0", "5", "0FFH", "300", "[ebx]", "eax", "ax",
+                                          "L: [x]", "[ebp-8]", "\xFA", "j$AryEleAddr@8", "ebx", ""};
+  unsigned char code = g.Pick(kCodes);
+  std::string mnemonic = g.Next(2) ? "MOV" : "OP";
+  std::string reg = g.Pick(kRegs);
+  std::string operand = code == 0x9F ? std::to_string(static_cast<int>(g.Next(400)) - 100)
+                                     : std::string(g.Pick(kOperands));
+  if (code == 0xD7 || code == 0xCB) operand = g.Next(2) ? "\xFA" : "[y]";
+  mnemonic.resize(8, ' ');
+  reg.resize(3, ' ');
+  std::string head = "+ " + std::string(1, static_cast<char>(code)) + "0100012 " + mnemonic +
+                     " " + g.Pick(kTypes) + " " + reg + " " + operand;
+  while (!head.empty() && head.back() == ' ') head.pop_back();
+  return head + "\t" + (g.Next(3) ? "n" + std::to_string(g.Next(100)) : "");
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    lines.push_back(text.substr(at, end - at));
+  }
+  return lines;
+}
+
+TEST_P(RandomListing, EveryLineComesOutInOrder) {
+  Lcg g{static_cast<uint64_t>(GetParam()) * 7919u + 1};
+  std::vector<std::string> input;
+  for (int i = 0; i < 300; ++i) {
+    input.push_back(g.Next(5) == 0 ? "; " + std::to_string(i) : InstructionLine(g));
+  }
+  std::string text;
+  for (const std::string& l : input) text += l + "\n";
+
+  char pattern[] = "/tmp/trimmo_random_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  fs::path dir = pattern;
+  std::ofstream(dir / "r.asd", std::ios::binary) << text;
+  RunResult run = RunTrimmo(dir, {"r.asd"});
+  std::string produced;
+  ReadFile(dir / "r.ase", produced);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+
+  // A run may stop on one of the rules' own Halt messages, never otherwise.
+  if (run.exit_code != 0) {
+    ASSERT_EQ(run.exit_code, 1) << run.output;
+    bool known = false;
+    for (const char* m : {"Not Numbers in Peep", "missing: '", "Halt in FOO$", "Unknown '"}) {
+      known |= run.output.find(m) != std::string::npos;
+    }
+    ASSERT_TRUE(known) << run.output;
+  }
+  std::vector<std::string> out = SplitLines(produced);
+  std::size_t o = 0;
+  bool at_group_head = true;
+  for (std::size_t i = 0; i < input.size() && o < out.size(); ++i) {
+    const std::string& want = input[i];
+    bool instruction = want[0] == '+';
+    if (!instruction) {
+      ASSERT_EQ(out[o], want) << "line " << i;
+      ++o;
+      at_group_head = true;
+      continue;
+    }
+    // Report lines ("- " and a pattern, no TAB) only before a group's records.
+    while (o < out.size() && out[o].find('\t') == std::string::npos && out[o][0] == '-') {
+      ASSERT_TRUE(at_group_head) << "report line inside a group: " << out[o];
+      ASSERT_EQ(out[o].back(), '|');
+      ++o;
+    }
+    at_group_head = false;
+    // Lines the rules inserted are live and stand between the lines read.
+    while (o < out.size() && out[o] != want && out[o] != "-" + want.substr(1)) {
+      ASSERT_EQ(out[o][0], '+') << "unknown line " << out[o] << " before input line " << i;
+      ASSERT_NE(out[o].find('\t'), std::string::npos);
+      ++o;
+    }
+    if (run.exit_code == 0) {
+      ASSERT_LT(o, out.size()) << "input line " << i << " lost: " << want;
+    }
+    if (o < out.size()) ++o;
+  }
+  if (run.exit_code == 0) {
+    // After the last line read, only lines inserted at the end remain.
+    for (; o < out.size(); ++o) EXPECT_EQ(out[o][0], '+') << out[o];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomListing, ::testing::Range(1, 41));
+
 // The command line: only the first word counts, and its extension is
 // always replaced.
 class CommandLine : public ::testing::Test {
