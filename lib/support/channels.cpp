@@ -1,5 +1,7 @@
 // File channels: the channel table, the standard channels, open and close,
 // and the current input and output channels.
+#include <sys/stat.h>
+
 #include <errno.h>
 
 #include <cstdlib>
@@ -99,6 +101,26 @@ void ResetChannels() {
   SetUpStandard(-2, platform::kStdError, kModeOutput, false, false);
 }
 
+// True when a file channel already holds the file at `path` in a way that
+// the new access, or the new sharing, does not allow. Files are opened for
+// exclusive use unless their flag word shares them, so an output that is
+// the input under another name (a link) is refused before it is truncated.
+bool SharingConflict(const std::string& path, bool read, bool write, uint8_t share) {
+  struct stat target;
+  if (::stat(path.c_str(), &target) != 0) return false;
+  for (int n = 1; n <= kLastChannel; ++n) {
+    const Channel& other = Entry(n);
+    struct stat held;
+    if (!IsOpen(other) || ::fstat(other.fd, &held) != 0) continue;
+    if (held.st_dev != target.st_dev || held.st_ino != target.st_ino) continue;
+    if ((read && !(other.share & 1)) || (write && !(other.share & 2)) ||
+        (other.reading && !(share & 1)) || (other.writing && !(share & 2))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void Open(StrRef name, int channel, int32_t record_length, uint32_t flags) {
   Channel& c = Entry(channel);
   if (IsOpen(c)) RaiseError(error_code::kFileAlreadyOpen);
@@ -130,11 +152,18 @@ void Open(StrRef name, int channel, int32_t record_length, uint32_t flags) {
   request.read = (access & 8) != 0;
   request.write = (access & 4) != 0;
   request.disposition = static_cast<uint8_t>((flags >> 16) & 0xFF);
+  const uint8_t share = static_cast<uint8_t>((flags >> 8) & 0xF);
+  if (SharingConflict(path, request.read, request.write, share)) {
+    RaiseSystemError(service::kCreateFile, EBUSY);
+  }
   int error = 0;
   int fd = platform::OpenFile(path.c_str(), request, error);
   if (fd < 0) RaiseSystemError(service::kCreateFile, error);
 
   c.fd = fd;
+  c.reading = request.read;
+  c.writing = request.write;
+  c.share = share;
   c.mode = static_cast<uint8_t>(mode);
   c.record_length = record_length;
   c.device = !platform::IsSeekable(fd);

@@ -30,6 +30,9 @@ struct Channel {
   bool device = false;         // cannot be positioned
   bool buffered = false;       // has an input buffer
   bool console = false;
+  bool reading = false;        // access asked for at open
+  bool writing = false;
+  uint8_t share = 0;           // what others may do with the file: 1 read, 2 write
   char* output = nullptr;      // pending output of a file channel
   uint32_t output_used = 0;
   int console_rows = 0;

@@ -422,6 +422,21 @@ const FailureCase kFailures[] = {
      "System API CreateFileA Error 0x00000016 Occurred\r\nInvalid argument"},
     {"a directory as the output file", [](const std::string& d) { velt::Open(d, 1, -1, velt::kOpenWriteText); },
      "System API CreateFileA Error 0x00000015 Occurred\r\nIs a directory"},
+    {"an output that is the open input under another name",
+     [](const std::string& d) {
+       std::ofstream(d + "/in.asd") << "keep me\r\n";
+       std::filesystem::create_symlink(d + "/in.asd", d + "/in.ase");
+       velt::Open(d + "/in.asd", 1, -1, velt::kOpenReadText);
+       velt::Open(d + "/in.ase", 2, -1, velt::kOpenWriteText);
+     },
+     "System API CreateFileA Error 0x00000010 Occurred\r\nDevice or resource busy"},
+    {"the same file opened twice for reading",
+     [](const std::string& d) {
+       std::ofstream(d + "/twice.txt") << "t";
+       velt::Open(d + "/twice.txt", 1, -1, velt::kOpenReadText);
+       velt::Open(d + "/twice.txt", 2, -1, velt::kOpenReadText);
+     },
+     "System API CreateFileA Error 0x00000010 Occurred\r\nDevice or resource busy"},
     {"closing a file on a full device",
      [](const std::string&) {
        velt::Open("/dev/full", 1, -1, velt::kOpenWriteText);
@@ -455,6 +470,21 @@ const FailureCase kFailures[] = {
      },
      "Basic Error 0x003D Occurred\r\nDisk full"},
 };
+
+TEST_F(Channels, AnOutputLinkedToTheOpenInputLeavesTheInputWhole) {
+  std::string dir = dir_.string();
+  EXPECT_EXIT(
+      {
+        std::ofstream(dir + "/keep.asd") << "keep me\r\n";
+        std::filesystem::create_symlink(dir + "/keep.asd", dir + "/keep.ase");
+        velt::Open(dir + "/keep.asd", 1, -1, velt::kOpenReadText);
+        velt::Open(dir + "/keep.ase", 2, -1, velt::kOpenWriteText);
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(1), "Device or resource busy");
+  std::ifstream in(dir + "/keep.asd", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me\r\n");
+}
 
 TEST_F(Channels, EachFailureEndsWithItsReport) {
   std::string dir = dir_.string();
