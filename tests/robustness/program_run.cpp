@@ -41,6 +41,9 @@ int TempCapture(std::string& path) {
   if (in_fd < 0 || dup2(in_fd, 0) < 0 || dup2(out_fd, 1) < 0 || dup2(err_fd, 2) < 0) {
     _exit(kSetupFailed);
   }
+  // Into the directory first: an unprivileged user may not be able to
+  // reach it, though it may work in it.
+  if (chdir(dir.c_str()) != 0) _exit(kSetupFailed);
   if (options.file_size_limit) {
     signal(SIGXFSZ, SIG_IGN);
     rlimit limit{*options.file_size_limit, *options.file_size_limit};
@@ -51,7 +54,6 @@ int TempCapture(std::string& path) {
       _exit(kCannotDrop);
     }
   }
-  if (chdir(dir.c_str()) != 0) _exit(kSetupFailed);
   setenv("VELT_QUIET", "yes", 1);
   alarm(kWatchdogSeconds);
   std::vector<char*> argv;
