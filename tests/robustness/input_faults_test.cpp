@@ -2,9 +2,10 @@
 // a name with wildcard characters.
 #include <errno.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "fatal_report.h"
 #include "fixtures.h"

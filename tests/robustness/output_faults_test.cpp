@@ -5,7 +5,6 @@
 // it was and no file beside it that was not there before.
 #include <errno.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
