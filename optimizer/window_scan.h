@@ -55,7 +55,12 @@ class WindowScan {
   const LineFacts& Facts(int index);
   // Collects up to `wanted` live lines from `start`; returns how many.
   int Collect(int start, int wanted);
-  void Forget() { ++stamp_; }
+  void Forget() {
+    if (++stamp_ == 0) {  // after 2^32 groups: no old stamp may match again
+      for (LineFacts& f : facts_) f.stamp = 0;
+      stamp_ = 1;
+    }
+  }
 
   LineStore& store_;
   const RuleSet& rules_;
