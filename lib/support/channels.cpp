@@ -48,6 +48,7 @@ void ClearEntry(Channel& c, bool release_buffer) {
     c.input.set_raw_text(nullptr);
   }
   std::free(c.output);
+  std::free(c.cache);
   c = Channel{};
 }
 
@@ -171,6 +172,11 @@ void Open(StrRef name, int channel, int32_t record_length, uint32_t flags) {
     c.input = NewTemp(static_cast<uint32_t>(record_length));
     c.buffered = true;
     c.index = static_cast<uint32_t>(record_length);
+  }
+  if ((mode == kModeBinary || mode == kModeRandom) && !request.write && !c.device) {
+    c.cache = static_cast<char*>(std::malloc(kRecordCacheBytes));
+    if (c.cache == nullptr) RaiseSystemError(service::kCreateFile, ENOMEM);
+    c.cached = true;
   }
   if (mode == kModeOutput || mode == kModeAppend) {
     c.output = static_cast<char*>(std::malloc(kOutputBufferBytes));

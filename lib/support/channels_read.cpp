@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include <algorithm>
+
 #include "channels.h"
 #include "channels_table.h"
 #include "errors.h"
@@ -210,10 +212,45 @@ int64_t RecordOffset(const Channel& c, int64_t number) {
 }
 
 void PositionAt(Channel& c, int64_t offset) {
+  if (c.cached) {
+    c.position = offset;
+    return;
+  }
   int error = 0;
   if (!platform::SetPosition(c.fd, offset, false, error)) {
     RaiseSystemError(service::kSetFilePointer, error);
   }
+}
+
+// Reads `length` bytes at the channel's position through its cache; returns
+// the count (short at the end of the file).
+int64_t CachedRead(Channel& c, char* buffer, uint32_t length) {
+  uint32_t got = 0;
+  int error = 0;
+  while (got < length) {
+    int64_t at = c.position;
+    if (at >= c.cache_start && at < c.cache_start + c.cache_length) {
+      uint32_t from = static_cast<uint32_t>(at - c.cache_start);
+      uint32_t n = std::min(length - got, c.cache_length - from);
+      std::memcpy(buffer + got, c.cache + from, n);
+      got += n;
+      c.position += n;
+      continue;
+    }
+    if (length - got >= kRecordCacheBytes) {  // a large piece bypasses the cache
+      int64_t n = platform::ReadFullAt(c.fd, buffer + got, length - got, at, error);
+      if (n < 0) RaiseSystemError(service::kReadFile, error);
+      got += static_cast<uint32_t>(n);
+      c.position += n;
+      break;
+    }
+    int64_t n = platform::ReadFullAt(c.fd, c.cache, kRecordCacheBytes, at, error);
+    if (n < 0) RaiseSystemError(service::kReadFile, error);
+    c.cache_start = at;
+    c.cache_length = static_cast<uint32_t>(n);
+    if (n == 0) break;
+  }
+  return got;
 }
 
 }  // namespace
@@ -252,9 +289,14 @@ void GetRecord(int channel, int64_t record_number, void* buffer, uint32_t length
     if (record_number >= 1) PositionAt(c, RecordOffset(c, record_number));
   }
   if (length == 0) return;
-  int error = 0;
-  int64_t got = platform::ReadFull(c.fd, buffer, length, error);
-  if (got < 0) RaiseSystemError(service::kReadFile, error);
+  int64_t got;
+  if (c.cached) {
+    got = CachedRead(c, static_cast<char*>(buffer), length);
+  } else {
+    int error = 0;
+    got = platform::ReadFull(c.fd, buffer, length, error);
+    if (got < 0) RaiseSystemError(service::kReadFile, error);
+  }
   if (static_cast<uint64_t>(got) < length) c.end_of_file = true;
 }
 

@@ -33,11 +33,20 @@ struct Channel {
   bool reading = false;        // access asked for at open
   bool writing = false;
   uint8_t share = 0;           // what others may do with the file: 1 read, 2 write
+  // Record reads of a file opened for reading only go through a small cache
+  // of the file's bytes, with the file position kept here.
+  bool cached = false;
+  char* cache = nullptr;
+  int64_t cache_start = 0;
+  uint32_t cache_length = 0;
+  int64_t position = 0;
   char* output = nullptr;      // pending output of a file channel
   uint32_t output_used = 0;
   int console_rows = 0;
   int console_columns = 0;
 };
+
+constexpr uint32_t kRecordCacheBytes = 16384;
 
 // All 258 entries, held for the whole run and never destroyed, so that exit
 // and signal handlers can still flush them.

@@ -87,6 +87,22 @@ int64_t ReadFull(int fd, void* buffer, size_t length, int& error) noexcept {
   return static_cast<int64_t>(got);
 }
 
+int64_t ReadFullAt(int fd, void* buffer, size_t length, int64_t offset, int& error) noexcept {
+  char* p = static_cast<char*>(buffer);
+  size_t got = 0;
+  while (got < length) {
+    ssize_t n = ::pread(fd, p + got, length - got, static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      return -1;
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return static_cast<int64_t>(got);
+}
+
 size_t WriteAll(int fd, const void* bytes, size_t length, int& error) noexcept {
   const char* p = static_cast<const char*>(bytes);
   size_t done = 0;

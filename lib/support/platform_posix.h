@@ -54,6 +54,9 @@ int64_t ReadSome(int fd, void* buffer, size_t length, int& error) noexcept;
 // Reads until `length` bytes arrived or the end of the file. Returns the
 // count or -1 with `error`.
 int64_t ReadFull(int fd, void* buffer, size_t length, int& error) noexcept;
+// Reads until `length` bytes arrived or the end of the file, starting at
+// byte `offset`, without using or moving the file position.
+int64_t ReadFullAt(int fd, void* buffer, size_t length, int64_t offset, int& error) noexcept;
 // Writes all `length` bytes unless the system stops early. Returns the
 // count written; a count below `length` comes with `error` (0 when the
 // system wrote nothing without saying why).

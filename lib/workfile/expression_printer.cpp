@@ -3,6 +3,8 @@
 // the depth of a tree costs heap, not machine stack.
 #include "expression_printer.h"
 
+#include <charconv>
+#include <string>
 #include <vector>
 
 #include "workfile.h"
@@ -68,7 +70,7 @@ class Walk {
       return;
     }
     if (e < 0) {
-      WriteNodeLine("", "RegComm", "- - - - - - ");
+      WriteNodeLine("RegComm", "- - - - - - ");
       return;
     }
     const ExprRecord& r = Node(e, "tree");
@@ -98,52 +100,72 @@ class Walk {
     }
   }
 
+  // A node line: info and description, a tab to column 50, the ids. The
+  // line is assembled in a reused buffer: it is printed at once and kept
+  // nowhere, so it needs no pool string.
   void NodeLine(int32_t e) {
     const ExprRecord& r = Work().exprs[e];
-    Str info;
-    ConcatAssign(info, "RT=", TypeName(r.RT), ", RC=", ClassName(r.RC), ", Ty=");
-    WriteNodeLine(std::move(info), Description(r), Ids(e, r));
+    line_.assign("RT=").append(TypeNameText(r.RT));
+    line_.append(", RC=").append(ClassNameText(r.RC)).append(", Ty=");
+    AppendDescription(r);
+    ids_.assign("E:");
+    AppendPlain(ids_, e);
+    AppendPlain(ids_.append(" l:"), r.L);
+    AppendPlain(ids_.append(" r:"), r.R);
+    AppendPlain(ids_.append(" x:"), r.X);
+    AppendPlain(ids_.append(" k:"), r.Lnk);
+    AppendPlain(ids_.append(" a:"), r.Pointer);
+    WriteNodeLine(line_, ids_);
   }
 
-  static Temp Description(const ExprRecord& r) {
+  // Appends `text`, a temporary that lives until the end of the statement.
+  void AppendTemp(Temp text) { line_.append(text.view()); }
+
+  void AppendDescription(const ExprRecord& r) {
     WorkFile& w = Work();
     switch (r.Ty) {
       case kExNumber:
+        line_.append("Num: Value=");
         if (r.Pointer >= 0 && r.Pointer <= w.number_count) {
-          return Concat("Num: Value=", w.numbers[r.Pointer]);
+          line_.append(w.numbers[r.Pointer].view());
+        } else {
+          AppendTemp(NumberRef(r.Pointer));
         }
-        return Concat("Num: Value=", NumberRef(r.Pointer));
-      case kExSymbol: return Concat("Sym: sName=", SymbolRef(r.Pointer));
+        return;
+      case kExSymbol:
+        line_.append("Sym: sName=");
+        AppendTemp(SymbolRef(r.Pointer));
+        return;
       case kExString:
+        line_.append("Str: Value=\"");
         if (r.Pointer >= 0 && r.Pointer <= w.string_count) {
-          return Concat("Str: Value=\"", w.strings[r.Pointer], "\"");
+          line_.append(w.strings[r.Pointer].view());
+        } else {
+          AppendTemp(StringRef(r.Pointer));
         }
-        return Concat("Str: Value=\"", StringRef(r.Pointer), "\"");
-      case kExParmList: return Concat("PrmL", "");
-      case kExArrayInfo: return Concat("Array", "");
-      case kExRefLabel: return Concat("Ref Label, Name=", SymbolRef(r.Pointer));
-      case kExUfunCall: return Concat("UFCall, Name=", SymbolRef(r.Pointer));
-      case kExUsubCall: return Concat("USCall, Name=", SymbolRef(r.Pointer));
-      case kExSfunCall: return Concat("SFCall, Name=", ExprName(r.Pointer));
-      case kExSsubCall: return Concat("SSCall, Name=", ExprName(r.Pointer));
-      default: return Concat("Opr: ", ExprName(r.Ty));
+        line_.append("\"");
+        return;
+      case kExParmList: line_.append("PrmL"); return;
+      case kExArrayInfo: line_.append("Array"); return;
+      case kExRefLabel: line_.append("Ref Label, Name="); AppendTemp(SymbolRef(r.Pointer)); return;
+      case kExUfunCall: line_.append("UFCall, Name="); AppendTemp(SymbolRef(r.Pointer)); return;
+      case kExUsubCall: line_.append("USCall, Name="); AppendTemp(SymbolRef(r.Pointer)); return;
+      case kExSfunCall: line_.append("SFCall, Name="); AppendTemp(ExprName(r.Pointer)); return;
+      case kExSsubCall: line_.append("SSCall, Name="); AppendTemp(ExprName(r.Pointer)); return;
+      default: line_.append("Opr: "); AppendTemp(ExprName(r.Ty)); return;
     }
   }
 
   // The decimal of v without a leading blank.
-  static Temp Plain(int32_t v) { return LTrim(IntToText(v)); }
-
-  static Temp Ids(int32_t e, const ExprRecord& r) {
-    Str ids;
-    ConcatAssign(ids, "E:", Plain(e), " l:", Plain(r.L));
-    ConcatAssign(ids, ids, " r:", Plain(r.R), " x:", Plain(r.X));
-    return Concat(ids, " k:", Plain(r.Lnk), " a:", Plain(r.Pointer));
+  static void AppendPlain(std::string& s, int32_t v) {
+    char digits[12];
+    auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    s.append(digits, end);
   }
 
-  static void WriteNodeLine(StrRef info, StrRef txt, StrRef ids) {
+  static void WriteNodeLine(StrRef text, StrRef ids) {
     SetCurrentOutput(kOutputChannel);
-    PrintText(std::move(info));
-    PrintText(std::move(txt));
+    PrintText(std::move(text));
     PrintTab(50);
     PrintLine(std::move(ids));
     SetCurrentOutput(-1);
@@ -201,6 +223,8 @@ class Walk {
  private:
   std::vector<Step> steps_;
   int32_t visited_ = 0;
+  std::string line_;
+  std::string ids_;
 };
 
 Walk& TheWalk() {

@@ -68,4 +68,13 @@ int RunProgramOnce(void (*main_module)(), const std::vector<InputFile>& files,
   return code;
 }
 
+std::vector<InputFile> ShapixFiles(std::string_view input) {
+  constexpr std::string_view kSplit = "\n#SOURCE#\n";
+  size_t split = input.find(kSplit);
+  std::string_view work_file = input.substr(0, split);
+  std::string_view source =
+      split == std::string_view::npos ? std::string_view() : input.substr(split + kSplit.size());
+  return {{"in.iwf", work_file}, {"src.bas", source}};
+}
+
 }  // namespace fuzz

@@ -23,4 +23,8 @@ struct InputFile {
 int RunProgramOnce(void (*main_module)(), const std::vector<InputFile>& files,
                    const char* argument);
 
+// The files of one shapix input: a work file, then a line "#SOURCE#", then
+// the source module (named "src.bas" by the seed work files).
+std::vector<InputFile> ShapixFiles(std::string_view input);
+
 }  // namespace fuzz

@@ -3,6 +3,8 @@
 // Chains are walked with an explicit stack, so nesting depth costs heap,
 // not machine stack, and a walk longer than the statement table (a cycle)
 // stops cleanly.
+#include <charconv>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,30 +18,25 @@ namespace {
 using velt::Concat;
 using velt::IntToText;
 using velt::PrintOut;
-using velt::Str;
-using velt::StrRef;
 
-// The comma-separated fields of a statement description, numbered from 1.
+// The comma-separated fields of a statement description, numbered from 1,
+// held in a reused buffer outside the pool so that views of it stay valid.
 class Fields {
  public:
-  explicit Fields(velt::Temp description) : text_(std::move(description)) {}
+  void Decode(const velt::StmtRecord& r) { text_.assign(velt::StmtDecode(r.Tp, r.I0).view()); }
   // Field n (empty past the last comma).
-  velt::Temp Field(int n) const {
-    std::string_view rest = text_.view();
-    size_t start = 0;
+  std::string_view Field(int n) const {
+    std::string_view rest = text_;
     for (int i = 1; i < n; ++i) {
-      size_t comma = rest.find(',', start);
-      if (comma == std::string_view::npos) return velt::Temp();
-      start = comma + 1;
+      size_t comma = rest.find(',');
+      if (comma == std::string_view::npos) return {};
+      rest.remove_prefix(comma + 1);
     }
-    size_t end = rest.find(',', start);
-    size_t count = (end == std::string_view::npos ? rest.size() : end) - start;
-    if (count == 0) return velt::Temp();
-    return velt::Mid(text_, static_cast<int32_t>(start + 1), static_cast<int32_t>(count));
+    return rest.substr(0, rest.find(','));
   }
 
  private:
-  Str text_;
+  std::string text_;
 };
 
 int32_t NextOf(const velt::StmtRecord& r, Follow follow) {
@@ -51,45 +48,71 @@ int32_t NextOf(const velt::StmtRecord& r, Follow follow) {
   return 0;
 }
 
-void PrintOperand(const Str& pad, const Str& field, int32_t value) {
-  Str label = Concat(field, ":");
+// The signed decimal of v as the runtime prints it: a blank before a value
+// that is not negative.
+void AppendNumber(std::string& s, int32_t v) {
+  char digits[12];
+  if (v >= 0) s.push_back(' ');
+  s.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+}
+
+// Lines are assembled in a reused buffer and printed at once.
+std::string& Line() {
+  static std::string line;
+  return line;
+}
+
+void PrintOperand(std::string_view pad, std::string_view field, int32_t value) {
+  std::string& line = Line();
+  line.assign(pad).append(field).append(":");
   char kind = field.empty() ? '\0' : static_cast<char>(field[0] | 0x20);
   switch (kind) {
     case 'a':
-      velt::OutText(Concat(pad, label));
+      velt::OutText(line);
       velt::FmtDim(value);
       PrintOut("");
       break;
     case 'c':
     case 's':
-      PrintOut(Concat(pad, label, IntToText(value)));
+      AppendNumber(line, value);
+      PrintOut(line);
       break;
     case 'e':
-      velt::OutText(Concat(pad, label));
+      velt::OutText(line);
       velt::FmtExpr(value);
       PrintOut("");
       break;
     case 'n':
     case 'v':
-      PrintOut(Concat(pad, label, " ", velt::SymbolRef(value)));
+      line.append(" ").append(velt::SymbolRef(value).view());
+      PrintOut(line);
       break;
     default:
-      PrintOut(Concat(pad, "   Unknown:", IntToText(value)));
+      line.assign(pad).append("   Unknown:");
+      AppendNumber(line, value);
+      PrintOut(line);
       break;
   }
 }
 
-void PrintStatement(int32_t s, const velt::StmtRecord& r, const Str& pad, bool echo) {
+void PrintStatement(int32_t s, const velt::StmtRecord& r, std::string_view pad, bool echo) {
+  static Fields fields;
   velt::Yield();
-  Fields fields(velt::StmtDecode(r.Tp, r.I0));
+  fields.Decode(r);
   PrintOut("");
   if (echo) PrintOut(Concat("; ===> ", EchoLine(r.Ln)));
-  velt::OutText(Concat(pad, "Stmt", IntToText(s), ": ", fields.Field(1)));
+  std::string& line = Line();
+  line.assign(pad).append("Stmt");
+  AppendNumber(line, s);
+  line.append(": ").append(fields.Field(1));
+  velt::OutText(line);
   velt::OutTab(40);
-  PrintOut(Concat("Src Line:", IntToText(r.Ln)));
+  line.assign("Src Line:");
+  AppendNumber(line, r.Ln);
+  PrintOut(line);
   for (int k = 0; k <= 5; ++k) {
     int32_t value = r.P(k);
-    if (value != 0) PrintOperand(pad, Str(fields.Field(k + 2)), value);
+    if (value != 0) PrintOperand(pad, fields.Field(k + 2), value);
   }
 }
 
@@ -116,7 +139,9 @@ void FormatChain(int32_t first, Follow follow, bool echo) {
     if (level.next == 0) {
       int32_t indent = level.indent;
       levels.pop_back();
-      if (!levels.empty()) PrintOut(Concat(velt::Space(indent - 2), "<<<<<<"));
+      if (!levels.empty()) {
+        PrintOut(std::string(static_cast<size_t>(indent - 2), ' ').append("<<<<<<"));
+      }
       continue;
     }
     int32_t s = level.next;
@@ -130,10 +155,10 @@ void FormatChain(int32_t first, Follow follow, bool echo) {
     const velt::StmtRecord r = w.stmts[s];
     level.next = NextOf(r, level.follow);
     int32_t indent = level.indent;
-    Str pad = velt::Space(indent);
+    std::string pad(static_cast<size_t>(indent), ' ');
     PrintStatement(s, r, pad, echo);
     if (r.Rt != 0) {
-      PrintOut(Concat(pad, ">>>>>>"));
+      PrintOut(std::string(pad).append(">>>>>>"));
       if (levels.size() >= kMaxNesting) {
         velt::StopDamaged(Concat("Statement chains nested deeper than 1000 levels at statement",
                                  IntToText(s)));

@@ -12,7 +12,9 @@ velt::Str last_line;
 
 void ResetSourceEcho() {
   lines_read = 0;
-  last_line.Release();
+  // Called once the library has started: a text held from an earlier run
+  // belonged to a pool that no longer exists, so it is dropped, not released.
+  last_line.set_raw_text(nullptr);
 }
 
 velt::Temp EchoLine(int32_t line) {
