@@ -79,6 +79,9 @@ void InstallEndHooks() {
     action.sa_flags = SA_RESETHAND;
     sigaction(signal_number, &action, nullptr);
   }
+  // A write past the file-size limit then fails with EFBIG and is reported
+  // as the failed write it is, instead of killing the process unannounced.
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace

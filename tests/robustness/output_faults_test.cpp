@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class FileSizeLimit : public ::testing::TestWithParam<Tool> {};
 
-// With SIGXFSZ ignored, a write past the limit stores what fits and then
-// fails with EFBIG: the failed write service is reported, and the part
+// The programs ignore SIGXFSZ, so a write past the limit stores what fits
+// and then fails with EFBIG: the failed write service is reported, and the part
 // that was stored is the start of the normal output.
 TEST_P(FileSizeLimit, ReportsTheFailedWriteAndKeepsWhatWasStored) {
   const Tool& tool = GetParam();

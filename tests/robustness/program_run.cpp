@@ -45,7 +45,9 @@ int TempCapture(std::string& path) {
   // reach it, though it may work in it.
   if (chdir(dir.c_str()) != 0) _exit(kSetupFailed);
   if (options.file_size_limit) {
-    signal(SIGXFSZ, SIG_IGN);
+    // SIGXFSZ keeps its default action here: the programs themselves must
+    // turn the signal into a reported write failure.
+    signal(SIGXFSZ, SIG_DFL);
     rlimit limit{*options.file_size_limit, *options.file_size_limit};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(kSetupFailed);
   }
