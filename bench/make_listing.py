@@ -2,11 +2,18 @@
 """Writes a large assembly listing for timing trimmo: statement groups dense
 in one- and two-line rule windows (add of 1, literal stores, loads folded
 into compares and pushes, swapped moves, repeated logical tests, floating
-loads folded into the operation), between source-line comments and labels.
+loads folded into the operation), between source-line comments and labels,
+and, after each block of those, two groups taken in turn from the rule
+families' golden listings (three- to thirteen-line windows included).
 
     bench/make_listing.py OUTPUT [MEGABYTES]
 """
+import glob
+import os
 import sys
+
+GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "optimizer",
+                      "golden")
 
 
 def head(code, mnemonic, typ, reg, operand):
@@ -51,16 +58,43 @@ def groups(n):
     ]
 
 
+def golden_groups():
+    """The statement groups of the rule families' golden listings that run to
+    the end (no expected stop), so that every rule family's windows occur in
+    the benchmark; each group keeps the comment line before it."""
+    found = []
+    for path in sorted(glob.glob(os.path.join(GOLDEN, "*", "*.asd"))):
+        stem = path[:-4]
+        if os.path.basename(os.path.dirname(path)) == "engine" or os.path.getsize(path) > 4096:
+            continue
+        if os.path.exists(stem + ".exit") and open(stem + ".exit").read().strip() != "0":
+            continue
+        lines = open(path, "rb").read().decode("latin-1").replace("\r", "").split("\n")
+        group = []
+        for text in lines + [""]:
+            if text.startswith("+"):
+                group.append(text)
+            elif group:
+                found.append(group)
+                group = []
+    return found
+
+
 def main():
     out = sys.argv[1]
     limit = int(sys.argv[2] if len(sys.argv) > 2 else 40) * 1024 * 1024
     total = 0
     n = 0
+    extra = golden_groups()
     with open(out, "wb") as f:
         f.write(b"; generated listing\r\n")
         while total < limit:
             chunk = []
             for g in groups(n):
+                chunk.extend(g)
+            # Two groups of the other rule families after every block.
+            for g in (extra[(2 * n) % len(extra)], extra[(2 * n + 1) % len(extra)]):
+                chunk.append("; %d  from the rule families" % n)
                 chunk.extend(g)
             data = ("\r\n".join(chunk) + "\r\n").encode("latin-1")
             f.write(data)
