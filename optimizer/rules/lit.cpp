@@ -280,6 +280,9 @@ bool Peep3LIT(Rule& r) {
   if (Pair(r, 0x9F, 0x81) || Pair(r, 0x9F, 0xE2)) {
     if (!TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
+    // A second literal that is not a number has no value to fold; left in
+    // place, its own window stops the run with the literal-load message.
+    if (!IsNumber(L2.operand)) return false;
     int32_t folded;
     if (!Fold(L3.mnemonic, literal, NumberValue(L2.operand), folded)) return false;
     if (!FitsRegisters(T, folded)) return false;

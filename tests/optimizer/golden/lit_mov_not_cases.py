@@ -591,6 +591,22 @@ case("lit", "fold_two_literals_not_rewritten",
      "; the add reads neither literal",
      Group("in 9F LIT L eax 6\nin 9F LIT L ebx 3\nin 81 ADD L eax ecx"))
 
+case("lit", "fold_second_literal_a_name",
+     "; two numbers fold",
+     Group("""
+        in 9F LIT L eax 6
+        in 9F LIT L ebx 3
+        in 81 ADD L eax ebx
+        report LIT|LIT|ADD|
+        del 1
+        del 2
+        del 3
+        new 1 9F LIT L eax 9"""),
+     "; a name in the second literal has no value: nothing is folded, and the",
+     "; two-line window that the name's load starts stops the run",
+     Group("in 9F LIT L eax 6\nin 9F LIT L ebx total\nin 81 ADD L eax ebx"),
+     stop=(1, "Not Numbers in Peep2LIT"))
+
 case("lit", "move_to_accumulator",
      "; a literal moved into eax for a 0x86 line is loaded into eax",
      Group("""
