@@ -26,7 +26,21 @@ int64_t LocalMillisecondsOfDay() noexcept {
          now.tv_nsec / 1000000;
 }
 
-void ZeroLengthSleep() noexcept { ::sched_yield(); }
+// Gives the processor away at most once a millisecond. A system call costs
+// about a microsecond here, and the programs yield once per statement group
+// or statement: calling it every time made the yields alone slower than the
+// whole of a plain line copy of the same input, while a time slice is far
+// longer than a millisecond, so other processes still get their turn.
+void ZeroLengthSleep() noexcept {
+  constexpr int64_t kMinimumGapNanoseconds = 1000000;
+  static int64_t last = 0;
+  struct timespec now;
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  int64_t t = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+  if (last != 0 && t - last < kMinimumGapNanoseconds) return;
+  last = t;
+  ::sched_yield();
+}
 
 const char* Environment(const char* name) noexcept { return std::getenv(name); }
 
