@@ -127,7 +127,8 @@ TEST_P(CallCodeStringCheck, HaltsWithTheRuleNameAfterTheMoveTest) {
   const LengthCase& c = GetParam();
   const int fitting = c.lines - 2;  // codes after the move
   for (int rest : {fitting - 1, fitting + 1}) {
-    Window w = WindowWithCodes(store, c.lines, Codes('\xA0', rest));
+    const std::string codes = Codes('\xA0', rest);  // outlives the window's view
+    Window w = WindowWithCodes(store, c.lines, codes);
     Rule r(w, store);
     EXPECT_HALT(c.rule(r), c.message_regex) << rest << " codes after the move";
   }
@@ -138,7 +139,8 @@ TEST_P(CallCodeStringCheck, NoMoveAfterTheCallMeansNoCheck) {
   // when the code string does not fit.
   const LengthCase& c = GetParam();
   for (int rest : {c.lines - 3, c.lines - 1}) {
-    Window w = WindowWithCodes(store, c.lines, Codes('\xA9', rest));
+    const std::string codes = Codes('\xA9', rest);  // outlives the window's view
+    Window w = WindowWithCodes(store, c.lines, codes);
     Rule r(w, store);
     EXPECT_FALSE(c.rule(r)) << rest;
     EXPECT_TRUE(Untouched());
@@ -147,7 +149,8 @@ TEST_P(CallCodeStringCheck, NoMoveAfterTheCallMeansNoCheck) {
 
 TEST_P(CallCodeStringCheck, FittingCodeStringPassesTheCheck) {
   const LengthCase& c = GetParam();
-  Window w = WindowWithCodes(store, c.lines, Codes('\xA0', c.lines - 2));
+  const std::string codes = Codes('\xA0', c.lines - 2);  // outlives the window's view
+  Window w = WindowWithCodes(store, c.lines, codes);
   Rule r(w, store);
   EXPECT_FALSE(GetParam().rule(r));
   EXPECT_TRUE(Untouched());

@@ -80,7 +80,8 @@ TEST_P(LitMovNotCodeString, FittingCodeStringNeitherStopsNorFiresOnPlainMoves) {
   const LengthCase& c = GetParam();
   LineStore store;
   FillStore(store, c.lines, c.first, "5");
-  Window w = HandMadeWindow(store, c.lines, FittingCodes(c.first, c.lines));
+  const std::string codes = FittingCodes(c.first, c.lines);  // outlives the window's view
+  Window w = HandMadeWindow(store, c.lines, codes);
   Rule r(w, store);
   EXPECT_FALSE(c.rule(r));
   EXPECT_EQ(store.count(), c.lines);
@@ -112,7 +113,8 @@ TEST_P(LiteralOperand, NonNumberHaltsBeforeTheCodeStringIsLookedAt) {
   for (std::string_view operand : {"total", "ecx", "[ebx]"}) {
     FillStore(store, c.lines, 0x9F, operand);
     const std::string codes = FittingCodes(0x9F, c.lines);
-    Window w = HandMadeWindow(store, c.lines, c.lines > 2 ? codes.substr(0, codes.size() - 1) : codes);
+    const std::string window_codes = c.lines > 2 ? codes.substr(0, codes.size() - 1) : codes;
+    Window w = HandMadeWindow(store, c.lines, window_codes);
     Rule r(w, store);
     EXPECT_HALT(c.rule(r), c.message_regex) << operand;
   }
