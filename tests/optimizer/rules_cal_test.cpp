@@ -3,6 +3,8 @@
 // never builds a window whose code string does not fit it).
 #include <gtest/gtest.h>
 
+#include "rule_case_name.h"
+
 #include <string>
 #include <string_view>
 
@@ -160,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, CallCodeStringCheck,
     ::testing::Values(LengthCase{"LEN\\(PL3\\$\\) <> 2 Peep4CAL[\r\n]", Peep4CAL, 4},
                       LengthCase{"LEN\\(PL3\\$\\) <> 3 Peep5CAL[\r\n]", Peep5CAL, 5},
-                      LengthCase{"LEN\\(PL3\\$\\) <> 4 Peep6CAL[\r\n]", Peep6CAL, 6}));
+                      LengthCase{"LEN\\(PL3\\$\\) <> 4 Peep6CAL[\r\n]", Peep6CAL, 6}),
+    RuleCaseName());
 
 }  // namespace
 }  // namespace trimmo::cal

@@ -6,6 +6,8 @@
 // golden/not cover everything else these rules do.
 #include <gtest/gtest.h>
 
+#include "rule_case_name.h"
+
 #include <string>
 #include <string_view>
 
@@ -95,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LengthCase{"LEN\\(PL2\\$\\) <> 3 Peep4LIT", Peep4LIT, 4, 0x9F},
                       LengthCase{"LEN\\(PL2\\$\\) <> 3 Peep4MOV", Peep4MOV, 4, 0xA0},
                       LengthCase{"LEN\\(PL2\\$\\) <> 3 Peep4NOT", Peep4NOT, 4, 0xA5},
-                      LengthCase{"LEN\\(PL2\\$\\) <> 4 Peep5LIT", Peep5LIT, 5, 0x9F}));
+                      LengthCase{"LEN\\(PL2\\$\\) <> 4 Peep5LIT", Peep5LIT, 5, 0x9F}),
+    RuleCaseName());
 
 struct NumberCase {
   const char* message_regex;
@@ -125,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, LiteralOperand,
                                            NumberCase{"Not Numbers in Peep2LIT", Peep2LIT, 2},
                                            NumberCase{"Not Numbers in Peep3LIT", Peep3LIT, 3},
                                            NumberCase{"Not Numbers in Peep4LIT", Peep4LIT, 4},
-                                           NumberCase{"Not Numbers in Peep5LIT", Peep5LIT, 5}));
+                                           NumberCase{"Not Numbers in Peep5LIT", Peep5LIT, 5}),
+    RuleCaseName());
 
 }  // namespace
 }  // namespace trimmo

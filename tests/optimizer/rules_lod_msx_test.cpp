@@ -6,6 +6,8 @@
 // golden/lod and golden/msx cover everything else these rules do.
 #include <gtest/gtest.h>
 
+#include "rule_case_name.h"
+
 #include <string>
 #include <string_view>
 
@@ -91,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LengthCase{"LEN\\(PL2\\$\\) <> 3 Peep4LOD[\r\n]", Peep4LOD, 4, 0x9D},
                       LengthCase{"LEN\\(PL2\\$\\) <> 3 Peep4MSX[\r\n]", Peep4MSX, 4, 0xA1},
                       LengthCase{"LEN\\(PL2\\$\\) <> 4 Peep5LOD[\r\n]", Peep5LOD, 5, 0x9D},
-                      LengthCase{"LEN\\(PL2\\$\\) <> 4 Peep5MSX[\r\n]", Peep5MSX, 5, 0xA1}));
+                      LengthCase{"LEN\\(PL2\\$\\) <> 4 Peep5MSX[\r\n]", Peep5MSX, 5, 0xA1}),
+    RuleCaseName());
 
 // Load, literal, add, move into eax, 0x86 line: with a number the sum is
 // computed in eax; a "literal" that names eax would be read after the

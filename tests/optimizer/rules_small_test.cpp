@@ -4,6 +4,8 @@
 // the listings under golden/ cover everything else these rules do.
 #include <gtest/gtest.h>
 
+#include "rule_case_name.h"
+
 #include <string_view>
 
 #include "halt_expect.h"
@@ -61,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LengthCase{"LEN\\(PL2\\$\\) <> 2 Peep3fld[\r\n]", Peep3fld},
                       LengthCase{"LEN\\(PL2\\$\\) <> 2 Peep3Jcc[\r\n]", Peep3Jcc},
                       LengthCase{"LEN\\(PL2\\$\\) <> 2 Peep3LA[\r\n]", Peep3LA},
-                      LengthCase{"LEN\\(PL2\\$\\) <> 2 Peep3LDI[\r\n]", Peep3LDI}));
+                      LengthCase{"LEN\\(PL2\\$\\) <> 2 Peep3LDI[\r\n]", Peep3LDI}),
+    RuleCaseName());
 
 TEST(ThreeLineCodeCheck, ThreeCodesPassTheCheck) {
   // With three codes none of these rules stops the run; on these plain moves

@@ -66,7 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{{"raise", "318"}, "Basic Error 0x013E Occurred", "Input past end of file"},
         // No row: the message line is empty.
         ReportCase{{"raise", "200"}, "Basic Error 0x00C8 Occurred", ""},
-        ReportCase{{"raise", "-4"}, "Run Time Error 0x0004 Occurred", ""}));
+        ReportCase{{"raise", "-4"}, "Run Time Error 0x0004 Occurred", ""}),
+    // Named by the probe's arguments: raise_62, raise_minus8, stop.
+    [](const ::testing::TestParamInfo<ReportCase>& info) {
+      std::string name;
+      for (const std::string& arg : info.param.args) {
+        if (!name.empty()) name += "_";
+        for (char c : arg) name += c == '-' ? std::string("minus") : std::string(1, c);
+      }
+      return name;
+    });
 
 TEST(SystemErrorLines, NameTheServiceAndGiveTheSystemText) {
   struct Case {
