@@ -1,4 +1,4 @@
-// Window codes and type numbers.
+// Window codes.
 #include "window.h"
 
 namespace trimmo {
@@ -16,31 +16,6 @@ unsigned char WindowCode(unsigned char code) {
     default:
       return code;
   }
-}
-
-// The hexadecimal digit of a type letter, or -1 for a letter without one.
-static int TypeDigit(unsigned char letter) {
-  switch (letter) {
-    case 'B': return 0x1;
-    case 'I': return 0x2;
-    case 'L': case 'P': return 0x4;
-    case 'l': return 0x6;
-    case 'C': return 0x8;
-    case 0xFA: return 0xA;
-    case 'S': return 0xB;
-    case 'D': return 0xD;
-    case '$': return 0xE;
-    default: return -1;
-  }
-}
-
-uint32_t TypeNumber(std::string_view type_string) {
-  uint32_t t = 0;
-  for (char c : type_string) {
-    int digit = TypeDigit(static_cast<unsigned char>(c));
-    if (digit >= 0) t = t * 16 + static_cast<uint32_t>(digit);
-  }
-  return t;
 }
 
 }  // namespace trimmo

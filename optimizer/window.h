@@ -39,7 +39,36 @@ struct Window {
 // The window code of an instruction code: categories folded.
 unsigned char WindowCode(unsigned char code);
 
-// The type number of a type string ("P" counts as "L").
-uint32_t TypeNumber(std::string_view type_string);
+// The hexadecimal digit of a type letter, or -1 for a letter without one.
+constexpr int TypeDigit(unsigned char letter) {
+  switch (letter) {
+    case 'B': return 0x1;
+    case 'I': return 0x2;
+    case 'L': case 'P': return 0x4;
+    case 'l': return 0x6;
+    case 'C': return 0x8;
+    case 0xFA: return 0xA;
+    case 'S': return 0xB;
+    case 'D': return 0xD;
+    case '$': return 0xE;
+    default: return -1;
+  }
+}
+
+// The type number of a type string ("P" counts as "L"; letters without a
+// digit are skipped). Constexpr, so that rules can name their types as
+// letters ("LLLC") and still compare with a constant.
+constexpr uint32_t TypeNumber(std::string_view type_string) {
+  uint32_t t = 0;
+  for (char c : type_string) {
+    int digit = TypeDigit(static_cast<unsigned char>(c));
+    if (digit >= 0) t = t * 16 + static_cast<uint32_t>(digit);
+  }
+  return t;
+}
+static_assert(TypeNumber("ILLI") == 0x2442 && TypeNumber("LLLC") == 0x4448);
+static_assert(TypeNumber("llll") == 0x6666 && TypeNumber("llllC") == 0x66668);
+static_assert(TypeNumber("BLLLL") == 0x14444 && TypeNumber("IPB") == 0x241);
+static_assert(TypeNumber("LLLL\xFA") == 0x4444A);
 
 }  // namespace trimmo

@@ -15,30 +15,6 @@ using velt::Concat;
 
 namespace {
 
-// The type number of a type written as letters ("P" counts as "L"; letters
-// without a digit add nothing), so that cases can name their types plainly.
-constexpr uint32_t Types(std::string_view letters) {
-  uint32_t t = 0;
-  for (char ch : letters) {
-    uint32_t digit = 0;
-    switch (static_cast<unsigned char>(ch)) {
-      case 'B': digit = 0x1; break;
-      case 'I': digit = 0x2; break;
-      case 'L': case 'P': digit = 0x4; break;
-      case 'l': digit = 0x6; break;
-      case 'C': digit = 0x8; break;
-      case 0xFA: digit = 0xA; break;
-      case 'S': digit = 0xB; break;
-      case 'D': digit = 0xD; break;
-      case '$': digit = 0xE; break;
-      default: continue;
-    }
-    t = t * 16 + digit;
-  }
-  return t;
-}
-static_assert(Types("ILLI") == 0x2442 && Types("llll") == 0x6666 && Types("BLLLL") == 0x14444);
-
 bool TypeIs(const Rule& r, std::initializer_list<uint32_t> allowed) {
   for (uint32_t t : allowed) {
     if (r.w.T == t) return true;
@@ -387,7 +363,7 @@ bool Peep4LIT(Rule& r) {
   // through it: move the literal into the cell at pointer + constant; the
   // pointer load stays.
   if (CodesAre(r, {0x9D, 0x81, 0xC5})) {
-    if (!TypeIs(r, {Types("ILLI"), Types("LLLI"), Types("LLLL")})) return false;
+    if (!TypeIs(r, {TypeNumber("ILLI"), TypeNumber("LLLI"), TypeNumber("LLLL")})) return false;
     if (!SameRegisterFamily(L1.reg, L4.reg) || !SameRegisterFamily(L2.reg, L3.reg))
       return false;
     if (!IsNumber(L3.operand) || !Holds(L4.operand, L2.reg)) return false;
@@ -403,7 +379,7 @@ bool Peep4LIT(Rule& r) {
   // LIT, sign extension, load of a pointer, store of the extended register
   // through it: move the literal into the cell; the pointer load stays.
   if (CodesAre(r, {0xA1, 0x9D, 0xC5})) {
-    if (!TypeIs(r, {Types("BLLL"), Types("ILLL")})) return false;
+    if (!TypeIs(r, {TypeNumber("BLLL"), TypeNumber("ILLL")})) return false;
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L2.operand) ||
         !SameRegisterFamily(L2.reg, L4.reg) || !Holds(L4.operand, L3.reg))
       return false;
@@ -420,7 +396,7 @@ bool Peep4LIT(Rule& r) {
   // LIT, load of a cell, logical operation with the literal, store back to
   // the same cell: the operation on memory with the literal.
   if (CodesAre(r, {0x9D, 0xE2, 0xC4})) {
-    if (!TypeIs(r, {Types("IIII"), Types("LLLI"), Types("LLLL")})) return false;
+    if (!TypeIs(r, {TypeNumber("IIII"), TypeNumber("LLLI"), TypeNumber("LLLL")})) return false;
     if (L2.operand != L4.operand || L1.reg != L3.operand) return false;
     if (!SameRegisterFamily3(L2.reg, L3.reg, L4.reg)) return false;
     // A narrower store would become a wider operation on memory.
@@ -435,7 +411,7 @@ bool Peep4LIT(Rule& r) {
   // LIT, call, move of the result, compare (0x87) or test (0xC7) of the two
   // registers: the call, then the result against the literal.
   if (CodesAre(r, {0x84, 0xA0, 0x87}) || CodesAre(r, {0x84, 0xA0, 0xC7})) {
-    if (!TypeIs(r, {Types("IIII"), Types("LLLL")})) return false;
+    if (!TypeIs(r, {TypeNumber("IIII"), TypeNumber("LLLL")})) return false;
     // The call overwrites the accumulator.
     if (IsAFamily(L1.reg)) return false;
     if (L1.reg == L4.reg && L3.reg == L4.operand) {
@@ -458,7 +434,7 @@ bool Peep4LIT(Rule& r) {
   // Two literals for a 64-bit value, combined into two registers by
   // ADD/0x80 or two logical operations: both operations take immediates.
   if (CodesAre(r, {0x9F, 0x81, 0x80}) || CodesAre(r, {0x9F, 0xE2, 0xE2})) {
-    if (r.w.T != Types("llll")) return false;
+    if (r.w.T != TypeNumber("llll")) return false;
     if (L1.reg != L3.operand || L2.reg != L4.operand) return false;
     NewLine low = r.Copy(3).operand(L1.operand).note(r.Join({1, 3}));
     NewLine high = r.Copy(4).operand(L2.operand).note(r.Join({2, 4}));
@@ -470,7 +446,7 @@ bool Peep4LIT(Rule& r) {
 
   // Two literals for a 64-bit value, stored: two moves of immediates.
   if (CodesAre(r, {0x9F, 0xC4, 0xC4})) {
-    if (r.w.T != Types("llll")) return false;
+    if (r.w.T != TypeNumber("llll")) return false;
     if (L1.reg != L3.reg || L2.reg != L4.reg) return false;
     NewLine low = r.Copy(3)
                       .mnemonic("MOV")
@@ -492,7 +468,7 @@ bool Peep4LIT(Rule& r) {
 
   // LIT, sign extension, store, integer load onto the floating-point stack.
   if (CodesAre(r, {0xA1, 0xC4, 0xD2})) {
-    if (!TypeIs(r, {Types("BLLL"), Types("ILLL")})) return false;
+    if (!TypeIs(r, {TypeNumber("BLLL"), TypeNumber("ILLL")})) return false;
     if (L1.reg != L2.operand || L2.reg != L3.reg) return false;
     // The literal 0 or 1 reloaded from the cell just written: fldz or fld1.
     const bool reloads_cell = L3.operand == L4.operand;
@@ -521,7 +497,7 @@ bool Peep4LIT(Rule& r) {
   // Two literals for a 64-bit value, pushed high half first: push the
   // immediates.
   if (CodesAre(r, {0x9F, 0xA9, 0xA9})) {
-    if (r.w.T != Types("llll")) return false;
+    if (r.w.T != TypeNumber("llll")) return false;
     if (L1.reg != L4.reg || L2.reg != L3.reg) return false;
     NewLine high = r.Copy(3).reg(kStackTop).operand(L2.operand).note(r.Join({2, 3}));
     NewLine low = r.Copy(4).reg(kStackTop).operand(L1.operand).note(r.Join({1, 4}));
@@ -548,7 +524,7 @@ bool Peep5LIT(Rule& r) {
   // of the extended register through it: move the literal into the cell at
   // pointer + constant; the pointer load stays.
   if (CodesAre(r, {0xA1, 0x9D, 0x81, 0xC5})) {
-    if (!TypeIs(r, {Types("BILLI"), Types("BLLLL")})) return false;
+    if (!TypeIs(r, {TypeNumber("BILLI"), TypeNumber("BLLLL")})) return false;
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L1.reg, L5.reg) ||
         !SameRegisterFamily(L3.reg, L4.reg))
       return false;
@@ -566,7 +542,7 @@ bool Peep5LIT(Rule& r) {
   // complement, store back to the same cell: the operation on memory with
   // the complemented literal.
   if (CodesAre(r, {0xA5, 0x9D, 0xE2, 0xC4})) {
-    if (r.w.T != Types("LLLLL")) return false;
+    if (r.w.T != TypeNumber("LLLLL")) return false;
     if (L3.operand != L5.operand || L1.reg != L2.reg || L1.reg != L4.operand ||
         L3.reg != L4.reg || L3.reg != L5.reg)
       return false;

@@ -11,31 +11,6 @@
 
 namespace trimmo::lodmsx {
 
-// The type number of a type written as letters, computed at compile time
-// ("P" counts as "L"; letters without a digit add nothing).
-constexpr uint32_t Types(std::string_view letters) {
-  uint32_t t = 0;
-  for (char ch : letters) {
-    uint32_t digit = 0;
-    switch (static_cast<unsigned char>(ch)) {
-      case 'B': digit = 0x1; break;
-      case 'I': digit = 0x2; break;
-      case 'L': case 'P': digit = 0x4; break;
-      case 'l': digit = 0x6; break;
-      case 'C': digit = 0x8; break;
-      case 0xFA: digit = 0xA; break;
-      case 'S': digit = 0xB; break;
-      case 'D': digit = 0xD; break;
-      case '$': digit = 0xE; break;
-      default: continue;
-    }
-    t = t * 16 + digit;
-  }
-  return t;
-}
-static_assert(Types("LLLC") == 0x4448 && Types("llllC") == 0x66668);
-static_assert(Types("LLLL\xFA") == 0x4444A && Types("IPB") == 0x241);
-
 // True when the window's type number is one of `allowed`.
 inline bool TypeIs(const Rule& r, std::initializer_list<uint32_t> allowed) {
   for (uint32_t t : allowed) {

@@ -14,7 +14,7 @@ bool AddMovedToAccumulator(Rule& r) {
   const WindowLine& L1 = r.L(1);
   const WindowLine& L2 = r.L(2);
   const WindowLine& L3 = r.L(3);
-  if (r.w.T != Types("LLLC") || L3.reg != "eax") return false;
+  if (r.w.T != TypeNumber("LLLC") || L3.reg != "eax") return false;
   if (L1.reg != L2.reg || L2.reg != L3.operand) return false;
   // eax is written by the first line before line 2 reads its operand.
   if (NamesAFamily(L2.operand)) return false;
@@ -38,7 +38,7 @@ bool SumMovedToAccumulator(Rule& r, std::initializer_list<int> note_lines) {
   const WindowLine& L2 = r.L(2);
   const WindowLine& L3 = r.L(3);
   const WindowLine& L4 = r.L(4);
-  if (r.w.T != Types("LLLLC") || L4.reg != "eax") return false;
+  if (r.w.T != TypeNumber("LLLLC") || L4.reg != "eax") return false;
   if (L1.reg != L3.reg || L1.reg != L4.operand || L2.reg != L3.operand) return false;
   // eax is written by the first line before line 2 reads its operand.
   if (NamesAFamily(L2.operand)) return false;
@@ -65,7 +65,7 @@ bool Peep4LOD(Rule& r) {
   // Load, literal, add or subtract, store back: one operation on the cell
   // (INC or DEC for a step of one).
   if (CodesAre(r, {0x9F, 0x81, 0xC4}) || CodesAre(r, {0x9F, 0xC6, 0xC4})) {
-    if (!TypeIs(r, {Types("BBBB"), Types("IIII"), Types("LLLL")})) return false;
+    if (!TypeIs(r, {TypeNumber("BBBB"), TypeNumber("IIII"), TypeNumber("LLLL")})) return false;
     if (!IsNumber(L2.operand) || L1.reg != L3.reg || L1.reg != L4.reg) return false;
     if (L2.reg != L3.operand || L1.operand != L4.operand) return false;
     const bool add = L3.mnemonic == "ADD";
@@ -88,7 +88,7 @@ bool Peep4LOD(Rule& r) {
   // Pointer plus constant, sign extension through it, into line 4: line 4
   // extends from the addressed cell.
   if (CodesAre(r, {0x81, 0x9E, 0xA1})) {
-    if (r.w.T != Types("LLIL") || L1.reg != L2.reg || !AllDigits(L2.operand)) return false;
+    if (r.w.T != TypeNumber("LLIL") || L1.reg != L2.reg || !AllDigits(L2.operand)) return false;
     if (!Holds(L3.operand, L1.reg) || L4.operand != L3.reg) return false;
     NewLine a =
         r.Copy(4)
@@ -102,7 +102,7 @@ bool Peep4LOD(Rule& r) {
   // Both halves of a 64-bit cell loaded and pushed: push them from memory,
   // the high half first.
   if (CodesAre(r, {0x9D, 0xA9, 0xA9})) {
-    if (r.w.T != Types("llll") || L1.reg != L4.reg || L2.reg != L3.reg) return false;
+    if (r.w.T != TypeNumber("llll") || L1.reg != L4.reg || L2.reg != L3.reg) return false;
     if (!IsJoined(L2.operand, L1.operand, "+4")) return false;
     NewLine a = r.Copy(2).mnemonic("PSH").code(0xA9).reg(" ").note(r.Join({1, 2, 3, 4}));
     NewLine b = r.Copy(1).mnemonic("PSH").code(0xA9).reg(" ").note(" ");
@@ -115,7 +115,7 @@ bool Peep4LOD(Rule& r) {
   // Load, sign extension, move into eax before a 0x86 line: extend straight
   // from memory into eax.
   if (CodesAre(r, {0xA1, 0xA0, 0x86})) {
-    if (!TypeIs(r, {Types("BLLC"), Types("ILLC")})) return false;
+    if (!TypeIs(r, {TypeNumber("BLLC"), TypeNumber("ILLC")})) return false;
     if (L1.reg != L2.operand || L2.reg != L3.operand || L3.reg != "eax") return false;
     NewLine a = r.Copy(2)
                     .reg(L3.reg)
@@ -129,7 +129,7 @@ bool Peep4LOD(Rule& r) {
   // Both halves of a 64-bit cell loaded, then combined into another pair:
   // the two operations read memory.
   if (CodesAre(r, {0x9D, 0x81, 0x80}) || CodesAre(r, {0x9D, 0xE2, 0xE2})) {
-    if (r.w.T != Types("llll") || L1.reg != L3.operand || L2.reg != L4.operand) return false;
+    if (r.w.T != TypeNumber("llll") || L1.reg != L3.operand || L2.reg != L4.operand) return false;
     if (!IsJoined(L2.operand, L1.operand, "+4")) return false;
     NewLine a = r.Copy(3).operand(L1.operand).note(r.Join({1, 3}));
     NewLine b = r.Copy(4).operand(L2.operand).note(r.Join({2, 4}));
@@ -141,8 +141,8 @@ bool Peep4LOD(Rule& r) {
 
   // Two loads, subtract, store.
   if (CodesAre(r, {0x9D, 0xC6, 0xC4})) {
-    if (!TypeIs(r, {Types("BBBB"), Types("IIII"), Types("IIIB"), Types("LLLL"),
-                    Types("LLLI"), Types("LLLB")}))
+    if (!TypeIs(r, {TypeNumber("BBBB"), TypeNumber("IIII"), TypeNumber("IIIB"), TypeNumber("LLLL"),
+                    TypeNumber("LLLI"), TypeNumber("LLLB")}))
       return false;
     if (L2.reg != L3.operand || !SameRegisterFamily3(L1.reg, L3.reg, L4.reg)) return false;
     // Stored back to the loaded cell: subtract the second register on memory.
@@ -168,8 +168,8 @@ bool Peep4LOD(Rule& r) {
 
   // Two loads, logical operation or add, store.
   if (CodesAre(r, {0x9D, 0xE2, 0xC4}) || CodesAre(r, {0x9D, 0x81, 0xC4})) {
-    if (!TypeIs(r, {Types("BBBB"), Types("IIIB"), Types("IIII"), Types("LLLB"),
-                    Types("LLLI"), Types("LLLL")}))
+    if (!TypeIs(r, {TypeNumber("BBBB"), TypeNumber("IIIB"), TypeNumber("IIII"), TypeNumber("LLLB"),
+                    TypeNumber("LLLI"), TypeNumber("LLLL")}))
       return false;
     // Stored back to the first cell: the operation on memory.
     if (L1.operand == L4.operand) {
@@ -217,7 +217,7 @@ bool Peep5LOD(Rule& r) {
   // Pointer plus constant, sign extension through it, compare or test with a
   // number: compare the addressed cell directly.
   if (CodesAre(r, {0x81, 0x9E, 0xA1, 0x87}) || CodesAre(r, {0x81, 0x9E, 0xA1, 0xC7})) {
-    if (r.w.T != Types("LLILL") || L1.reg != L2.reg || !IsNumber(L2.operand)) return false;
+    if (r.w.T != TypeNumber("LLILL") || L1.reg != L2.reg || !IsNumber(L2.operand)) return false;
     if (!Holds(L3.operand, L1.reg) || L3.reg != L4.operand || L4.reg != L5.reg) return false;
     // The compare is narrowed to the 16-bit cell: the number must fit it.
     if (!IsNumber(L5.operand) || !SignedI(NumberValue(L5.operand))) return false;
@@ -235,7 +235,7 @@ bool Peep5LOD(Rule& r) {
   // Two loads, logical operation, self-test, zero-test jump: the operation
   // reads memory and sets the flags itself.
   if (CodesAre(r, {0x9D, 0xE2, 0xE2, 0xE4})) {
-    if (r.w.T != Types("LLLL\xFA") || L4.reg != L4.operand) return false;
+    if (r.w.T != TypeNumber("LLLL\xFA") || L4.reg != L4.operand) return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
     // The self-test must test the result, and an XOR would clear it.
     if (L4.reg != L3.reg || L4.code == 0xC9) return false;
@@ -247,7 +247,7 @@ bool Peep5LOD(Rule& r) {
 
   // Complement, load, logical operation, store.
   if (CodesAre(r, {0xA5, 0x9D, 0xE2, 0xC4})) {
-    if (!TypeIs(r, {Types("IIIII"), Types("LLLLL")})) return false;
+    if (!TypeIs(r, {TypeNumber("IIIII"), TypeNumber("LLLLL")})) return false;
     // The loaded value combined into the complemented register: read memory.
     if (L1.reg == L2.reg && L1.reg == L4.reg && L1.reg == L5.reg && L3.reg == L4.operand) {
       NewLine a = r.Copy(4).operand(L3.operand).note(r.Join({3, 4}));
@@ -274,7 +274,7 @@ bool Peep5LOD(Rule& r) {
   // A 64-bit value copied to a temporary and loaded onto the floating-point
   // stack from there: load it from its source.
   if (CodesAre(r, {0x9D, 0xC4, 0xC4, 0xD2})) {
-    if (r.w.T != Types("llllC") || L1.reg != L3.reg || L2.reg != L4.reg) return false;
+    if (r.w.T != TypeNumber("llllC") || L1.reg != L3.reg || L2.reg != L4.reg) return false;
     if (!IsJoined(L2.operand, L1.operand, "+4") || !IsJoined(L4.operand, L3.operand, "+4"))
       return false;
     if (!IsJoined(L3.operand, "L: ", L5.operand)) return false;

@@ -63,8 +63,8 @@ bool Peep4MSX(Rule& r) {
 
   // Extension, load, add, store: the add reads the loaded cell from memory.
   if (CodesAre(r, {0x9D, 0x81, 0xC4})) {
-    if (!TypeIs(r, {Types("IIIB"), Types("IIII"), Types("LLLB"), Types("LLLI"),
-                    Types("LLLL")}))
+    if (!TypeIs(r, {TypeNumber("IIIB"), TypeNumber("IIII"), TypeNumber("LLLB"), TypeNumber("LLLI"),
+                    TypeNumber("LLLL")}))
       return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
     NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
@@ -76,7 +76,7 @@ bool Peep4MSX(Rule& r) {
   // Extension, load, logical operation, self-test of the result: the
   // operation reads memory and sets the flags itself.
   if (CodesAre(r, {0x9D, 0xE2, 0xE2})) {
-    if (r.w.T != Types("LLLL")) return false;
+    if (r.w.T != TypeNumber("LLLL")) return false;
     const bool into_loaded = L1.reg == L3.operand && L2.reg == L3.reg && L2.reg == L4.reg &&
                              L2.reg == L4.operand;
     const bool into_extended = L1.reg == L3.reg && L1.reg == L4.reg && L1.reg == L4.operand &&
@@ -94,9 +94,9 @@ bool Peep4MSX(Rule& r) {
   // the stored register).
   if (CodesAre(r, {0x9D, 0xE2, 0xC4})) {
     std::string_view prefix;
-    if (TypeIs(r, {Types("IIII"), Types("LLLL")}))
+    if (TypeIs(r, {TypeNumber("IIII"), TypeNumber("LLLL")}))
       prefix = "";
-    else if (r.w.T == Types("LLLI"))
+    else if (r.w.T == TypeNumber("LLLI"))
       prefix = "e";
     else
       return false;
@@ -137,7 +137,7 @@ bool Peep5MSX(Rule& r) {
   // Extension, load, add or logical operation, move of the result into eax
   // before a 0x86 line: compute in eax from memory.
   if (CodesAre(r, {0x9D, 0x81, 0xA0, 0x86}) || CodesAre(r, {0x9D, 0xE2, 0xA0, 0x86})) {
-    if (r.w.T != Types("LLLLC") || L4.reg != "eax") return false;
+    if (r.w.T != TypeNumber("LLLLC") || L4.reg != "eax") return false;
     const bool into_extended = L1.reg == L3.reg && L1.reg == L4.operand && L2.reg == L3.operand;
     const bool into_loaded = L1.reg == L3.operand && L2.reg == L3.reg && L2.reg == L4.operand;
     if (!into_extended && !into_loaded) return false;
