@@ -1,6 +1,7 @@
 // The small vocabulary rules are written in: copy a window line with some
 // fields replaced, delete window lines, insert after a store index, join
-// notes. A rule reads as: conditions on the window, then the edit.
+// notes. A rule reads as: conditions on the window (rule_match.h), then the
+// edit.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rule_kit.h"
+#include "rule_match.h"
 
 namespace trimmo {
 

@@ -3,12 +3,10 @@
 
 namespace trimmo {
 
-// Type numbers of a one-line window whose type is B, I or L/P.
-static bool IsIntegerWidth(uint32_t t) { return t == 0x1 || t == 0x2 || t == 0x4; }
-
 bool Peep1ADD(Rule& r) {
   const WindowLine& l1 = r.L(1);
-  if (!IsIntegerWidth(r.w.T) || !IsNumber(l1.operand)) return false;
+  // Only a register of type B, I or L/P.
+  if (!TypeIs(r, {0x1, 0x2, 0x4}) || !IsNumber(l1.operand)) return false;
 
   NewLine x = r.Copy(1);
   if (l1.operand == "1") {

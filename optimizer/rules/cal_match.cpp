@@ -36,28 +36,6 @@ bool CodesMatch(std::string_view codes, std::initializer_list<Choice> positions)
   return true;
 }
 
-bool IsWideOf(std::string_view wide, std::string_view narrow) {
-  return wide.size() == narrow.size() + 1 && wide[0] == 'e' && wide.substr(1) == narrow;
-}
-
-bool AllDigits(std::string_view s) {
-  if (s.empty()) return false;
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
-bool Holds(std::string_view operand, std::string_view reg) {
-  for (std::size_t at = operand.find('['); at != std::string_view::npos;
-       at = operand.find('[', at + 1)) {
-    std::string_view rest = operand.substr(at + 1);
-    if (rest.size() > reg.size() && rest.substr(0, reg.size()) == reg && rest[reg.size()] == ']')
-      return true;
-  }
-  return false;
-}
-
 bool IsStringRoutine(std::string_view operand) {
   std::string_view head = operand.substr(0, 3);
   return head == "jf$" || head == "js$" || head == "j$S";

@@ -6,14 +6,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "rule_kit.h"
+#include "rule_match.h"
 
 namespace trimmo::cal {
-
-// The window code of line k (categories folded), 1 <= k <= window size.
-inline unsigned char Code(const Rule& r, int k) {
-  return static_cast<unsigned char>(r.w.code_string[k - 1]);
-}
 
 // True when the window's type number equals that of one of the letter texts
 // ("P" counts as "L", as in the type number itself).
@@ -43,15 +38,6 @@ using Choice = std::initializer_list<unsigned char>;
 // True when `codes` has exactly one code per position and each code is one
 // of its position's choices.
 bool CodesMatch(std::string_view codes, std::initializer_list<Choice> positions);
-
-// True when `wide` is "e" followed by `narrow` ("eax" and "ax").
-bool IsWideOf(std::string_view wide, std::string_view narrow);
-
-// True when `s` is one or more decimal digits and nothing else.
-bool AllDigits(std::string_view s);
-
-// True when `operand` contains "[" + reg + "]".
-bool Holds(std::string_view operand, std::string_view reg);
 
 // True when the operand names a string routine: it begins with "jf$", "js$"
 // or "j$S".

@@ -23,10 +23,6 @@ const IntegerForm* FindIntegerForm(unsigned char stack_code) {
   return nullptr;
 }
 
-bool IsStackTop(const WindowLine& l) {
-  return l.type == kStackTop && l.reg == kStackTop && l.operand == kStackTop;
-}
-
 }  // namespace
 
 // fild mem; fop st  ->  fiop mem

@@ -16,10 +16,6 @@ bool IsStackOperation(unsigned char code) {
   }
 }
 
-bool IsStackTop(const WindowLine& l) {
-  return l.type == kStackTop && l.reg == kStackTop && l.operand == kStackTop;
-}
-
 }  // namespace
 
 // fld x; fop st  ->  fop x

@@ -4,7 +4,6 @@
 // operation become one literal.
 #include <charconv>
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
 
 #include "rules.h"
@@ -14,43 +13,6 @@ namespace trimmo {
 using velt::Concat;
 
 namespace {
-
-bool TypeIs(const Rule& r, std::initializer_list<uint32_t> allowed) {
-  for (uint32_t t : allowed) {
-    if (r.w.T == t) return true;
-  }
-  return false;
-}
-
-// True when the window codes of lines 2 .. n are exactly `codes`.
-bool CodesAre(const Rule& r, std::initializer_list<unsigned char> codes) {
-  if (r.w.PL2$.size() != codes.size()) return false;
-  std::size_t i = 0;
-  for (unsigned char c : codes) {
-    if (static_cast<unsigned char>(r.w.PL2$[i++]) != c) return false;
-  }
-  return true;
-}
-
-// True when `operand` contains "[" + reg + "]".
-bool Holds(std::string_view operand, std::string_view reg) {
-  for (std::size_t at = operand.find('['); at != std::string_view::npos;
-       at = operand.find('[', at + 1)) {
-    std::string_view rest = operand.substr(at + 1);
-    if (rest.size() > reg.size() && rest.substr(0, reg.size()) == reg &&
-        rest[reg.size()] == ']')
-      return true;
-  }
-  return false;
-}
-
-// A literal moved through a sign extension from a register of type B or I
-// keeps its value only when it lies in the signed range of that width.
-bool SurvivesSignExtension(std::string_view type, int32_t value) {
-  if (type == "B") return SignedB(value);
-  if (type == "I") return SignedI(value);
-  return true;
-}
 
 // A literal stored into a cell of type B or I must fit the cell.
 bool FitsCell(std::string_view type, int32_t value) {
@@ -100,11 +62,6 @@ class Decimal {
   char digits_[12];
   char* end_;
 };
-
-// L1.reg is the 32-bit register whose low word is `reg` ("eax" and "ax").
-bool IsWideOf(std::string_view wide, std::string_view reg) {
-  return wide.size() == reg.size() + 1 && wide[0] == 'e' && wide.substr(1) == reg;
-}
 
 }  // namespace
 
@@ -186,7 +143,7 @@ bool Peep2LIT(Rule& r) {
       // Sign extension of the literal's register: load the literal straight
       // into the extension's destination.
       if (!TypeIs(r, {0x12, 0x14, 0x24, 0x22, 0x42}) || L1.reg != L2.operand) return false;
-      if (!SurvivesSignExtension(L1.type, literal)) return false;
+      if (!SignedFitsType(L1.type, literal)) return false;
       r.Replace({1, 2}, r.Copy(1).type(L2.type).reg(L2.reg).note(r.Join({1, 2})));
       return true;
 
@@ -194,14 +151,6 @@ bool Peep2LIT(Rule& r) {
       return false;
   }
 }
-
-namespace {
-
-bool Pair(const Rule& r, unsigned char k2, unsigned char k3) {
-  return r.w.K2 == k2 && r.w.K3 == k3;
-}
-
-}  // namespace
 
 bool Peep3LIT(Rule& r) {
   const WindowLine& L1 = r.L(1);
@@ -217,7 +166,7 @@ bool Peep3LIT(Rule& r) {
     if (!TypeIs(r, {0x144, 0x244, 0x224})) return false;
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L3.reg))
       return false;
-    if (!SurvivesSignExtension(L1.type, literal)) return false;
+    if (!SignedFitsType(L1.type, literal)) return false;
     r.Replace({1, 2, 3}, r.Copy(3).reg(" ").operand(L1.operand).note(r.Join({1, 2, 3})));
     return true;
   }
@@ -228,7 +177,7 @@ bool Peep3LIT(Rule& r) {
     if (!TypeIs(r, {0x122, 0x144, 0x244})) return false;
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L3.reg))
       return false;
-    if (!SurvivesSignExtension(L1.type, literal)) return false;
+    if (!SignedFitsType(L1.type, literal)) return false;
     r.Replace({1, 2, 3}, r.Copy(3)
                              .mnemonic("MOV")
                              .code(0xA0)
@@ -383,7 +332,7 @@ bool Peep4LIT(Rule& r) {
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L2.operand) ||
         !SameRegisterFamily(L2.reg, L4.reg) || !Holds(L4.operand, L3.reg))
       return false;
-    if (!SurvivesSignExtension(L1.type, literal)) return false;
+    if (!SignedFitsType(L1.type, literal)) return false;
     r.Replace({1, 2, 4}, r.Copy(4)
                              .mnemonic("MOV")
                              .code(0xA0)
@@ -484,7 +433,7 @@ bool Peep4LIT(Rule& r) {
       return true;
     }
     // Otherwise the literal moves into the cell; the load stays.
-    if (!SurvivesSignExtension(L1.type, literal)) return false;
+    if (!SignedFitsType(L1.type, literal)) return false;
     r.Replace({1, 2, 3}, r.Copy(3)
                              .mnemonic("MOV")
                              .code(0xA0)
@@ -529,7 +478,7 @@ bool Peep5LIT(Rule& r) {
         !SameRegisterFamily(L3.reg, L4.reg))
       return false;
     if (!IsNumber(L4.operand) || !Holds(L5.operand, L3.reg)) return false;
-    if (!SurvivesSignExtension(L1.type, literal)) return false;
+    if (!SignedFitsType(L1.type, literal)) return false;
     Temp cell = FO$(Concat(L5.type, ": ", MemOperand(Concat(L5.operand, "+", L4.operand))));
     r.Replace({1, 2, 4, 5}, r.Copy(5)
                                 .reg(" ")

@@ -72,14 +72,6 @@ bool Peep2LOD(Rule& r) {
   }
 }
 
-namespace {
-
-bool Pair(const Rule& r, unsigned char k2, unsigned char k3) {
-  return r.w.K2 == k2 && r.w.K3 == k3;
-}
-
-}  // namespace
-
 bool Peep3LOD(Rule& r) {
   if (r.w.PL2$.size() != 2) Halt("LEN(PL2$) <> 2 Peep3LOD");
   const WindowLine& L1 = r.L(1);

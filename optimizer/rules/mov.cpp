@@ -7,22 +7,6 @@
 
 namespace trimmo {
 
-namespace {
-
-// True when `operand` contains "[" + reg + "]".
-bool Holds(std::string_view operand, std::string_view reg) {
-  for (std::size_t at = operand.find('['); at != std::string_view::npos;
-       at = operand.find('[', at + 1)) {
-    std::string_view rest = operand.substr(at + 1);
-    if (rest.size() > reg.size() && rest.substr(0, reg.size()) == reg &&
-        rest[reg.size()] == ']')
-      return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 bool Peep2MOV(Rule& r) {
   const WindowLine& L1 = r.L(1);
   const WindowLine& L2 = r.L(2);

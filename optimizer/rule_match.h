@@ -1,0 +1,83 @@
+// Conditions that rules of every family test on a window: its type number,
+// its codes, and a few facts about operand texts. They only read the window
+// and never allocate, so a rule can test all its conditions before it builds
+// any new text.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "rule_kit.h"
+
+namespace trimmo {
+
+// True when the window's type number is one of `allowed`.
+inline bool TypeIs(const Rule& r, std::initializer_list<uint32_t> allowed) {
+  for (uint32_t t : allowed) {
+    if (r.w.T == t) return true;
+  }
+  return false;
+}
+
+// The window code of line k (categories folded), 1 <= k <= window size.
+inline unsigned char Code(const Rule& r, int k) {
+  return static_cast<unsigned char>(r.w.code_string[k - 1]);
+}
+
+// True when the window codes of lines 2 and 3 are `k2` and `k3`.
+inline bool Pair(const Rule& r, unsigned char k2, unsigned char k3) {
+  return r.w.K2 == k2 && r.w.K3 == k3;
+}
+
+// True when the window codes of lines 2 .. n are exactly `codes`.
+inline bool CodesAre(const Rule& r, std::initializer_list<unsigned char> codes) {
+  if (r.w.PL2$.size() != codes.size()) return false;
+  std::size_t i = 0;
+  for (unsigned char c : codes) {
+    if (static_cast<unsigned char>(r.w.PL2$[i++]) != c) return false;
+  }
+  return true;
+}
+
+// True when `operand` contains "[" + reg + "]".
+inline bool Holds(std::string_view operand, std::string_view reg) {
+  for (std::size_t at = operand.find('['); at != std::string_view::npos;
+       at = operand.find('[', at + 1)) {
+    std::string_view rest = operand.substr(at + 1);
+    if (rest.size() > reg.size() && rest.substr(0, reg.size()) == reg && rest[reg.size()] == ']')
+      return true;
+  }
+  return false;
+}
+
+// True when `wide` is "e" followed by `narrow` ("eax" and "ax").
+inline bool IsWideOf(std::string_view wide, std::string_view narrow) {
+  return wide.size() == narrow.size() + 1 && wide[0] == 'e' && wide.substr(1) == narrow;
+}
+
+// True when `s` is one or more decimal digits and nothing else.
+inline bool AllDigits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// For a line's type letter B or I: whether `value` lies in the signed range
+// of that width (so it survives a sign extension from it, or a compare
+// narrowed to it); every other type takes any value.
+inline bool SignedFitsType(std::string_view type, int32_t value) {
+  if (type == "B") return SignedB(value);
+  if (type == "I") return SignedI(value);
+  return true;
+}
+
+// True when the line is a stack-form floating-point line: type, register
+// and operand all the stack top.
+inline bool IsStackTop(const WindowLine& l) {
+  return l.type == kStackTop && l.reg == kStackTop && l.operand == kStackTop;
+}
+
+}  // namespace trimmo
