@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "halt_expect.h"
+#include "hand_made_window.h"
 #include "rules.h"
 #include "rules/cal_match.h"
 #include "test_records.h"
@@ -77,28 +78,6 @@ TEST(CallMatchers, CodeSequences) {
   EXPECT_FALSE(CodesMatch(codes, {{0xA9}, {0x9C}, {0xA9}, {0x84}}));  // longer pattern
 }
 
-// A window over records 1..lines of `store` whose code string is `codes`,
-// which need not hold one code per line.
-Window WindowWithCodes(const LineStore& store, int lines, std::string_view codes) {
-  Window w;
-  w.n = lines;
-  for (int k = 1; k <= lines; ++k) {
-    const LineRecord& rec = store[k];
-    w.L[k] = {rec.code, Trimmed(rec.mnemonic, sizeof rec.mnemonic), Trimmed(&rec.type, 1),
-              Trimmed(rec.reg, sizeof rec.reg), Trimmed(rec.operand, sizeof rec.operand),
-              Trimmed(rec.note, sizeof rec.note)};
-  }
-  for (int k = 1; k < 16; ++k) w.N[k] = k;
-  w.code_string = codes;
-  w.PL2$ = codes.size() > 1 ? codes.substr(1) : std::string_view();
-  w.PL3$ = codes.size() > 2 ? codes.substr(2) : std::string_view();
-  w.K1 = codes.empty() ? 0 : static_cast<unsigned char>(codes[0]);
-  w.K2 = codes.size() > 1 ? static_cast<unsigned char>(codes[1]) : 0;
-  w.K3 = codes.size() > 2 ? static_cast<unsigned char>(codes[2]) : 0;
-  w.T = 0;
-  return w;
-}
-
 struct LengthCase {
   const char* message_regex;
   bool (*rule)(Rule&);
@@ -129,9 +108,8 @@ TEST_P(CallCodeStringCheck, HaltsWithTheRuleNameAfterTheMoveTest) {
   const LengthCase& c = GetParam();
   const int fitting = c.lines - 2;  // codes after the move
   for (int rest : {fitting - 1, fitting + 1}) {
-    const std::string codes = Codes('\xA0', rest);  // outlives the window's view
-    Window w = WindowWithCodes(store, c.lines, codes);
-    Rule r(w, store);
+    testing::HandMadeWindow w(store, c.lines, Codes('\xA0', rest), 0);
+    Rule r(w.window(), store);
     EXPECT_HALT(c.rule(r), c.message_regex) << rest << " codes after the move";
   }
 }
@@ -141,9 +119,8 @@ TEST_P(CallCodeStringCheck, NoMoveAfterTheCallMeansNoCheck) {
   // when the code string does not fit.
   const LengthCase& c = GetParam();
   for (int rest : {c.lines - 3, c.lines - 1}) {
-    const std::string codes = Codes('\xA9', rest);  // outlives the window's view
-    Window w = WindowWithCodes(store, c.lines, codes);
-    Rule r(w, store);
+    testing::HandMadeWindow w(store, c.lines, Codes('\xA9', rest), 0);
+    Rule r(w.window(), store);
     EXPECT_FALSE(c.rule(r)) << rest;
     EXPECT_TRUE(Untouched());
   }
@@ -151,9 +128,8 @@ TEST_P(CallCodeStringCheck, NoMoveAfterTheCallMeansNoCheck) {
 
 TEST_P(CallCodeStringCheck, FittingCodeStringPassesTheCheck) {
   const LengthCase& c = GetParam();
-  const std::string codes = Codes('\xA0', c.lines - 2);  // outlives the window's view
-  Window w = WindowWithCodes(store, c.lines, codes);
-  Rule r(w, store);
+  testing::HandMadeWindow w(store, c.lines, Codes('\xA0', c.lines - 2), 0);
+  Rule r(w.window(), store);
   EXPECT_FALSE(GetParam().rule(r));
   EXPECT_TRUE(Untouched());
 }

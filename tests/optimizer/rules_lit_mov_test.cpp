@@ -12,12 +12,15 @@
 #include <string_view>
 
 #include "halt_expect.h"
+#include "hand_made_window.h"
 #include "rules.h"
 #include "test_records.h"
 
 namespace trimmo {
 namespace {
 
+using testing::FittingCodes;
+using testing::HandMadeWindow;
 using testing::Record;
 
 // A store of `lines` moves whose first line has code `first` and operand
@@ -26,35 +29,6 @@ void FillStore(LineStore& store, int lines, unsigned char first, std::string_vie
   store.Clear();
   store.Append() = Record({.code = first, .mnemonic = "LIT", .operand = first_operand});
   for (int k = 2; k <= lines; ++k) store.Append() = Record({.operand = "ebx"});
-}
-
-// A window over the first `lines` records of `store` whose code string is
-// `codes`, which need not hold `lines` codes.
-Window HandMadeWindow(const LineStore& store, int lines, std::string_view codes) {
-  Window w;
-  w.n = lines;
-  for (int k = 1; k <= lines; ++k) {
-    const LineRecord& r = store[k];
-    w.L[k] = {r.code, Trimmed(r.mnemonic, sizeof r.mnemonic), Trimmed(&r.type, 1),
-              Trimmed(r.reg, sizeof r.reg), Trimmed(r.operand, sizeof r.operand),
-              Trimmed(r.note, sizeof r.note)};
-  }
-  for (int k = 1; k < 16; ++k) w.N[k] = k;
-  w.code_string = codes;
-  w.PL2$ = codes.size() > 1 ? codes.substr(1) : std::string_view();
-  w.PL3$ = codes.size() > 2 ? codes.substr(2) : std::string_view();
-  w.K1 = codes.size() > 0 ? static_cast<unsigned char>(codes[0]) : 0;
-  w.K2 = codes.size() > 1 ? static_cast<unsigned char>(codes[1]) : 0;
-  w.K3 = codes.size() > 2 ? static_cast<unsigned char>(codes[2]) : 0;
-  w.T = 0x4444;
-  return w;
-}
-
-// One code per line: the first line's, then plain moves.
-std::string FittingCodes(unsigned char first, int lines) {
-  std::string codes(1, static_cast<char>(first));
-  codes.append(static_cast<std::size_t>(lines - 1), '\xA0');
-  return codes;
 }
 
 struct LengthCase {
@@ -72,8 +46,8 @@ TEST_P(LitMovNotCodeString, HaltsWhenTheCodeStringDoesNotFitTheWindow) {
   FillStore(store, c.lines, c.first, "5");
   const std::string fitting = FittingCodes(c.first, c.lines);
   for (const std::string& codes : {fitting.substr(0, fitting.size() - 1), fitting + "\xA0"}) {
-    Window w = HandMadeWindow(store, c.lines, codes);
-    Rule r(w, store);
+    HandMadeWindow w(store, c.lines, codes, 0x4444);
+    Rule r(w.window(), store);
     EXPECT_HALT(c.rule(r), c.message_regex) << codes.size() << " codes";
   }
 }
@@ -82,9 +56,8 @@ TEST_P(LitMovNotCodeString, FittingCodeStringNeitherStopsNorFiresOnPlainMoves) {
   const LengthCase& c = GetParam();
   LineStore store;
   FillStore(store, c.lines, c.first, "5");
-  const std::string codes = FittingCodes(c.first, c.lines);  // outlives the window's view
-  Window w = HandMadeWindow(store, c.lines, codes);
-  Rule r(w, store);
+  HandMadeWindow w(store, c.lines, FittingCodes(c.first, c.lines), 0x4444);
+  Rule r(w.window(), store);
   EXPECT_FALSE(c.rule(r));
   EXPECT_EQ(store.count(), c.lines);
   for (int k = 1; k <= c.lines; ++k) EXPECT_EQ(store[k].marker, '+') << "line " << k;
@@ -117,8 +90,8 @@ TEST_P(LiteralOperand, NonNumberHaltsBeforeTheCodeStringIsLookedAt) {
     FillStore(store, c.lines, 0x9F, operand);
     const std::string codes = FittingCodes(0x9F, c.lines);
     const std::string window_codes = c.lines > 2 ? codes.substr(0, codes.size() - 1) : codes;
-    Window w = HandMadeWindow(store, c.lines, window_codes);
-    Rule r(w, store);
+    HandMadeWindow w(store, c.lines, window_codes, 0x4444);
+    Rule r(w.window(), store);
     EXPECT_HALT(c.rule(r), c.message_regex) << operand;
   }
 }

@@ -12,35 +12,16 @@
 #include <string_view>
 
 #include "halt_expect.h"
+#include "hand_made_window.h"
 #include "rules.h"
 #include "test_records.h"
 
 namespace trimmo {
 namespace {
 
+using testing::FittingCodes;
+using testing::HandMadeWindow;
 using testing::Record;
-
-// A window over the first `lines` records of `store` whose code string is
-// `codes`, which need not hold `lines` codes.
-Window WindowWithCodes(const LineStore& store, int lines, std::string_view codes) {
-  Window w;
-  w.n = lines;
-  for (int k = 1; k <= lines; ++k) {
-    const LineRecord& r = store[k];
-    w.L[k] = {r.code, Trimmed(r.mnemonic, sizeof r.mnemonic), Trimmed(&r.type, 1),
-              Trimmed(r.reg, sizeof r.reg), Trimmed(r.operand, sizeof r.operand),
-              Trimmed(r.note, sizeof r.note)};
-  }
-  for (int k = 1; k < 16; ++k) w.N[k] = k;
-  w.code_string = codes;
-  w.PL2$ = codes.size() > 1 ? codes.substr(1) : std::string_view();
-  w.PL3$ = codes.size() > 2 ? codes.substr(2) : std::string_view();
-  w.K1 = codes.size() > 0 ? static_cast<unsigned char>(codes[0]) : 0;
-  w.K2 = codes.size() > 1 ? static_cast<unsigned char>(codes[1]) : 0;
-  w.K3 = codes.size() > 2 ? static_cast<unsigned char>(codes[2]) : 0;
-  w.T = 0x4444;
-  return w;
-}
 
 struct LengthCase {
   const char* message_regex;
@@ -48,13 +29,6 @@ struct LengthCase {
   int lines;
   unsigned char first;  // window code of line 1
 };
-
-// One code per line: the first line's, then plain moves.
-std::string FittingCodes(const LengthCase& c) {
-  std::string codes(1, static_cast<char>(c.first));
-  codes.append(static_cast<std::size_t>(c.lines - 1), '\xA0');
-  return codes;
-}
 
 class CodeStringCheck : public ::testing::TestWithParam<LengthCase> {};
 
@@ -64,10 +38,10 @@ TEST_P(CodeStringCheck, HaltsWithTheRuleNameWhenTheCodeStringDoesNotFitTheWindow
   for (int k = 0; k < c.lines; ++k) store.Append() = Record({});
   // One code short and one code too many: both stop the run before any
   // other condition of the rule is looked at.
-  const std::string fitting = FittingCodes(c);
+  const std::string fitting = FittingCodes(c.first, c.lines);
   for (const std::string& codes : {fitting.substr(0, fitting.size() - 1), fitting + "\xA0"}) {
-    Window w = WindowWithCodes(store, c.lines, codes);
-    Rule r(w, store);
+    HandMadeWindow w(store, c.lines, codes, 0x4444);
+    Rule r(w.window(), store);
     EXPECT_HALT(c.rule(r), c.message_regex) << codes.size() << " codes";
   }
 }
@@ -78,9 +52,8 @@ TEST_P(CodeStringCheck, FittingCodeStringPassesTheCheck) {
   const LengthCase& c = GetParam();
   LineStore store;
   for (int k = 0; k < c.lines; ++k) store.Append() = Record({});
-  const std::string codes = FittingCodes(c);
-  Window w = WindowWithCodes(store, c.lines, codes);
-  Rule r(w, store);
+  HandMadeWindow w(store, c.lines, FittingCodes(c.first, c.lines), 0x4444);
+  Rule r(w.window(), store);
   EXPECT_FALSE(c.rule(r));
   EXPECT_EQ(store.count(), c.lines);
   for (int k = 1; k <= c.lines; ++k) EXPECT_EQ(store[k].marker, '+');
@@ -110,9 +83,8 @@ class LiteralSumIntoEax : public ::testing::Test {
     store.Append() = Record(Fields{0x86, "CCALL", "C", "", "", "n5"});
   }
   bool Run() {
-    Window w = WindowWithCodes(store, 5, "\x9D\x9F\x81\xA0\x86");
-    w.T = 0x44448;
-    Rule r(w, store);
+    HandMadeWindow w(store, 5, "\x9D\x9F\x81\xA0\x86", 0x44448);
+    Rule r(w.window(), store);
     return Peep5LOD(r);
   }
   LineStore store;

@@ -9,40 +9,20 @@
 #include <string_view>
 
 #include "halt_expect.h"
+#include "hand_made_window.h"
 #include "rules.h"
 #include "test_records.h"
 
 namespace trimmo {
 namespace {
 
+using testing::HandMadeWindow;
 using testing::Record;
 
 struct LengthCase {
   const char* message_regex;
   bool (*rule)(Rule&);
 };
-
-// A window over the first three records of `store` whose code string is
-// `codes` (deliberately not three codes long).
-Window WindowWithCodes(const LineStore& store, std::string_view codes) {
-  Window w;
-  w.n = 3;
-  for (int k = 1; k <= 3; ++k) {
-    const LineRecord& r = store[k];
-    w.L[k] = {r.code, Trimmed(r.mnemonic, sizeof r.mnemonic), Trimmed(&r.type, 1),
-              Trimmed(r.reg, sizeof r.reg), Trimmed(r.operand, sizeof r.operand),
-              Trimmed(r.note, sizeof r.note)};
-  }
-  for (int k = 1; k < 16; ++k) w.N[k] = k;
-  w.code_string = codes;
-  w.PL2$ = codes.size() > 1 ? codes.substr(1) : std::string_view();
-  w.PL3$ = codes.size() > 2 ? codes.substr(2) : std::string_view();
-  w.K1 = codes.size() > 0 ? static_cast<unsigned char>(codes[0]) : 0;
-  w.K2 = codes.size() > 1 ? static_cast<unsigned char>(codes[1]) : 0;
-  w.K3 = codes.size() > 2 ? static_cast<unsigned char>(codes[2]) : 0;
-  w.T = 0x444;
-  return w;
-}
 
 class ThreeLineCodeCheck : public ::testing::TestWithParam<LengthCase> {};
 
@@ -52,8 +32,8 @@ TEST_P(ThreeLineCodeCheck, HaltsWithTheRuleNameWhenTheCodeStringIsNotThreeLong) 
   // One code short and one code too many: both stop the run before any
   // other condition of the rule is looked at.
   for (std::string_view codes : {std::string_view("\xD7\x81"), std::string_view("\xD7\x81\xDE\x9B")}) {
-    Window w = WindowWithCodes(store, codes);
-    Rule r(w, store);
+    HandMadeWindow w(store, 3, codes, 0x444);
+    Rule r(w.window(), store);
     EXPECT_HALT(GetParam().rule(r), GetParam().message_regex) << codes.size() << " codes";
   }
 }
@@ -71,8 +51,8 @@ TEST(ThreeLineCodeCheck, ThreeCodesPassTheCheck) {
   // none of them fires either.
   LineStore store;
   for (int k = 0; k < 3; ++k) store.Append() = Record({});
-  Window w = WindowWithCodes(store, "\xA0\xA0\xA0");
-  Rule r(w, store);
+  HandMadeWindow w(store, 3, "\xA0\xA0\xA0", 0x444);
+  Rule r(w.window(), store);
   EXPECT_FALSE(Peep3fld(r));
   EXPECT_FALSE(Peep3Jcc(r));
   EXPECT_FALSE(Peep3LA(r));
