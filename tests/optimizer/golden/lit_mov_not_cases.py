@@ -19,34 +19,13 @@ CODE is hexadecimal, "_" a blank field, \\xNN a byte (\\xFA is the
 floating-point stack top). Without any report/keep/del/new the group is
 expected back unchanged.
 """
-import re
+import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # no cache files among the golden cases
+from listing_columns import expected_lines, input_lines, read_group_word  # noqa: E402
+
 HERE = Path(__file__).resolve().parent
-
-
-def unescape(text):
-    return re.sub(r"\\x([0-9A-Fa-f]{2})", lambda m: chr(int(m.group(1), 16)), text)
-
-
-def parse_line(spec):
-    note = ""
-    if " ; " in spec:
-        spec, note = spec.split(" ; ", 1)
-    parts = spec.split(None, 4)
-    assert len(parts) >= 4, spec
-    field = lambda t: "" if t == "_" else unescape(t)
-    return {"code": int(parts[0], 16), "mnemonic": field(parts[1]), "type": field(parts[2]),
-            "reg": field(parts[3]), "operand": field(parts[4]) if len(parts) == 5 else "",
-            "note": unescape(note)}
-
-
-def layout(line, marker, number):
-    # aux1 and aux2 blank, aux3 the input line number: a copy shows its source.
-    head = (marker + " " + chr(line["code"]) + "  " + f"{number:5d}" + " " +
-            line["mnemonic"].ljust(8)[:8] + " " + line["type"].ljust(1) + " " +
-            line["reg"].ljust(3) + " " + line["operand"].ljust(84))
-    return head.strip(" ") + "\t" + line["note"].strip(" ")
 
 
 class Group:
@@ -54,35 +33,16 @@ class Group:
         self.inputs, self.out = [], []
         for raw in text.strip().splitlines():
             word, _, rest = raw.strip().partition(" ")
-            if word == "in":
-                self.inputs.append(parse_line(rest))
-            elif word == "report":
-                self.out.append(("report", rest))
-            elif word in ("keep", "del"):
-                self.out.append((word, int(rest)))
-            elif word == "new":
-                k, _, spec = rest.partition(" ")
-                self.out.append(("new", (int(k), parse_line(spec))))
-            else:
+            if not read_group_word(word, rest, self.inputs, self.out, raw):
                 raise SystemExit(f"unknown word {word!r} in {raw!r}")
         if not self.out:
             self.out = [("keep", k) for k in range(1, len(self.inputs) + 1)]
 
     def input_lines(self):
-        return [layout(l, "+", k) for k, l in enumerate(self.inputs, 1)]
+        return input_lines(self.inputs)
 
     def output_lines(self):
-        lines = []
-        for kind, arg in self.out:
-            if kind == "report":
-                lines.append("- " + arg)
-            elif kind == "keep":
-                lines.append(layout(self.inputs[arg - 1], "+", arg))
-            elif kind == "del":
-                lines.append(layout(self.inputs[arg - 1], "-", arg))
-            else:
-                lines.append(layout(arg[1], "+", arg[0]))
-        return lines
+        return expected_lines(self.inputs, self.out)
 
 
 CASES = []

@@ -36,50 +36,11 @@ differ from what the descriptions give, and fails if there are any.
 """
 
 import os
-import re
 import sys
 
-
-def unescape(text):
-    return re.sub(r"\\x([0-9A-Fa-f]{2})", lambda m: chr(int(m.group(1), 16)), text)
-
-
-def field(token):
-    return "" if token == "_" else unescape(token)
-
-
-def parse_line(text, where):
-    text = text.strip()
-    note = ""
-    if " ; " in text:
-        text, note = text.split(" ; ", 1)
-    elif text.endswith(" ;"):
-        text = text[:-2]
-    parts = text.split(None, 4)
-    if len(parts) < 4:
-        sys.exit(f"{where}: a line needs code, mnemonic, type and register")
-    code = int(parts[0], 16)
-    operand = field(parts[4].strip()) if len(parts) == 5 else ""
-    return {
-        "code": chr(code),
-        "mnemonic": field(parts[1]),
-        "type": field(parts[2]),
-        "reg": field(parts[3]),
-        "operand": operand,
-        "note": unescape(note),
-    }
-
-
-def pad(text, width):
-    return (text + " " * width)[:width]
-
-
-def render(line, marker, number):
-    aux3 = f"{number:5d}"
-    head = (marker + " " + line["code"] + "  " + aux3 + " " + pad(line["mnemonic"], 8) +
-            " " + pad(line["type"], 1) + " " + pad(line["reg"], 3) + " " +
-            pad(line["operand"], 84))
-    return head.strip(" ") + "\t" + line["note"].strip(" ")
+sys.dont_write_bytecode = True  # no cache files among the golden cases
+from listing_columns import (expected_lines, input_lines, read_group_word,  # noqa: E402
+                             unescape)
 
 
 class Writer:
@@ -118,21 +79,10 @@ def emit(out, folder, case):
     name = case["name"]
     first = "; case " + name
     last = "; end of " + name
-    inputs = case["in"]
-    asd = [first] + [render(l, "+", k) for k, l in enumerate(inputs, 1)] + [last]
+    asd = [first] + input_lines(case["in"]) + [last]
     ase = [first]
     if not case["cut"]:
-        for kind, arg in case["out"]:
-            if kind == "report":
-                ase.append("- " + arg)
-            elif kind == "keep":
-                ase.append(render(inputs[arg - 1], "+", arg))
-            elif kind == "del":
-                ase.append(render(inputs[arg - 1], "-", arg))
-            else:
-                source, line = arg
-                ase.append(render(line, "+" if kind == "new" else "-", source))
-        ase.append(last)
+        ase += expected_lines(case["in"], case["out"]) + [last]
     out.lines(os.path.join(folder, name + ".asd"), asd, "\n")
     out.lines(os.path.join(folder, name + ".ase"), ase, "\r\n")
     for suffix in ("exit", "console"):
@@ -159,19 +109,9 @@ def load(path):
             continue
         if case is None:
             sys.exit(f"{where}: text before the first case")
-        if word == "in":
-            case["in"].append(parse_line(rest, where))
-        elif word == "report":
-            case["out"].append(("report", rest.strip()))
-        elif word in ("keep", "del"):
-            k = int(rest)
-            if not 1 <= k <= len(case["in"]):
-                sys.exit(f"{where}: no input line {k}")
-            case["out"].append((word, k))
-        elif word in ("new", "dead"):
-            source, _, line = rest.strip().partition(" ")
-            case["out"].append((word, (int(source), parse_line(line, where))))
-        elif word == "exit":
+        if read_group_word(word, rest, case["in"], case["out"], where):
+            continue
+        if word == "exit":
             case["exit"] = rest.strip()
         elif word == "console":
             case["console"] = unescape(rest.strip())

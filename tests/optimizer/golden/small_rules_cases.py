@@ -7,8 +7,11 @@ Run from anywhere: python3 small_rules_cases.py
 The records are described by their fields; this script only lays them out in
 the listing's fixed columns, so the expected output stays readable here.
 """
-from collections import namedtuple
+import sys
 from pathlib import Path
+
+sys.dont_write_bytecode = True  # no cache files among the golden cases
+from listing_columns import Rec, layout  # noqa: E402
 
 HERE = Path(__file__).resolve().parent
 
@@ -18,24 +21,12 @@ ST = "\xfa"   # the floating-point stack top (type, register and operand)
 # wrong line shows in the output.
 A1, A2, A3 = "1100011", "2200022", "3300033"
 
-Rec = namedtuple("Rec", "marker code aux mnemonic type reg operand note")
-
-
 def R(code, mnemonic, type_, reg, operand, note="", aux=A1):
     return Rec("+", code, aux, mnemonic, type_, reg, operand, note)
 
 
 def deleted(rec):
     return rec._replace(marker="-")
-
-
-def layout(rec):
-    """One instruction line in the listing's columns (head, TAB, note)."""
-    aux = rec.aux.ljust(7)
-    head = (rec.marker + " " + chr(rec.code) + aux + " " + rec.mnemonic.ljust(8)
-            + " " + rec.type.ljust(1) + " " + rec.reg.ljust(3) + " "
-            + rec.operand.ljust(84))
-    return head.strip(" ") + "\t" + rec.note.strip(" ")
 
 
 class Group:

@@ -14,10 +14,13 @@ copy shows which line it was made from, and, unless given, the note "nk".
 When a group makes other rule families fire too (the scan goes on after a
 call rule), their rewrites are written out as well.
 """
-from collections import namedtuple
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+sys.dont_write_bytecode = True  # no cache files among the golden cases
+from listing_columns import Rec, layout, numbered_aux  # noqa: E402
 
 ST = "\xfa"   # the floating-point stack top; also the operand of a register push
 
@@ -34,9 +37,6 @@ MNEMONIC = {
     IMUL: "IMUL", CHR: "CHR",
 }
 
-Rec = namedtuple("Rec", "marker code aux mnemonic type reg operand note")
-
-
 def I(code, type_, reg, operand, note=None):
     """An input line; its aux and default note are set by group()."""
     return Rec("+", code, None, MNEMONIC[code], type_, reg, operand, note)
@@ -47,7 +47,7 @@ def group(*lines):
     out = [None]
     for k, line in enumerate(lines, 1):
         note = f"n{k}" if line.note is None else line.note
-        out.append(line._replace(aux="  " + f"{k:5d}", note=note))
+        out.append(line._replace(aux=numbered_aux(k), note=note))
     return out
 
 
@@ -58,13 +58,6 @@ def cp(line, **fields):
 
 def gone(line):
     return line._replace(marker="-")
-
-
-def layout(rec):
-    head = (rec.marker + " " + chr(rec.code) + rec.aux + " " + rec.mnemonic.ljust(8)[:8]
-            + " " + rec.type.ljust(1)[:1] + " " + rec.reg.ljust(3)[:3] + " "
-            + rec.operand.ljust(84)[:84])
-    return head.strip(" ") + "\t" + rec.note[:282].strip(" ")
 
 
 CASES = {}

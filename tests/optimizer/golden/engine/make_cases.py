@@ -9,21 +9,28 @@ register with itself after a logical operation on that register is dropped
 (two lines), two moves that swap a pair of registers are both dropped (two
 lines)."""
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+sys.dont_write_bytecode = True  # no cache files among the golden cases
+from listing_columns import Rec, layout  # noqa: E402
+
+AUX = "1200011"  # aux fields 4..10 of every instruction line here
 
 ADD, JMP, MOV, INC, AND, OR = 0x81, 0x92, 0xA0, 0x8C, 0x82, 0xA6
 
 
 def head(code, mnemonic="", typ=" ", reg="", operand="", marker="+"):
-    """An instruction head in its columns (code at 3, mnemonic at 12, type at
-    21, reg at 23, operand from 27), with the aux fields 4..10 filled."""
-    return (marker + " " + chr(code) + "1200011 " + mnemonic.ljust(8) + " " + typ + " "
+    """An instruction head alone, its operand neither padded nor cut: for
+    heads that the line format must cut, complete or refuse."""
+    return (marker + " " + chr(code) + AUX + " " + mnemonic.ljust(8) + " " + typ + " "
             + reg.ljust(3) + " " + operand)
 
 
 def line(code, mnemonic="", typ=" ", reg="", operand="", note="", marker="+"):
-    return head(code, mnemonic, typ, reg, operand, marker).rstrip(" ") + "\t" + note
+    """A whole instruction line in its columns."""
+    return layout(Rec(marker, code, AUX, mnemonic, typ, reg, operand, note))
 
 
 def write(name, lines_in, lines_out=None, exit_code=None, console=None, raw_in=None,
