@@ -43,7 +43,53 @@ L$2:
 + ¶0100012 OR       L eax eax	
 + ç0100012 Je             L$3	
 L$3:
-; 100  END
+; 100  PRINT x!
++ ◊0100012 fld      S fps Single1	push x
++ Å0100012 ADD      L esp -4	make room
++ ﬁ0100012 fstp     S fps [esp]	store
+; 110  IF a = b THEN GOTO 200
++ ç0100012 Je       ˙ ˙   L$1	if a
++ í0100012 JMP      ˙ ˙   L$2	else
++ õ0100012 Label    ˙ ˙   L$1	then
+; 120  count = count + 1
++ ù0100012 LOD      L eax [count]	count = count + 1
++ ü0100012 LIT      L ebx 1	
++ Å0100012 ADD      L eax ebx	
++ ƒ0100012 STO      L eax [count]	
+; 130  CALL Show(big&&)
++ ù0100012 LOD      l eax [q]	CALL Show(big&&)
++ ù0100012 LOD      l edx [q]+4	
++ ©0100012 PSH      l edx	
++ ©0100012 PSH      l eax	
+; 140  a$ = STR$(n) + b$
++ ≠0100012 CALL     $     jf$Str$@4	a$ = STR$(n) + b$
++ ©0100012 PSH      L eax ˙	
++ ú0100012 LEA      L ecx [tmp$]	
++ ©0100012 PSH      L ecx ˙	
++ ≠0100012 CALL     ˙     S$ReturnString	
++ †0100012 MOV      L ebx eax	
++ ©0100012 PSH      L ebx ˙	
++ ú0100012 LEA      L edx [b$]	
++ ©0100012 PSH      L edx ˙	
++ ≠0100012 CALL     $     j$StringConcat@8	
++ †0100012 MOV      L esi eax	
++ ©0100012 PSH      L esi ˙	
++ ú0100012 LEA      L edi [a$]	
++ ©0100012 PSH      L edi ˙	
++ ≠0100012 CALL     $     j$StringAssign@8	
+; 150  a$ = b$ + c$ + d$
++ ≠0100012 CALL     $     j$StringConcat@8	a$ = b$ + c$ + d$
++ †0100012 MOV      L ebx eax	
++ ©0100012 PSH      L ebx ˙	
++ ú0100012 LEA      L ecx [c$]	
++ ©0100012 PSH      L ecx ˙	
++ ≠0100012 CALL     $     j$StringConcat@8	
++ †0100012 MOV      L edx eax	
++ ©0100012 PSH      L edx ˙	
++ ú0100012 LEA      L esi [d$]	
++ ©0100012 PSH      L esi ˙	
++ ≠0100012 CALL     $     j$StringAssign@8	
+; 160  END
 + ≠0100012 CALL     L     j$End@0	END
 _TEXT   ends
         end
