@@ -28,17 +28,15 @@ NewLine& NewLine::note(StrRef text) {
   return *this;
 }
 
-void Rule::Delete(std::initializer_list<int> ks) {
-  for (int k : ks) store_.DeleteLine(w.N[k]);
-}
+void Rule::Delete(std::initializer_list<int> ks) { DeleteReturningLast(ks); }
 
-void Rule::Replace(std::initializer_list<int> ks, const NewLine& x) {
+int Rule::DeleteReturningLast(std::initializer_list<int> ks) {
   int last = 0;
   for (int k : ks) {
     store_.DeleteLine(w.N[k]);
     last = k;
   }
-  store_.InsertAfter(w.N[last], x.record());
+  return last;
 }
 
 Temp Rule::Join(std::initializer_list<int> ks) const {

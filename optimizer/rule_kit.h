@@ -4,6 +4,7 @@
 // edit.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -54,8 +55,17 @@ class Rule {
   void InsertAfter(int store_index, const NewLine& x) {
     store_.InsertAfter(store_index, x.record());
   }
-  // replace by X: delete the listed window lines, insert X after the last.
-  void Replace(std::initializer_list<int> ks, const NewLine& x);
+  // replace by X, Y, ...: delete the listed window lines, insert X after
+  // the last of them (line k), then Y after N(k+1), and so on: the rules'
+  // "insert X after Nk, insert Y after Nk+1". When line k ends the window,
+  // N(k+1) is X's own index, so Y lands right behind X.
+  template <class... More>
+    requires(std::same_as<More, NewLine> && ...)
+  void Replace(std::initializer_list<int> ks, const NewLine& x, const More&... more) {
+    int k = DeleteReturningLast(ks);
+    store_.InsertAfter(w.N[k], x.record());
+    (store_.InsertAfter(w.N[++k], more.record()), ...);
+  }
   // join(Lj, Lk, ...): the window lines' notes joined (two to six lines).
   Temp Join(std::initializer_list<int> ks) const;
 
@@ -69,6 +79,9 @@ class Rule {
   bool used_store() const { return used_store_; }
 
  private:
+  // Delete, returning the last line listed.
+  int DeleteReturningLast(std::initializer_list<int> ks);
+
   LineStore& store_;
   bool used_store_ = false;
 };

@@ -19,14 +19,6 @@ bool FoldMove(Rule& r, NewLine& x) {
   return true;
 }
 
-// Deletes lines 2 to 4 and inserts a and b behind them, in that order.
-bool ReplaceTwoToFour(Rule& r, const NewLine& a, const NewLine& b) {
-  r.Delete({2, 3, 4});
-  r.InsertAfter(r.N(4), a);
-  r.InsertAfter(r.N(5), b);
-  return true;
-}
-
 }  // namespace
 
 bool Peep3CAL(Rule& r) {
@@ -117,7 +109,8 @@ bool Peep4CAL(Rule& r) {
     if (SameRegisterFamily(L2.reg, L3.reg)) return false;
     NewLine a = r.Copy(3);
     NewLine b = r.Copy(4).reg(L2.operand).note(r.Join({2, 4}));
-    return ReplaceTwoToFour(r, a, b);
+    r.Replace({2, 3, 4}, a, b);
+    return true;
   }
 
   // Arithmetic or logic on the result, then a push.
@@ -128,7 +121,8 @@ bool Peep4CAL(Rule& r) {
       if (!AllDigits(L3.operand)) return false;
       NewLine a = r.Copy(3).reg(L2.operand);
       NewLine b = r.Copy(4).reg(L2.operand).note(r.Join({2, 4}));
-      return ReplaceTwoToFour(r, a, b);
+      r.Replace({2, 3, 4}, a, b);
+      return true;
     }
     if (L2.reg == L3.operand && L3.reg == L4.reg) {
       // The result used as the second operand: use eax there.
@@ -146,13 +140,15 @@ bool Peep4CAL(Rule& r) {
       if (L2.operand != "eax" || L2.reg != L3.reg || !IsWideOf(L2.reg, L4.reg)) return false;
       NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
       NewLine b = r.Copy(4).reg(L2.operand.substr(1));
-      return ReplaceTwoToFour(r, a, b);
+      r.Replace({2, 3, 4}, a, b);
+      return true;
     }
     if (TypesAre(r, {"LLLL"})) {
       if (L2.operand != "eax" || L2.reg != L3.reg || L2.reg != L4.reg) return false;
       NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
       NewLine b = r.Copy(4).reg(L2.operand);
-      return ReplaceTwoToFour(r, a, b);
+      r.Replace({2, 3, 4}, a, b);
+      return true;
     }
     return false;
   }
@@ -163,7 +159,8 @@ bool Peep4CAL(Rule& r) {
     if (!SameRegisterFamily(L2.reg, L3.reg) || !SameRegisterFamily(L2.reg, L4.reg)) return false;
     NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
     NewLine b = r.Copy(4).reg(FR$(L4.reg, L2.operand));
-    return ReplaceTwoToFour(r, a, b);
+    r.Replace({2, 3, 4}, a, b);
+    return true;
   }
 
   // Add or logic with the result, then a store.
@@ -183,7 +180,8 @@ bool Peep4CAL(Rule& r) {
       // The result as the destination: compute and store in the accumulator.
       NewLine a = r.Copy(3).reg(FR$(L3.reg, L2.operand)).note(r.Join({2, 3}));
       NewLine b = r.Copy(4).reg(FR$(L4.reg, L2.operand));
-      return ReplaceTwoToFour(r, a, b);
+      r.Replace({2, 3, 4}, a, b);
+      return true;
     }
     return false;
   }
@@ -232,7 +230,8 @@ bool Peep4CAL(Rule& r) {
     if (L2.reg != L3.operand || !IsWideOf(L3.reg, L3.operand) || L3.reg != L4.reg) return false;
     NewLine a = r.Copy(3).reg("eax").operand("ax");
     NewLine b = r.Copy(4).reg("eax");
-    return ReplaceTwoToFour(r, a, b);
+    r.Replace({2, 3, 4}, a, b);
+    return true;
   }
 
   // The result compared with a loaded value or a literal: compare the

@@ -16,9 +16,7 @@ bool FoldIntoAccumulator(Rule& r) {
   const WindowLine& L2 = r.L(2);
   NewLine a = r.Copy(4).reg(L2.operand).operand(r.L(3).operand).note(r.Join({2, 3, 4}));
   NewLine b = r.Copy(5).reg(L2.operand);
-  r.Delete({2, 3, 4, 5});
-  r.InsertAfter(r.N(5), a);
-  r.InsertAfter(r.N(6), b);
+  r.Replace({2, 3, 4, 5}, a, b);
   return true;
 }
 
@@ -49,9 +47,7 @@ bool Peep5CAL(Rule& r) {
     if (L4.reg != L4.operand || L2.reg != L3.reg || L2.reg != L4.reg) return false;
     NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
     NewLine b = r.Copy(4).reg(L2.operand).operand(L2.operand);
-    r.Delete({2, 3, 4});
-    r.InsertAfter(r.N(4), a);
-    r.InsertAfter(r.N(5), b);
+    r.Replace({2, 3, 4}, a, b);
     return true;
   }
 
@@ -126,10 +122,7 @@ bool Peep5CAL(Rule& r) {
     NewLine a = r.Copy(3).reg(L2.operand);
     NewLine b = r.Copy(4).reg(L2.operand);
     NewLine c = r.Copy(5).reg(L2.operand);
-    r.Delete({2, 3, 4, 5});
-    r.InsertAfter(r.N(5), a);
-    r.InsertAfter(r.N(6), b);
-    r.InsertAfter(r.N(7), c);
+    r.Replace({2, 3, 4, 5}, a, b, c);
     return true;
   }
 
@@ -162,9 +155,7 @@ bool Peep5CAL(Rule& r) {
                       .operand(FOO$(L3.type, L3.operand))
                       .note(r.Join({2, 3, 4}));
       NewLine b = r.Copy(5).reg(FR$(L5.reg, L2.operand));
-      r.Delete({2, 3, 4, 5});
-      r.InsertAfter(r.N(5), a);
-      r.InsertAfter(r.N(6), b);
+      r.Replace({2, 3, 4, 5}, a, b);
       return true;
     }
     return false;
@@ -204,9 +195,7 @@ bool Peep5CAL(Rule& r) {
     if (L2.reg != L4.reg || L3.reg != L5.reg) return false;
     NewLine a = r.Copy(4).reg(L2.operand);
     NewLine b = r.Copy(5).reg(L3.operand);
-    r.Delete({2, 3, 4, 5});
-    r.InsertAfter(r.N(5), a);
-    r.InsertAfter(r.N(6), b);
+    r.Replace({2, 3, 4, 5}, a, b);
     return true;
   }
 

@@ -78,9 +78,7 @@ bool Peep6CAL(Rule& r) {
     if (L5.reg != "eax" || AnyTakesResult(r, {3})) return false;
     NewLine a = r.Copy(3).note(r.Join({2, 3}));
     NewLine b = r.Copy(4).reg(L2.operand).note(r.Join({4, 5}));
-    r.Delete({2, 3, 4, 5});
-    r.InsertAfter(r.N(5), a);
-    r.InsertAfter(r.N(6), b);
+    r.Replace({2, 3, 4, 5}, a, b);
     return true;
   }
 
@@ -106,10 +104,7 @@ bool Peep6CAL(Rule& r) {
     NewLine a = r.Copy(4);
     NewLine b = r.Copy(5);
     NewLine c = r.Copy(6).operand(fused);
-    r.Delete({1, 2, 3, 4, 5, 6});
-    r.InsertAfter(r.N(6), a);
-    r.InsertAfter(r.N(7), b);
-    r.InsertAfter(r.N(8), c);
+    r.Replace({1, 2, 3, 4, 5, 6}, a, b, c);
     return true;
   }
 
@@ -133,9 +128,7 @@ bool Peep6CAL(Rule& r) {
       if (L5.code == 0xC9) return false;
       NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
       NewLine b = r.Copy(4).operand(L2.operand).note(r.Join({4, 5}));
-      r.Delete({2, 3, 4, 5});
-      r.InsertAfter(r.N(5), a);
-      r.InsertAfter(r.N(6), b);
+      r.Replace({2, 3, 4, 5}, a, b);
       return true;
     }
     // The other shape would drop line 4 and leave line 5 testing a stale

@@ -94,8 +94,7 @@ bool Peep9CAL(Rule& r) {
     if (r.L(2).reg != r.L(6).operand || r.L(3).reg != r.L(4).reg || r.L(6).reg != r.L(8).reg)
       return false;
     NewLine a = r.Copy(2);
-    r.Delete({2, 3, 4, 5, 6, 8});
-    r.InsertAfter(r.N(8), a);
+    r.Replace({2, 3, 4, 5, 6, 8}, a);
     return true;
   }
 
@@ -129,10 +128,7 @@ bool Peep10CAL(Rule& r) {
     NewLine a = r.Copy(7);
     NewLine b = r.Copy(8);
     NewLine c = r.Copy(2);
-    r.Delete({2, 3, 4, 5, 6, 7, 8, 9});
-    r.InsertAfter(r.N(9), a);
-    r.InsertAfter(r.N(10), b);
-    r.InsertAfter(r.N(11), c);
+    r.Replace({2, 3, 4, 5, 6, 7, 8, 9}, a, b, c);
     return true;
   }
   return false;

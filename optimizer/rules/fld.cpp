@@ -49,8 +49,7 @@ bool Peep3fld(Rule& r) {
     if (l2.operand != "-4" || l3.reg != "fps") return false;
     NewLine push = r.Copy(1);
     push.code(0xA9).mnemonic("PSH").type("L").reg(kStackTop).operand(velt::Concat("L: ", l1.operand));
-    r.Delete({1, 2, 3});
-    r.InsertAfter(r.N(3), push);
+    r.Replace({1, 2, 3}, push);
     return true;
   }
   if (r.w.T == 0xD4D) {
@@ -63,9 +62,7 @@ bool Peep3fld(Rule& r) {
     lower.code(0xA9).mnemonic("PSH").type("L").reg(kStackTop)
         .operand(velt::Concat("L: ", l1.operand)).note("");
     SetField(lower.record().aux3, sizeof lower.record().aux3, "");
-    r.Delete({1, 2, 3});
-    r.InsertAfter(r.N(3), upper);
-    r.InsertAfter(r.N(4), lower);  // lands right behind the upper half
+    r.Replace({1, 2, 3}, upper, lower);  // the lower half right behind the upper
     return true;
   }
   return false;

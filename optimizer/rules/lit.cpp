@@ -229,9 +229,7 @@ bool Peep3LIT(Rule& r) {
     if (L1.reg == L3.reg && L2.reg == L3.operand) {
       NewLine load = r.Copy(2).reg(L3.reg);
       NewLine combine = r.Copy(3).operand(L1.operand);
-      r.Delete({1, 2, 3});
-      r.InsertAfter(r.N(3), load);
-      r.InsertAfter(r.N(4), combine);
+      r.Replace({1, 2, 3}, load, combine);
       return true;
     }
     // Into the loaded register: combine it with the literal.
@@ -374,9 +372,7 @@ bool Peep4LIT(Rule& r) {
                           .reg(L3.operand)
                           .operand(FOO$(L3.type, L1.operand))
                           .note(r.Join({1, 3, 4}));
-    r.Delete({1, 2, 3, 4});
-    r.InsertAfter(r.N(4), call);
-    r.InsertAfter(r.N(5), compare);
+    r.Replace({1, 2, 3, 4}, call, compare);
     return true;
   }
 
@@ -387,9 +383,7 @@ bool Peep4LIT(Rule& r) {
     if (L1.reg != L3.operand || L2.reg != L4.operand) return false;
     NewLine low = r.Copy(3).operand(L1.operand).note(r.Join({1, 3}));
     NewLine high = r.Copy(4).operand(L2.operand).note(r.Join({2, 4}));
-    r.Delete({1, 2, 3, 4});
-    r.InsertAfter(r.N(4), low);
-    r.InsertAfter(r.N(5), high);
+    r.Replace({1, 2, 3, 4}, low, high);
     return true;
   }
 
@@ -409,9 +403,7 @@ bool Peep4LIT(Rule& r) {
                        .reg(" ")
                        .operand(Concat(L4.operand, ", ", L2.operand))
                        .note(r.Join({2, 4}));
-    r.Delete({1, 2, 3, 4});
-    r.InsertAfter(r.N(4), low);
-    r.InsertAfter(r.N(5), high);
+    r.Replace({1, 2, 3, 4}, low, high);
     return true;
   }
 
@@ -450,9 +442,7 @@ bool Peep4LIT(Rule& r) {
     if (L1.reg != L4.reg || L2.reg != L3.reg) return false;
     NewLine high = r.Copy(3).reg(kStackTop).operand(L2.operand).note(r.Join({2, 3}));
     NewLine low = r.Copy(4).reg(kStackTop).operand(L1.operand).note(r.Join({1, 4}));
-    r.Delete({1, 2, 3, 4});
-    r.InsertAfter(r.N(4), high);
-    r.InsertAfter(r.N(5), low);
+    r.Replace({1, 2, 3, 4}, high, low);
     return true;
   }
 

@@ -87,8 +87,7 @@ bool Peep3LOD(Rule& r) {
         L2.reg != (wide ? "eax" : "ax"))
       return false;
     NewLine a = r.Copy(1).reg(L2.reg).note(r.Join({1, 2}));
-    r.Delete({1, 2});
-    r.InsertAfter(r.N(2), a);
+    r.Replace({1, 2}, a);
     return true;
   }
 
@@ -106,9 +105,7 @@ bool Peep3LOD(Rule& r) {
                         .note(r.Join({1, 2}));
     NewLine second = r.Copy(3);
     JmpChange(second.record());
-    r.Delete({1, 2, 3});
-    r.InsertAfter(r.N(3), first);
-    r.InsertAfter(r.N(4), second);
+    r.Replace({1, 2, 3}, first, second);
     return true;
   }
 
@@ -118,8 +115,7 @@ bool Peep3LOD(Rule& r) {
     if (L1.operand != L3.operand || !TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (L1.reg != L2.reg || L1.reg != L3.reg) return false;
     NewLine a = r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2, 3}));
-    r.Delete({1, 2, 3});
-    r.InsertAfter(r.N(3), a);
+    r.Replace({1, 2, 3}, a);
     return true;
   }
 
@@ -129,8 +125,7 @@ bool Peep3LOD(Rule& r) {
     if ((T != 0x222 && T != 0x444) || L1.reg != L3.reg || L2.reg != L3.operand)
       return false;
     NewLine a = r.Copy(3).operand(FOO$(L2.type, L2.operand)).note(r.Join({2, 3}));
-    r.Delete({2, 3});
-    r.InsertAfter(r.N(3), a);
+    r.Replace({2, 3}, a);
     return true;
   }
 
@@ -144,8 +139,7 @@ bool Peep3LOD(Rule& r) {
                     .reg(" ")
                     .operand(FOO$(L1.type, Concat(L1.operand, ", ", L2.operand)))
                     .note(r.Join({1, 2, 3}));
-    r.Delete({1, 2, 3});
-    r.InsertAfter(r.N(3), a);
+    r.Replace({1, 2, 3}, a);
     return true;
   }
 
@@ -159,8 +153,7 @@ bool Peep3LOD(Rule& r) {
     NewLine a = r.Copy(3)
                     .operand(MemOperand(Concat(L3.operand, "+", L2.operand)))
                     .note(r.Join({2, 3}));
-    r.Delete({2, 3});
-    r.InsertAfter(r.N(3), a);
+    r.Replace({2, 3}, a);
     return true;
   }
 
@@ -173,8 +166,7 @@ bool Peep3LOD(Rule& r) {
                     .reg(" ")
                     .operand(Concat(L1.operand, ", ", L2.operand))
                     .note(r.Join({1, 2, 3}));
-    r.Delete({1, 2, 3});
-    r.InsertAfter(r.N(3), a);
+    r.Replace({1, 2, 3}, a);
     return true;
   }
 
@@ -184,8 +176,7 @@ bool Peep3LOD(Rule& r) {
     if (!TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
     NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
-    r.Delete({2, 3});
-    r.InsertAfter(r.N(3), a);
+    r.Replace({2, 3}, a);
     return true;
   }
 
@@ -197,8 +188,7 @@ bool Peep3LOD(Rule& r) {
     // The loaded value is subtracted from another register: subtract memory.
     if (L1.reg == L2.operand && SameRegisterFamily(L2.reg, L3.reg)) {
       NewLine a = r.Copy(2).operand(L1.operand).note(r.Join({1, 2}));
-      r.Delete({1, 2});
-      r.InsertAfter(r.N(2), a);
+      r.Replace({1, 2}, a);
       return true;
     }
     // A register is subtracted from the loaded value: subtract on memory.
@@ -207,8 +197,7 @@ bool Peep3LOD(Rule& r) {
                       .reg(" ")
                       .operand(FOO$(L2.type, Concat(L1.operand, ", ", L2.operand)))
                       .note(r.Join({1, 2, 3}));
-      r.Delete({1, 2, 3});
-      r.InsertAfter(r.N(3), a);
+      r.Replace({1, 2, 3}, a);
       return true;
     }
     return false;
@@ -220,8 +209,7 @@ bool Peep3LOD(Rule& r) {
     if ((T != 0x222 && T != 0x444) || L1.reg != L2.reg || L2.operand != L3.operand)
       return false;
     NewLine a = r.Copy(3).operand(L1.operand).note(r.Join({1, 2, 3}));
-    r.Delete({1, 2, 3});
-    r.InsertAfter(r.N(3), a);
+    r.Replace({1, 2, 3}, a);
     return true;
   }
 
@@ -235,8 +223,7 @@ bool Peep3LOD(Rule& r) {
                     .reg(" ")
                     .operand(Concat(L1.operand, ", ", L3.operand))
                     .note(r.Join({1, 2, 3}));
-    r.Delete({1, 2, 3});
-    r.InsertAfter(r.N(3), a);
+    r.Replace({1, 2, 3}, a);
     return true;
   }
 
@@ -259,8 +246,7 @@ bool Peep3LOD(Rule& r) {
                     .reg(" ")
                     .operand(Concat(L1.operand, ", ", L2.operand))
                     .note(r.Join({1, 2, 3}));
-    r.Delete({1, 2, 3});
-    r.InsertAfter(r.N(3), a);
+    r.Replace({1, 2, 3}, a);
     return true;
   }
 

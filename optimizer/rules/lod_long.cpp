@@ -27,11 +27,7 @@ bool Peep6LOD(Rule& r) {
     NewLine b = r.Copy(1).mnemonic("PSH").code(0xA9).reg(" ").note(" ");
     NewLine c = r.Copy(3);
     NewLine d = r.Copy(4);
-    r.Delete({1, 2, 3, 4, 5, 6});
-    r.InsertAfter(r.N(6), c);
-    r.InsertAfter(r.N(7), d);
-    r.InsertAfter(r.N(8), a);
-    r.InsertAfter(r.N(9), b);
+    r.Replace({1, 2, 3, 4, 5, 6}, c, d, a, b);
     return true;
   }
 
@@ -43,9 +39,7 @@ bool Peep6LOD(Rule& r) {
     if (L3.reg != L5.reg || L4.reg != L6.reg) return false;
     NewLine a = r.Copy(5).operand(L1.operand).note(r.Join({1, 2, 5, 6}));
     NewLine b = r.Copy(6).operand(L2.operand).note(" ");
-    r.Delete({1, 2, 5, 6});
-    r.InsertAfter(r.N(6), a);
-    r.InsertAfter(r.N(7), b);
+    r.Replace({1, 2, 5, 6}, a, b);
     return true;
   }
 
@@ -63,8 +57,7 @@ bool Peep6LOD(Rule& r) {
                     .reg(" ")
                     .operand(L2.operand)
                     .note(r.Join({2, 3, 4, 5, 6}));
-    r.Delete({2, 3, 4, 5, 6});
-    r.InsertAfter(r.N(6), a);
+    r.Replace({2, 3, 4, 5, 6}, a);
     return true;
   }
 
@@ -80,9 +73,7 @@ bool Peep6LOD(Rule& r) {
       return false;
     NewLine a = r.Copy(5).operand(L4.operand).note(L4.note);
     NewLine b = r.Copy(6).operand(L3.operand).note(L3.note);
-    r.Delete({3, 4, 5, 6});
-    r.InsertAfter(r.N(6), a);
-    r.InsertAfter(r.N(7), b);
+    r.Replace({3, 4, 5, 6}, a, b);
     return true;
   }
 
@@ -112,8 +103,7 @@ bool Peep7LOD(Rule& r) {
           .reg(" ")
           .operand(FOO$(L4.type, Concat("[", L1.reg, "+", L2.operand, "], ", L4.operand)))
           .note(r.Join({2, 3, 4, 5, 6, 7}));
-  r.Delete({2, 3, 4, 5, 6, 7});
-  r.InsertAfter(r.N(7), a);
+  r.Replace({2, 3, 4, 5, 6, 7}, a);
   return true;
 }
 
@@ -148,8 +138,7 @@ bool Peep8LOD(Rule& r) {
     made[i].code(op.code).mnemonic(op.mnemonic);
     std::memcpy(made[i].record().reg, r.store()[r.N(as[i])].reg, sizeof(LineRecord::reg));
   }
-  r.Delete({1, 2, 3, 4, 5, 6, 7, 8});
-  for (int i = 0; i < 4; ++i) r.InsertAfter(r.N(8 + i), made[i]);
+  r.Replace({1, 2, 3, 4, 5, 6, 7, 8}, made[0], made[1], made[2], made[3]);
   return true;
 }
 

@@ -20,9 +20,7 @@ bool AddMovedToAccumulator(Rule& r) {
   if (NamesAFamily(L2.operand)) return false;
   NewLine a = r.Copy(1).reg(L3.reg);
   NewLine b = r.Copy(2).reg(L3.reg).note(JoinNotes(L2.note, L3.note));
-  r.Delete({1, 2, 3});
-  r.InsertAfter(r.N(3), a);
-  r.InsertAfter(r.N(4), b);
+  r.Replace({1, 2, 3}, a, b);
   return true;
 }
 
@@ -44,9 +42,7 @@ bool SumMovedToAccumulator(Rule& r, std::initializer_list<int> note_lines) {
   if (NamesAFamily(L2.operand)) return false;
   NewLine a = r.Copy(1).reg(L4.reg);
   NewLine b = r.Copy(3).reg(L4.reg).operand(L2.operand).note(r.Join(note_lines));
-  r.Delete({1, 2, 3, 4});
-  r.InsertAfter(r.N(4), a);
-  r.InsertAfter(r.N(5), b);
+  r.Replace({1, 2, 3, 4}, a, b);
   return true;
 }
 
@@ -80,8 +76,7 @@ bool Peep4LOD(Rule& r) {
           .operand(Concat(L1.operand, ", ", L2.operand));
     }
     a.note(r.Join({1, 2, 3, 4}));
-    r.Delete({1, 2, 3, 4});
-    r.InsertAfter(r.N(4), a);
+    r.Replace({1, 2, 3, 4}, a);
     return true;
   }
 
@@ -94,8 +89,7 @@ bool Peep4LOD(Rule& r) {
         r.Copy(4)
             .operand(FO$(Concat(L3.type, ": ", MemOperand(Concat(L3.operand, "+", L2.operand)))))
             .note(r.Join({2, 3, 4}));
-    r.Delete({2, 3, 4});
-    r.InsertAfter(r.N(4), a);
+    r.Replace({2, 3, 4}, a);
     return true;
   }
 
@@ -106,9 +100,7 @@ bool Peep4LOD(Rule& r) {
     if (!IsJoined(L2.operand, L1.operand, "+4")) return false;
     NewLine a = r.Copy(2).mnemonic("PSH").code(0xA9).reg(" ").note(r.Join({1, 2, 3, 4}));
     NewLine b = r.Copy(1).mnemonic("PSH").code(0xA9).reg(" ").note(" ");
-    r.Delete({1, 2, 3, 4});
-    r.InsertAfter(r.N(4), a);
-    r.InsertAfter(r.N(5), b);
+    r.Replace({1, 2, 3, 4}, a, b);
     return true;
   }
 
@@ -121,8 +113,7 @@ bool Peep4LOD(Rule& r) {
                     .reg(L3.reg)
                     .operand(FOO$(L1.type, L1.operand))
                     .note(r.Join({1, 2, 3}));
-    r.Delete({1, 2, 3});
-    r.InsertAfter(r.N(3), a);
+    r.Replace({1, 2, 3}, a);
     return true;
   }
 
@@ -133,9 +124,7 @@ bool Peep4LOD(Rule& r) {
     if (!IsJoined(L2.operand, L1.operand, "+4")) return false;
     NewLine a = r.Copy(3).operand(L1.operand).note(r.Join({1, 3}));
     NewLine b = r.Copy(4).operand(L2.operand).note(r.Join({2, 4}));
-    r.Delete({1, 2, 3, 4});
-    r.InsertAfter(r.N(4), a);
-    r.InsertAfter(r.N(5), b);
+    r.Replace({1, 2, 3, 4}, a, b);
     return true;
   }
 
@@ -154,15 +143,12 @@ bool Peep4LOD(Rule& r) {
                       .reg(" ")
                       .operand(Concat(L1.operand, ", ", L2.reg))
                       .note(r.Join({1, 3, 4}));
-      r.Delete({1, 2, 3, 4});
-      r.InsertAfter(r.N(4), a);
-      r.InsertAfter(r.N(5), b);
+      r.Replace({1, 2, 3, 4}, a, b);
       return true;
     }
     // Stored elsewhere: the subtract reads the second cell from memory.
     NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
-    r.Delete({2, 3});
-    r.InsertAfter(r.N(3), a);
+    r.Replace({2, 3}, a);
     return true;
   }
 
@@ -179,9 +165,7 @@ bool Peep4LOD(Rule& r) {
                       .reg(" ")
                       .operand(Concat(L1.operand, ", ", L2.reg))
                       .note(r.Join({1, 3, 4}));
-      r.Delete({1, 2, 3, 4});
-      r.InsertAfter(r.N(4), a);
-      r.InsertAfter(r.N(5), b);
+      r.Replace({1, 2, 3, 4}, a, b);
       return true;
     }
     // Stored back to the second cell: left alone.
@@ -189,15 +173,13 @@ bool Peep4LOD(Rule& r) {
     // The second load feeds the operation: it reads memory.
     if (L2.reg == L3.operand && L1.reg == L3.reg && SameRegisterFamily(L1.reg, L4.reg)) {
       NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
-      r.Delete({2, 3});
-      r.InsertAfter(r.N(3), a);
+      r.Replace({2, 3}, a);
       return true;
     }
     // The first load feeds the operation on the second register.
     if (L1.reg == L3.operand && L2.reg == L3.reg && L2.reg == L4.reg) {
       NewLine a = r.Copy(3).operand(L1.operand).note(r.Join({1, 3}));
-      r.Delete({1, 3});
-      r.InsertAfter(r.N(3), a);
+      r.Replace({1, 3}, a);
       return true;
     }
     return false;
@@ -227,8 +209,7 @@ bool Peep5LOD(Rule& r) {
                                                MemOperand(Concat(L3.operand, "+", L2.operand)))),
                                     ", ", L5.operand))
                     .note(r.Join({2, 3, 4, 5}));
-    r.Delete({2, 3, 4, 5});
-    r.InsertAfter(r.N(5), a);
+    r.Replace({2, 3, 4, 5}, a);
     return true;
   }
 
@@ -240,8 +221,7 @@ bool Peep5LOD(Rule& r) {
     // The self-test must test the result, and an XOR would clear it.
     if (L4.reg != L3.reg || L4.code == 0xC9) return false;
     NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3, 4}));
-    r.Delete({2, 3, 4});
-    r.InsertAfter(r.N(4), a);
+    r.Replace({2, 3, 4}, a);
     return true;
   }
 
@@ -251,8 +231,7 @@ bool Peep5LOD(Rule& r) {
     // The loaded value combined into the complemented register: read memory.
     if (L1.reg == L2.reg && L1.reg == L4.reg && L1.reg == L5.reg && L3.reg == L4.operand) {
       NewLine a = r.Copy(4).operand(L3.operand).note(r.Join({3, 4}));
-      r.Delete({3, 4});
-      r.InsertAfter(r.N(4), a);
+      r.Replace({3, 4}, a);
       return true;
     }
     // The complemented register combined into the loaded one: swap roles so
@@ -260,9 +239,7 @@ bool Peep5LOD(Rule& r) {
     if (L1.reg == L2.reg && L1.reg == L4.operand && L3.reg == L4.reg && L3.reg == L5.reg) {
       NewLine a = r.Copy(4).reg(L1.reg).operand(L3.operand).note(r.Join({3, 4}));
       NewLine b = r.Copy(5).reg(L1.reg);
-      r.Delete({3, 4, 5});
-      r.InsertAfter(r.N(5), a);
-      r.InsertAfter(r.N(6), b);
+      r.Replace({3, 4, 5}, a, b);
       return true;
     }
     return false;
@@ -281,8 +258,7 @@ bool Peep5LOD(Rule& r) {
     // The new operand drops the first three characters: they must be a prefix.
     if (!HasPrefix(L1.operand)) return false;
     NewLine a = r.Copy(5).operand(L1.operand.substr(3));
-    r.Delete({1, 2, 3, 4, 5});
-    r.InsertAfter(r.N(5), a);
+    r.Replace({1, 2, 3, 4, 5}, a);
     return true;
   }
 

@@ -66,9 +66,7 @@ bool Peep4MOV(Rule& r) {
     if (L1.reg != L4.reg || L2.reg != L3.reg) return false;
     NewLine high = r.Copy(3).reg(L2.operand).note(r.Join({1, 2, 3, 4}));
     NewLine low = r.Copy(4).reg(L1.operand);
-    r.Delete({1, 2, 3, 4});
-    r.InsertAfter(r.N(4), high);
-    r.InsertAfter(r.N(5), low);
+    r.Replace({1, 2, 3, 4}, high, low);
     return true;
   }
 

@@ -22,8 +22,7 @@ bool Peep3MSX(Rule& r) {
         L2.reg != (wide ? "eax" : "ax"))
       return false;
     NewLine a = r.Copy(1).reg(L2.reg).note(r.Join({1, 2}));
-    r.Delete({1, 2});
-    r.InsertAfter(r.N(2), a);
+    r.Replace({1, 2}, a);
     return true;
   }
 
@@ -43,8 +42,7 @@ bool Peep3MSX(Rule& r) {
                     .reg(L1.reg)
                     .operand(FOO$(L1.type, L2.operand))
                     .note(r.Join({2, 3}));
-    r.Delete({2, 3});
-    r.InsertAfter(r.N(3), a);
+    r.Replace({2, 3}, a);
     return true;
   }
 
@@ -68,8 +66,7 @@ bool Peep4MSX(Rule& r) {
       return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
     NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
-    r.Delete({2, 3});
-    r.InsertAfter(r.N(3), a);
+    r.Replace({2, 3}, a);
     return true;
   }
 
@@ -85,8 +82,7 @@ bool Peep4MSX(Rule& r) {
     // An XOR of the register with itself clears it instead of testing it.
     if (L4.code == 0xC9) return false;
     NewLine a = r.Copy(3).reg(L1.reg).operand(L2.operand).note(r.Join({2, 3, 4}));
-    r.Delete({2, 3, 4});
-    r.InsertAfter(r.N(4), a);
+    r.Replace({2, 3, 4}, a);
     return true;
   }
 
@@ -106,8 +102,7 @@ bool Peep4MSX(Rule& r) {
     // The loaded value combined into the extended register: read memory.
     if (L1.reg == L3.reg && is_r(L1.reg) && L2.reg == L3.operand) {
       NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
-      r.Delete({2, 3});
-      r.InsertAfter(r.N(3), a);
+      r.Replace({2, 3}, a);
       return true;
     }
     // The extended value combined into the loaded register: extend into R
@@ -116,9 +111,7 @@ bool Peep4MSX(Rule& r) {
       NewLine a = r.Copy(1).reg(velt::Concat(prefix, L4.reg));
       NewLine b =
           r.Copy(3).reg(velt::Concat(prefix, L4.reg)).operand(L2.operand).note(r.Join({2, 3}));
-      r.Delete({1, 2, 3});
-      r.InsertAfter(r.N(3), a);
-      r.InsertAfter(r.N(4), b);
+      r.Replace({1, 2, 3}, a, b);
       return true;
     }
     return false;
@@ -145,9 +138,7 @@ bool Peep5MSX(Rule& r) {
     if (NamesAFamily(L2.operand)) return false;
     NewLine a = r.Copy(1).reg(L4.reg);
     NewLine b = r.Copy(3).reg(L4.reg).operand(L2.operand).note(r.Join({2, 3, 4}));
-    r.Delete({1, 2, 3, 4});
-    r.InsertAfter(r.N(4), a);
-    r.InsertAfter(r.N(5), b);
+    r.Replace({1, 2, 3, 4}, a, b);
     return true;
   }
 

@@ -50,6 +50,42 @@ TEST_F(RuleKitTest, ReplaceDeletesTheLinesAndInsertsTheCopyAfterTheLast) {
   EXPECT_FALSE(r.used_store());
 }
 
+TEST_F(RuleKitTest, ReplaceByTwoLinesPutsThemInOrderBehindTheWindow) {
+  Rule r(window_, store_);
+  r.Replace({1, 2}, r.Copy(2).mnemonic("TEST"), r.Copy(1).mnemonic("MOV"));
+  ASSERT_EQ(store_.count(), 5);
+  EXPECT_EQ(Line(1), "-LOD [x] / \xB3 a");
+  EXPECT_EQ(Line(2), "-CMP 5 / b");
+  EXPECT_EQ(Line(3), "+TEST 5 / b");
+  EXPECT_EQ(Line(4), "+MOV [x] / \xB3 a");
+  EXPECT_EQ(Line(5), "+JMP L$1 / ");
+}
+
+TEST(RuleKit, ReplaceInsertsEachFurtherLineAfterTheNextWindowIndex) {
+  // Line 1 of the window is record 1, line 2 is record 3: a deleted record
+  // lies between them. The second new line goes after what was N(2) - 1,
+  // the deleted record, not right behind the first new line.
+  LineStore store;
+  store.Append() = Record({.code = 0x9D, .mnemonic = "LOD", .operand = "[x]"});
+  store.Append() = Record({.mnemonic = "OLD", .marker = '-'});
+  store.Append() = Record({.code = 0x87, .mnemonic = "CMP", .operand = "5"});
+  store.Append() = Record({.code = 0x92, .mnemonic = "JMP", .operand = "L$1"});
+  Window w;
+  w.n = 2;
+  w.N[1] = 1;
+  w.N[2] = 3;
+  w.N[3] = 4;
+  Rule r(w, store);
+  r.Replace({1}, r.Copy(1).mnemonic("X"), r.Copy(1).mnemonic("Y"));
+  ASSERT_EQ(store.count(), 6);
+  const char* expected[] = {"-LOD", "+X", "-OLD", "+Y", "+CMP", "+JMP"};
+  for (int n = 1; n <= 6; ++n) {
+    EXPECT_EQ(std::string(1, store[n].marker) + std::string(testing::Mnemonic(store[n])),
+              expected[n - 1])
+        << "record " << n;
+  }
+}
+
 TEST_F(RuleKitTest, NewLineFieldsArePaddedCutOrBlanked) {
   Rule r(window_, store_);
   NewLine x = r.Copy(1);
