@@ -4,9 +4,60 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace trimmo {
 
 namespace {
+
+#if defined(__SSE2__)
+
+// Bit i set where p[i] is not a blank, for the 16 bytes at p.
+inline unsigned NonBlanks16(const char* p) {
+  const __m128i blanks = _mm_set1_epi8(' ');
+  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blanks))) & 0xFFFFu;
+}
+
+// True when the 64 bytes at p are all blanks.
+inline bool AllBlank64(const char* p) {
+  const __m128i blanks = _mm_set1_epi8(' ');
+  auto eq = [&blanks](const char* q) {
+    return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q)), blanks);
+  };
+  __m128i all = _mm_and_si128(_mm_and_si128(eq(p), eq(p + 16)), _mm_and_si128(eq(p + 32), eq(p + 48)));
+  return _mm_movemask_epi8(all) == 0xFFFF;
+}
+
+// Length of `p[0..width)` without its trailing blanks. Notes are stored
+// padded to 282 bytes, so the blanks are skipped 64, then 16 at a time; in
+// the first chunk of sixteen that is not all blank the last non-blank byte
+// is found from the compare mask.
+std::size_t LengthWithoutTrailingBlanks(const char* p, std::size_t width) {
+  std::size_t n = width;
+  while (n >= 64 && AllBlank64(p + n - 64)) n -= 64;
+  for (; n >= 16; n -= 16) {
+    unsigned mask = NonBlanks16(p + n - 16);
+    if (mask != 0) return n - 16 + static_cast<std::size_t>(31 - std::countl_zero(mask)) + 1;
+  }
+  while (n > 0 && p[n - 1] == ' ') --n;
+  return n;
+}
+
+// Number of leading blanks of `p[0..end)`.
+std::size_t LeadingBlanks(const char* p, std::size_t end) {
+  std::size_t b = 0;
+  for (; b + 16 <= end; b += 16) {
+    unsigned mask = NonBlanks16(p + b);
+    if (mask != 0) return b + static_cast<std::size_t>(std::countr_zero(mask));
+  }
+  while (b < end && p[b] == ' ') ++b;
+  return b;
+}
+
+#else  // no SSE2: eight bytes at a time in a 64-bit word
 
 constexpr uint64_t kEightBlanks = 0x2020202020202020ull;
 
@@ -16,46 +67,35 @@ inline uint64_t Load8(const char* p) {
   return v;
 }
 
-// Length of `p[0..width)` without its trailing blanks. Notes are stored
-// padded to 282 bytes, so the blanks are skipped 32, then 8 at a time; in
-// the first chunk of eight that is not all blank the last non-blank byte is
-// found from the bits (bytes are loaded little-endian).
 std::size_t LengthWithoutTrailingBlanks(const char* p, std::size_t width) {
   std::size_t n = width;
-  if constexpr (std::endian::native != std::endian::little) {
-    while (n > 0 && p[n - 1] == ' ') --n;
-    return n;
-  }
-  while (n >= 32 && ((Load8(p + n - 32) ^ kEightBlanks) | (Load8(p + n - 24) ^ kEightBlanks) |
-                     (Load8(p + n - 16) ^ kEightBlanks) | (Load8(p + n - 8) ^ kEightBlanks)) == 0) {
-    n -= 32;
-  }
-  for (; n >= 8; n -= 8) {
-    uint64_t diff = Load8(p + n - 8) ^ kEightBlanks;
-    if (diff != 0) return n - 8 + static_cast<std::size_t>((63 - std::countl_zero(diff)) / 8) + 1;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; n >= 8; n -= 8) {
+      uint64_t diff = Load8(p + n - 8) ^ kEightBlanks;
+      if (diff != 0) return n - 8 + static_cast<std::size_t>((63 - std::countl_zero(diff)) / 8) + 1;
+    }
   }
   while (n > 0 && p[n - 1] == ' ') --n;
   return n;
 }
 
-// Number of leading blanks of `p[0..end)`.
 std::size_t LeadingBlanks(const char* p, std::size_t end) {
   std::size_t b = 0;
-  if constexpr (std::endian::native != std::endian::little) {
-    while (b < end && p[b] == ' ') ++b;
-    return b;
-  }
-  for (; b + 8 <= end; b += 8) {
-    uint64_t diff = Load8(p + b) ^ kEightBlanks;
-    if (diff != 0) return b + static_cast<std::size_t>(std::countr_zero(diff) / 8);
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; b + 8 <= end; b += 8) {
+      uint64_t diff = Load8(p + b) ^ kEightBlanks;
+      if (diff != 0) return b + static_cast<std::size_t>(std::countr_zero(diff) / 8);
+    }
   }
   while (b < end && p[b] == ' ') ++b;
   return b;
 }
 
+#endif
+
 }  // namespace
 
-std::string_view Trimmed(const char* field, std::size_t width) {
+std::string_view TrimmedWide(const char* field, std::size_t width) {
   std::size_t end = LengthWithoutTrailingBlanks(field, width);
   std::size_t begin = LeadingBlanks(field, end);
   return std::string_view(field + begin, end - begin);

@@ -21,8 +21,20 @@ struct LineRecord {
 };
 static_assert(sizeof(LineRecord) == 387, "line records are 387 bytes");
 
-// A field's text with leading and trailing blanks (0x20 only) removed.
-std::string_view Trimmed(const char* field, std::size_t width);
+// Trimmed for fields wider than eight bytes (operand, note, a whole head).
+std::string_view TrimmedWide(const char* field, std::size_t width);
+
+// A field's text with leading and trailing blanks (0x20 only) removed. The
+// narrow fields (type, register, mnemonic) are trimmed inline: they are read
+// for every line of a window.
+inline std::string_view Trimmed(const char* field, std::size_t width) {
+  if (width > 8) return TrimmedWide(field, width);
+  std::size_t end = width;
+  while (end > 0 && field[end - 1] == ' ') --end;
+  std::size_t begin = 0;
+  while (begin < end && field[begin] == ' ') ++begin;
+  return std::string_view(field + begin, end - begin);
+}
 
 // Stores `text` in a field: left-aligned, padded with blanks or cut.
 void SetField(char* field, std::size_t width, std::string_view text);

@@ -46,7 +46,7 @@ TEST(LineRecordFields, SetFieldPadsOrCutsAndTrimmedReadsBack) {
 TEST(LineRecordFields, TrimmedAgreesWithAPlainScanAtEveryPosition) {
   // Content of every length at every offset, in fields of many widths, so
   // that every chunk boundary of the blank skipping is crossed.
-  for (std::size_t width : {1u, 3u, 7u, 8u, 9u, 31u, 32u, 33u, 84u, 282u}) {
+  for (std::size_t width : {1u, 3u, 7u, 8u, 9u, 15u, 16u, 17u, 31u, 32u, 33u, 63u, 64u, 65u, 84u, 110u, 282u}) {
     for (std::size_t begin = 0; begin <= width; ++begin) {
       for (std::size_t end = begin; end <= width; end += (width > 40 ? 7 : 1)) {
         std::string field(width, ' ');
