@@ -25,34 +25,35 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Stores head columns [column, column + width) in `field`, padded with
-// blanks; what lies past the head's end is blank. Columns count from 1.
-inline void FromColumns(std::string_view head, std::size_t column, char* field,
-                        std::size_t width) {
-  std::size_t at = column - 1;
-  std::size_t n = 0;
-  if (at < head.size()) n = head.size() - at < width ? head.size() - at : width;
-  if (n != 0) std::memcpy(field, head.data() + at, n);
-  if (n != width) FillBlanks(field + n, width - n);
-}
+// The head's width in columns; its separator columns (2, 11, 20, 22 and 26,
+// counting from 1) are not stored.
+constexpr std::size_t kHeadColumns = 110;
 
 }  // namespace
 
 void ParseLine(std::string_view line, LineRecord& record) {
-  std::size_t tab = line.find('\t');
-  if (tab == std::string_view::npos) Halt("Input line format error");
-  std::string_view head = line.substr(0, tab);
+  const void* tab_at = line.empty() ? nullptr : std::memchr(line.data(), '\t', line.size());
+  if (tab_at == nullptr) Halt("Input line format error");
+  std::size_t tab = static_cast<std::size_t>(static_cast<const char*>(tab_at) - line.data());
   std::string_view note = line.substr(tab + 1);
-  FromColumns(note, 1, record.note, sizeof record.note);
-  FromColumns(head, 1, &record.marker, 1);
-  FromColumns(head, 3, reinterpret_cast<char*>(&record.code), 1);
-  FromColumns(head, 4, &record.aux1, 1);
-  FromColumns(head, 5, &record.aux2, 1);
-  FromColumns(head, 6, record.aux3, sizeof record.aux3);
-  FromColumns(head, 12, record.mnemonic, sizeof record.mnemonic);
-  FromColumns(head, 21, &record.type, 1);
-  FromColumns(head, 23, record.reg, sizeof record.reg);
-  FromColumns(head, 27, record.operand, sizeof record.operand);
+
+  // The head is laid out in a blank buffer first, so that every field is
+  // then a fixed-size copy: what lies past the head's end reads as blank.
+  char head[kHeadColumns];
+  std::memset(head, ' ', sizeof head);
+  std::memcpy(head, line.data(), tab < sizeof head ? tab : sizeof head);
+  record.marker = head[0];
+  record.code = static_cast<unsigned char>(head[2]);
+  record.aux1 = head[3];
+  record.aux2 = head[4];
+  std::memcpy(record.aux3, head + 5, sizeof record.aux3);
+  std::memcpy(record.mnemonic, head + 11, sizeof record.mnemonic);
+  record.type = head[20];
+  std::memcpy(record.reg, head + 22, sizeof record.reg);
+  std::memcpy(record.operand, head + 26, sizeof record.operand);
+
+  std::memset(record.note, ' ', sizeof record.note);
+  std::memcpy(record.note, note.data(), note.size() < sizeof record.note ? note.size() : sizeof record.note);
 }
 
 void WriteLine(const LineRecord& r, int channel) {
@@ -78,18 +79,29 @@ void WriteLine(const LineRecord& r, int channel) {
   *p++ = ' ';
   put(r.operand, sizeof r.operand);
 
-  std::string_view head = Trimmed(out, static_cast<std::size_t>(p - out));
+  // The head's blanks are found from the record's fields, not from `out`:
+  // it was just written in small pieces, and wide loads of it would stall.
+  // Its end is the operand's end, or, for a blank operand, found bytewise
+  // in the 26 columns before it; it starts at the first non-blank column.
+  constexpr std::size_t kOperandColumn = 26;
+  std::size_t head_end = LengthWithoutTrailingBlanks(r.operand, sizeof r.operand);
+  if (head_end != 0) {
+    head_end += kOperandColumn;
+  } else {
+    head_end = kOperandColumn;
+    while (head_end > 0 && out[head_end - 1] == ' ') --head_end;
+  }
+  std::size_t head_begin = 0;
+  while (head_begin < head_end && out[head_begin] == ' ') ++head_begin;
+
   std::string_view note = Trimmed(r.note, sizeof r.note);
-  // The trimmed head starts at or after `out`; move it to the front and
-  // append the rest behind it.
-  std::memmove(out, head.data(), head.size());
-  p = out + head.size();
+  p = out + head_end;
   *p++ = '\t';
   std::memcpy(p, note.data(), note.size());
   p += note.size();
   std::memcpy(p, kLineEnd.data(), kLineEnd.size());
   p += kLineEnd.size();
-  velt::WriteRaw(channel, out, static_cast<uint32_t>(p - out));
+  velt::WriteRaw(channel, out + head_begin, static_cast<uint32_t>(p - out - head_begin));
 }
 
 void WriteTextLine(int channel, std::string_view text) {

@@ -31,10 +31,11 @@ inline bool AllBlank64(const char* p) {
   return _mm_movemask_epi8(all) == 0xFFFF;
 }
 
-// Length of `p[0..width)` without its trailing blanks. Notes are stored
-// padded to 282 bytes, so the blanks are skipped 64, then 16 at a time; in
-// the first chunk of sixteen that is not all blank the last non-blank byte
-// is found from the compare mask.
+}  // namespace
+
+// Notes are stored padded to 282 bytes, so the blanks are skipped 64, then
+// 16 at a time; in the first chunk of sixteen that is not all blank the last
+// non-blank byte is found from the compare mask.
 std::size_t LengthWithoutTrailingBlanks(const char* p, std::size_t width) {
   std::size_t n = width;
   while (n >= 64 && AllBlank64(p + n - 64)) n -= 64;
@@ -45,6 +46,8 @@ std::size_t LengthWithoutTrailingBlanks(const char* p, std::size_t width) {
   while (n > 0 && p[n - 1] == ' ') --n;
   return n;
 }
+
+namespace {
 
 // Number of leading blanks of `p[0..end)`.
 std::size_t LeadingBlanks(const char* p, std::size_t end) {
@@ -67,6 +70,8 @@ inline uint64_t Load8(const char* p) {
   return v;
 }
 
+}  // namespace
+
 std::size_t LengthWithoutTrailingBlanks(const char* p, std::size_t width) {
   std::size_t n = width;
   if constexpr (std::endian::native == std::endian::little) {
@@ -78,6 +83,8 @@ std::size_t LengthWithoutTrailingBlanks(const char* p, std::size_t width) {
   while (n > 0 && p[n - 1] == ' ') --n;
   return n;
 }
+
+namespace {
 
 std::size_t LeadingBlanks(const char* p, std::size_t end) {
   std::size_t b = 0;

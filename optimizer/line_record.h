@@ -21,6 +21,9 @@ struct LineRecord {
 };
 static_assert(sizeof(LineRecord) == 387, "line records are 387 bytes");
 
+// Length of `field[0..width)` without its trailing blanks.
+std::size_t LengthWithoutTrailingBlanks(const char* field, std::size_t width);
+
 // Trimmed for fields wider than eight bytes (operand, note, a whole head).
 std::string_view TrimmedWide(const char* field, std::size_t width);
 
