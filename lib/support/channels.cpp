@@ -15,17 +15,7 @@
 namespace velt {
 namespace channel {
 
-Channel* Table() {
-  static Channel* const table = new Channel[kChannelCount];
-  return table;
-}
-
-Channel& Entry(int channel) {
-  if (channel < kFirstChannel || channel > kLastChannel) {
-    RaiseError(error_code::kBadFileName);
-  }
-  return Table()[channel - kFirstChannel];
-}
+void BadChannel() { RaiseError(error_code::kBadFileName); }
 
 }  // namespace channel
 

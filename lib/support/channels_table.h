@@ -49,10 +49,19 @@ struct Channel {
 constexpr uint32_t kRecordCacheBytes = 16384;
 
 // All 258 entries, held for the whole run and never destroyed, so that exit
-// and signal handlers can still flush them.
-Channel* Table();
+// and signal handlers can still flush them. Inline, as is Entry: every read
+// and write of a line looks its channel up.
+inline Channel* Table() {
+  static Channel* const table = new Channel[kChannelCount];
+  return table;
+}
+// Raises error 52 (a channel number outside -2..255).
+[[noreturn]] void BadChannel();
 // The entry of `channel`; error 52 outside -2..255.
-Channel& Entry(int channel);
+inline Channel& Entry(int channel) {
+  if (channel < kFirstChannel || channel > kLastChannel) [[unlikely]] BadChannel();
+  return Table()[channel - kFirstChannel];
+}
 inline bool IsOpen(const Channel& c) { return c.fd >= 0; }
 // Hands the channel's pending output to the system; a failure is raised
 // after the pending bytes were dropped.
