@@ -2,6 +2,11 @@
 #include "line_format.h"
 
 #include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "text_functions.h"
 
@@ -29,6 +34,52 @@ constexpr std::string_view kLineEnd = "\r\n";
 // counting from 1) are not stored.
 constexpr std::size_t kHeadColumns = 110;
 
+// Fills and copies of N >= 16 bytes in 16-byte blocks, laid from the end
+// backwards (the first block may overlap the second). Written out without a
+// loop, since the compiler turns a loop or a large fixed-size memset or
+// memcpy into a string instruction with a slow start; and from the end,
+// since the trailing-blank scan that reads these fields next loads the same
+// blocks.
+template <std::size_t N>
+inline void FillBlanksFromEnd(char* p) {
+  static_assert(N >= 16);
+#if defined(__SSE2__)
+  const __m128i blanks = _mm_set1_epi8(' ');
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (_mm_storeu_si128(reinterpret_cast<__m128i*>(p + N - 16 * (I + 1)), blanks), ...);
+  }(std::make_index_sequence<N / 16>());
+  if constexpr (N % 16 != 0) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), blanks);
+#else
+  FillBlanks(p, N);
+#endif
+}
+
+template <std::size_t N>
+inline void CopyFromEnd(char* to, const char* from) {
+  static_assert(N >= 16);
+#if defined(__SSE2__)
+  auto copy16 = [to, from](std::size_t at) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
+  };
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (copy16(N - 16 * (I + 1)), ...);
+  }(std::make_index_sequence<N / 16>());
+  if constexpr (N % 16 != 0) copy16(0);
+#else
+  std::memcpy(to, from, N);
+#endif
+}
+
+// A copy of a length the compiler cannot bound, so that it calls the library
+// copy instead of expanding a string instruction.
+inline void CopyVariable(char* to, const char* from, std::size_t n) {
+#if defined(__GNUC__)
+  asm("" : "+r"(n));
+#endif
+  std::memcpy(to, from, n);
+}
+
 }  // namespace
 
 void ParseLine(std::string_view line, LineRecord& record) {
@@ -40,8 +91,8 @@ void ParseLine(std::string_view line, LineRecord& record) {
   // The head is laid out in a blank buffer first, so that every field is
   // then a fixed-size copy: what lies past the head's end reads as blank.
   char head[kHeadColumns];
-  std::memset(head, ' ', sizeof head);
-  std::memcpy(head, line.data(), tab < sizeof head ? tab : sizeof head);
+  FillBlanksFromEnd<sizeof head>(head);
+  CopyVariable(head, line.data(), tab < sizeof head ? tab : sizeof head);
   record.marker = head[0];
   record.code = static_cast<unsigned char>(head[2]);
   record.aux1 = head[3];
@@ -50,10 +101,11 @@ void ParseLine(std::string_view line, LineRecord& record) {
   std::memcpy(record.mnemonic, head + 11, sizeof record.mnemonic);
   record.type = head[20];
   std::memcpy(record.reg, head + 22, sizeof record.reg);
-  std::memcpy(record.operand, head + 26, sizeof record.operand);
+  CopyFromEnd<sizeof record.operand>(record.operand, head + 26);
 
-  std::memset(record.note, ' ', sizeof record.note);
-  std::memcpy(record.note, note.data(), note.size() < sizeof record.note ? note.size() : sizeof record.note);
+  FillBlanksFromEnd<sizeof record.note>(record.note);
+  CopyVariable(record.note, note.data(),
+               note.size() < sizeof record.note ? note.size() : sizeof record.note);
 }
 
 void WriteLine(const LineRecord& r, int channel) {
