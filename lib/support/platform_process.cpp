@@ -35,7 +35,9 @@ void ZeroLengthSleep() noexcept {
   constexpr int64_t kMinimumGapNanoseconds = 1000000;
   static int64_t last = 0;
   struct timespec now;
-  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  // The coarse clock is the cheap one; it moves in ticks of a few
+  // milliseconds, so the yields come at most once a tick.
+  ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
   int64_t t = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
   if (last != 0 && t - last < kMinimumGapNanoseconds) return;
   last = t;
