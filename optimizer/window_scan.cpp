@@ -80,6 +80,7 @@ int WindowScan::Collect(int start, int wanted) {
     type_number_[k] = t;
   }
   collected_ = k;
+  copied_ = 0;
   // Pointers into facts_ are taken only now: Facts may grow the vector.
   for (int m = 1; m <= k; ++m) {
     line_facts_[m] = &facts_[static_cast<std::size_t>(store_.SlotOf(index_[m]))];
@@ -107,12 +108,11 @@ int WindowScan::Collect(int start, int wanted) {
 bool WindowScan::Dispatch(int n) {
   Window& w = window_;
   w.n = n;
-  for (int k = 1; k <= n; ++k) {
-    w.L[k] = line_facts_[k]->line;
-    w.N[k] = index_[k];
-  }
+  for (int k = copied_ + 1; k <= n; ++k) w.L[k] = line_facts_[k]->line;
+  for (int k = 1; k <= n; ++k) w.N[k] = index_[k];
   for (int k = n + 1; k <= filled_; ++k) w.L[k] = WindowLine();
   filled_ = n;
+  copied_ = n;
   for (int k = n + 1; k <= 15; ++k) w.N[k] = w.N[k - 1] + 1;
 
   w.code_string = std::string_view(codes_, n);

@@ -82,6 +82,9 @@ class WindowScan {
   bool array_address_call_ = false;
   bool return_string_call_ = false;
   int filled_ = 0;  // window lines set by the last Dispatch
+  // Window lines 1..copied_ already hold the lines of the last Collect: the
+  // sizes tried at one start line only go down, so each line is copied once.
+  int copied_ = 0;
 };
 
 }  // namespace trimmo
