@@ -263,10 +263,18 @@ void LineInput(Str& target) {
   } else if (c.console) {
     line.length = ReadConsoleLine(c);
   }
-  // As an assignment does: the old text goes first, then the new block.
-  Release(target);
-  if (line.length == 0) return;
-  char* text = pool::AllocFor(target, line.length);
+  char* text = target.raw_text();
+  if (line.length != 0 && text != nullptr && pool::IsLiveText(text) &&
+      pool::Capacity(text) > line.length) {
+    // The target's own block has room: the line goes there, as a fresh
+    // block would hold it, without a release and an allocation per line.
+    pool::SetLength(text, line.length);
+  } else {
+    // As an assignment does: the old text goes first, then the new block.
+    Release(target);
+    if (line.length == 0) return;
+    text = pool::AllocFor(target, line.length);
+  }
   // The allocation may have compacted the pool and moved the input
   // buffer: its address is taken only now.
   const char* from = line.start >= 0
