@@ -63,9 +63,15 @@ void OptimizeListing() {
       ParseLine(reader.text(), store.Append());
       more = reader.Next();
     } while (more && reader.IsInstruction());
-    // A group of one line is never rewritten.
-    if (store.count() > 1) scan.ScanGroup(report);
-    for (int n = 1; n <= store.count(); ++n) WriteLine(store[n], kOutputChannel);
+    scan.ScanGroup(report);
+    // Records the scan has trimmed are written from its views.
+    for (int n = 1; n <= store.count(); ++n) {
+      if (const WindowLine* l = scan.Current(n)) {
+        WriteLine(store[n], kOutputChannel, l->operand, l->note);
+      } else {
+        WriteLine(store[n], kOutputChannel);
+      }
+    }
   }
 }
 

@@ -109,6 +109,11 @@ void ParseLine(std::string_view line, LineRecord& record) {
 }
 
 void WriteLine(const LineRecord& r, int channel) {
+  WriteLine(r, channel, Trimmed(r.operand, sizeof r.operand), Trimmed(r.note, sizeof r.note));
+}
+
+void WriteLine(const LineRecord& r, int channel, std::string_view operand,
+               std::string_view note) {
   // head (110 bytes), TAB, note (282 bytes), CR LF
   char out[110 + 1 + sizeof r.note + 2];
   char* p = out;
@@ -136,7 +141,8 @@ void WriteLine(const LineRecord& r, int channel) {
   // Its end is the operand's end, or, for a blank operand, found bytewise
   // in the 26 columns before it; it starts at the first non-blank column.
   constexpr std::size_t kOperandColumn = 26;
-  std::size_t head_end = LengthWithoutTrailingBlanks(r.operand, sizeof r.operand);
+  std::size_t head_end =
+      operand.empty() ? 0 : static_cast<std::size_t>(operand.data() + operand.size() - r.operand);
   if (head_end != 0) {
     head_end += kOperandColumn;
   } else {
@@ -146,7 +152,6 @@ void WriteLine(const LineRecord& r, int channel) {
   std::size_t head_begin = 0;
   while (head_begin < head_end && out[head_begin] == ' ') ++head_begin;
 
-  std::string_view note = Trimmed(r.note, sizeof r.note);
   p = out + head_end;
   *p++ = '\t';
   std::memcpy(p, note.data(), note.size());

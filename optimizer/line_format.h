@@ -39,6 +39,10 @@ void ParseLine(std::string_view line, LineRecord& record);
 
 // Writes `record` to `channel` as one line, ending in CR LF.
 void WriteLine(const LineRecord& record, int channel);
+// The same, given the record's operand and note trimmed already.
+// REQUIRES: `operand` and `note` are Trimmed views of record's own fields.
+void WriteLine(const LineRecord& record, int channel, std::string_view operand,
+               std::string_view note);
 
 // Writes `text` and CR LF to `channel`.
 void WriteTextLine(int channel, std::string_view text);

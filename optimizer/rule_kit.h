@@ -71,7 +71,7 @@ class Rule {
 
   // Direct access to the store, for what the vocabulary above does not
   // cover. The scan keeps the trimmed fields of records between windows; a
-  // rule that used this access makes it forget them when the rule fires.
+  // rule that used this access makes it forget them, fired or not.
   LineStore& store() {
     used_store_ = true;
     return store_;

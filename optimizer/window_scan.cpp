@@ -131,11 +131,15 @@ bool WindowScan::Dispatch(int n) {
   if (proc == nullptr) return false;
   Rule rule(w, store_);
   bool fired = proc(rule);
-  if (fired && rule.used_store()) Forget();
+  // A rule with direct store access may have changed a record in place,
+  // even one that then declined to fire.
+  if (rule.used_store()) Forget();
   return fired;
 }
 
 void WindowScan::ScanGroup(ReportSink& report) {
+  // Always, even for a group too short to scan: Current must not answer
+  // with the facts of an earlier group's records in the same slots.
   Forget();
   if (store_.count() < 2) return;
   const int maxsize = store_.count() < kMaxWindow ? store_.count() : kMaxWindow;

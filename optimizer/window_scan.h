@@ -41,10 +41,20 @@ class WindowScan {
   // The window last built (valid while the store is unchanged).
   const Window& window() const { return window_; }
 
+  // The trimmed fields the last ScanGroup took of record `index`, or null
+  // when it holds none that are current (a record inserted after the scan
+  // last passed it). REQUIRES: the store is as ScanGroup left it.
+  const WindowLine* Current(int index) const {
+    std::size_t slot = static_cast<std::size_t>(store_.SlotOf(index));
+    if (slot >= facts_.size() || facts_[slot].stamp != stamp_) return nullptr;
+    return &facts_[slot].line;
+  }
+
  private:
   // A store record's trimmed fields and its contribution to the window
   // texts, kept by storage slot until the group ends (records are not
-  // changed in place, except by a rule that used the store directly).
+  // changed in place, except by a rule that used the store directly, which
+  // makes the scan forget them all).
   struct LineFacts {
     uint32_t stamp = 0;
     WindowLine line;

@@ -82,6 +82,20 @@ class WindowScanTest : public ::testing::Test {
     return m;
   }
 
+  // The fields the scan offers for write-back must be the records' own:
+  // the output is written from them.
+  void ExpectCurrentFieldsAreTheRecords() {
+    for (int i = 1; i <= store_.count(); ++i) {
+      const WindowLine* l = scan_.Current(i);
+      if (l == nullptr) continue;
+      EXPECT_EQ(l->operand, testing::Operand(store_[i])) << "record " << i;
+      EXPECT_EQ(l->note, testing::Note(store_[i])) << "record " << i;
+      EXPECT_EQ(l->operand.data() + l->operand.size(),
+                store_[i].operand + LengthWithoutTrailingBlanks(store_[i].operand, 84))
+          << "record " << i;
+    }
+  }
+
   LineStore store_;
   RuleSet rules_;
   WindowScan scan_;
@@ -200,6 +214,48 @@ TEST_F(WindowScanTest, AFiredRuleSeesTheStoreAsItIsNow) {
   EXPECT_EQ(seen, (std::vector<std::string>{"old", "renewed"}));
 }
 
+TEST_F(WindowScanTest, ARuleThatEditsInPlaceButDoesNotFireLeavesNoStaleFields) {
+  Add({.code = kA, .mnemonic = "LOD", .operand = "old", .note = "a"});
+  Add({.code = kNone, .mnemonic = "XYZ", .operand = "old", .note = "b"});
+  g_action = [](Rule& r) {
+    if (r.w.n == 2) {
+      LineRecord& second = r.store()[r.N(2)];
+      SetField(second.operand, sizeof second.operand, "renewed at length");
+      SetField(second.note, sizeof second.note, "");
+    }
+    return false;
+  };
+  scan_.ScanGroup(report_);
+  ASSERT_EQ(testing::Operand(store_[2]), "renewed at length");
+  ExpectCurrentFieldsAreTheRecords();
+}
+
+TEST_F(WindowScanTest, FieldsOfRecordsTheScanPassedAreCurrentAfterEdits) {
+  AddCode(kA, "LOD", "x");
+  AddCode(kB, "SUB", "y");
+  AddCode(kNone, "XYZ", "  lead");
+  g_action = [](Rule& r) {
+    if (r.w.n != 2 || r.L(2).operand != "y") return false;
+    NewLine x = r.Copy(2);
+    x.operand("a longer operand").note("joined").code(kB);
+    r.Replace({1, 2}, x);
+    return true;
+  };
+  scan_.ScanGroup(report_);
+  ASSERT_EQ(Markers(), "--++");
+  // The unchanged records were seen; the deleted ones keep their fields.
+  EXPECT_NE(scan_.Current(1), nullptr);
+  EXPECT_NE(scan_.Current(4), nullptr);
+  ExpectCurrentFieldsAreTheRecords();
+
+  // A later group in the same slots, too short to scan, offers nothing of
+  // the earlier group's records.
+  store_.Clear();
+  AddCode(kA, "LOD", "other operand");
+  scan_.ScanGroup(report_);
+  EXPECT_EQ(scan_.Current(1), nullptr);
+}
+
 TEST_F(WindowScanTest, TheScanFollowsLinesThatRulesInsert) {
   AddCode(kA, "LOD", "grow");
   AddCode(kNone, "XYZ");
@@ -220,6 +276,7 @@ TEST_F(WindowScanTest, TheScanFollowsLinesThatRulesInsert) {
   bool started_at_new_line = false;
   for (const Seen& s : g_seen) started_at_new_line |= s.N1 == 2;
   EXPECT_TRUE(started_at_new_line);
+  ExpectCurrentFieldsAreTheRecords();
 }
 
 TEST_F(WindowScanTest, WindowFieldsOfAFourLineCallWindow) {
