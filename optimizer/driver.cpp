@@ -60,7 +60,8 @@ void OptimizeListing() {
     velt::Yield();
     store.Clear();
     do {
-      ParseLine(reader.text(), store.Append());
+      LineRecord& record = store.Append();
+      scan.Parsed(store.count(), ParseLine(reader.text(), record));
       more = reader.Next();
     } while (more && reader.IsInstruction());
     scan.ScanGroup(report);

@@ -82,7 +82,7 @@ inline void CopyVariable(char* to, const char* from, std::size_t n) {
 
 }  // namespace
 
-void ParseLine(std::string_view line, LineRecord& record) {
+FieldEnds ParseLine(std::string_view line, LineRecord& record) {
   const void* tab_at = line.empty() ? nullptr : std::memchr(line.data(), '\t', line.size());
   if (tab_at == nullptr) Halt("Input line format error");
   std::size_t tab = static_cast<std::size_t>(static_cast<const char*>(tab_at) - line.data());
@@ -104,8 +104,19 @@ void ParseLine(std::string_view line, LineRecord& record) {
   CopyFromEnd<sizeof record.operand>(record.operand, head + 26);
 
   FillBlanksFromEnd<sizeof record.note>(record.note);
-  CopyVariable(record.note, note.data(),
-               note.size() < sizeof record.note ? note.size() : sizeof record.note);
+  std::size_t note_end = note.size() < sizeof record.note ? note.size() : sizeof record.note;
+  CopyVariable(record.note, note.data(), note_end);
+
+  // The fields end where the line's text does, less any blanks there: for
+  // a trimmed line, mostly none.
+  constexpr std::size_t kOperandAt = 26;
+  std::size_t head_end = tab < sizeof head ? tab : sizeof head;
+  while (head_end > kOperandAt && head[head_end - 1] == ' ') --head_end;
+  while (note_end > 0 && record.note[note_end - 1] == ' ') --note_end;
+  FieldEnds ends;
+  ends.operand = static_cast<uint16_t>(head_end > kOperandAt ? head_end - kOperandAt : 0);
+  ends.note = static_cast<uint16_t>(note_end);
+  return ends;
 }
 
 void WriteLine(const LineRecord& r, int channel) {

@@ -33,9 +33,16 @@ class LineReader {
   uint32_t length_ = 0;
 };
 
+// The lengths of a parsed record's operand and note without their trailing
+// blanks, found while parsing (where the line's own length gives them away).
+struct FieldEnds {
+  uint16_t operand = 0;
+  uint16_t note = 0;
+};
+
 // Fills `record` from an instruction line; a line without a TAB stops the
 // run with "Input line format error".
-void ParseLine(std::string_view line, LineRecord& record);
+FieldEnds ParseLine(std::string_view line, LineRecord& record);
 
 // Writes `record` to `channel` as one line, ending in CR LF.
 void WriteLine(const LineRecord& record, int channel);

@@ -102,6 +102,11 @@ std::size_t LeadingBlanks(const char* p, std::size_t end) {
 
 }  // namespace
 
+std::string_view TrimmedToEnd(const char* field, std::size_t end) {
+  std::size_t begin = LeadingBlanks(field, end);
+  return std::string_view(field + begin, end - begin);
+}
+
 std::string_view TrimmedWide(const char* field, std::size_t width) {
   std::size_t end = LengthWithoutTrailingBlanks(field, width);
   std::size_t begin = LeadingBlanks(field, end);

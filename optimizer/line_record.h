@@ -27,6 +27,10 @@ std::size_t LengthWithoutTrailingBlanks(const char* field, std::size_t width);
 // Trimmed for fields wider than eight bytes (operand, note, a whole head).
 std::string_view TrimmedWide(const char* field, std::size_t width);
 
+// The text of `field[0..end)`, where `end` is the field's known length
+// without trailing blanks, with its leading blanks removed.
+std::string_view TrimmedToEnd(const char* field, std::size_t end);
+
 // A field's text with leading and trailing blanks (0x20 only) removed. The
 // narrow fields (type, register, mnemonic) are trimmed inline: they are read
 // for every line of a window.

@@ -46,8 +46,13 @@ const WindowScan::LineFacts& WindowScan::Facts(int index) {
     f.line.mnemonic = Trimmed(r.mnemonic, sizeof r.mnemonic);
     f.line.type = Trimmed(&r.type, 1);
     f.line.reg = Trimmed(r.reg, sizeof r.reg);
-    f.line.operand = Trimmed(r.operand, sizeof r.operand);
-    f.line.note = Trimmed(r.note, sizeof r.note);
+    if (slot < parsed_.size() && parsed_[slot].stamp == parse_stamp_) {
+      f.line.operand = TrimmedToEnd(r.operand, parsed_[slot].ends.operand);
+      f.line.note = TrimmedToEnd(r.note, parsed_[slot].ends.note);
+    } else {
+      f.line.operand = Trimmed(r.operand, sizeof r.operand);
+      f.line.note = Trimmed(r.note, sizeof r.note);
+    }
     f.window_code = WindowCode(r.code);
     f.pattern_word = CategoryWord(r.code);
     if (f.pattern_word.empty()) f.pattern_word = f.line.mnemonic;
@@ -133,7 +138,10 @@ bool WindowScan::Dispatch(int n) {
   bool fired = proc(rule);
   // A rule with direct store access may have changed a record in place,
   // even one that then declined to fire.
-  if (rule.used_store()) Forget();
+  if (rule.used_store()) {
+    Forget();
+    ForgetParsed();
+  }
   return fired;
 }
 
@@ -141,6 +149,12 @@ void WindowScan::ScanGroup(ReportSink& report) {
   // Always, even for a group too short to scan: Current must not answer
   // with the facts of an earlier group's records in the same slots.
   Forget();
+  ScanLines(report);
+  // The next group's records are parsed into the same slots.
+  ForgetParsed();
+}
+
+void WindowScan::ScanLines(ReportSink& report) {
   if (store_.count() < 2) return;
   const int maxsize = store_.count() < kMaxWindow ? store_.count() : kMaxWindow;
   for (int i = 1; i < store_.count(); ++i) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "line_format.h"
 #include "line_store.h"
 #include "rule_table.h"
 #include "window.h"
@@ -26,6 +27,14 @@ class WindowScan {
   WindowScan(LineStore& store, const RuleSet& rules);
   WindowScan(const WindowScan&) = delete;
   WindowScan& operator=(const WindowScan&) = delete;
+
+  // Takes the field ends ParseLine found for record `index`, so that the
+  // scan need not look for them; they count until the group is scanned.
+  void Parsed(int index, FieldEnds ends) {
+    std::size_t slot = static_cast<std::size_t>(store_.SlotOf(index));
+    if (slot >= parsed_.size()) parsed_.resize(slot * 2 + 1);
+    parsed_[slot] = {parse_stamp_, ends};
+  }
 
   // Scans records 1 .. line count of the store: at each live start line
   // (the last record excepted) windows of the largest size down to 1 are
@@ -63,6 +72,7 @@ class WindowScan {
   };
 
   const LineFacts& Facts(int index);
+  void ScanLines(ReportSink& report);
   // Collects up to `wanted` live lines from `start`; returns how many.
   int Collect(int start, int wanted);
   void Forget() {
@@ -71,12 +81,26 @@ class WindowScan {
       stamp_ = 1;
     }
   }
+  void ForgetParsed() {
+    if (++parse_stamp_ == 0) {
+      for (ParsedEnds& p : parsed_) p.stamp = 0;
+      parse_stamp_ = 1;
+    }
+  }
 
   LineStore& store_;
   const RuleSet& rules_;
   Window window_;
   std::vector<LineFacts> facts_;  // by storage slot
   uint32_t stamp_ = 1;
+  // The field ends of records as parsed, by storage slot; those with
+  // parse_stamp_ belong to the group being scanned and are unchanged.
+  struct ParsedEnds {
+    uint32_t stamp = 0;
+    FieldEnds ends;
+  };
+  std::vector<ParsedEnds> parsed_;
+  uint32_t parse_stamp_ = 1;
 
   // The collected lines: store indices and the running texts, so that every
   // window size at one start line is a prefix.

@@ -73,6 +73,28 @@ TEST(ParseLine, CutsLongOperandsAndNotesAndKeepsLaterTabsInTheNote) {
   EXPECT_EQ(F(r.note, 282), note.substr(0, 282));
 }
 
+TEST(ParseLine, FieldEndsAreTheFieldsLengthsWithoutTrailingBlanks) {
+  const std::string cut_in_blanks = std::string(280, 'n') + std::string(10, ' ') + "x";
+  const std::string lines[] = {
+      Head('\xA0', "MOV", 'L', "eax", "[ebp-8]") + "\tx = 1",
+      Head('\xA0', "MOV", 'L', "eax", "  lead") + "\t  lead",
+      Head('\xA0', "MOV", 'L', "eax", "tail   ") + "\ttail   ",
+      Head('\xA0', "MOV", 'I', "ax", "") + "\t",        // the head ends before the operand
+      Head('\xA0', "MOV", 'I', "ax", "   ") + "\t   ",  // an operand and a note of blanks
+      "+ \xA0" "12000\tn",
+      Head('\xA0', "MOV", 'L', "eax", std::string(100, 'o')) + "\t" + std::string(300, 'n'),
+      Head('\xA0', "MOV", 'L', "eax", std::string(83, 'o') + "  z") + "\t" + cut_in_blanks,
+  };
+  for (const std::string& line : lines) {
+    LineRecord r;
+    FieldEnds ends = ParseLine(line, r);
+    EXPECT_EQ(ends.operand, LengthWithoutTrailingBlanks(r.operand, sizeof r.operand)) << line;
+    EXPECT_EQ(ends.note, LengthWithoutTrailingBlanks(r.note, sizeof r.note)) << line;
+    EXPECT_EQ(TrimmedToEnd(r.operand, ends.operand), testing::Operand(r)) << line;
+    EXPECT_EQ(TrimmedToEnd(r.note, ends.note), testing::Note(r)) << line;
+  }
+}
+
 TEST(ParseLineDeath, AnInstructionLineWithoutATabHalts) {
   LineRecord r;
   EXPECT_HALT(ParseLine(Head('\xA0', "MOV", 'L', "eax", "1"), r), "Input line format error");

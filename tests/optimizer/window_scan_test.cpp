@@ -216,9 +216,17 @@ TEST_F(WindowScanTest, AFiredRuleSeesTheStoreAsItIsNow) {
 
 TEST_F(WindowScanTest, ARuleThatEditsInPlaceButDoesNotFireLeavesNoStaleFields) {
   Add({.code = kA, .mnemonic = "LOD", .operand = "old", .note = "a"});
-  Add({.code = kNone, .mnemonic = "XYZ", .operand = "old", .note = "b"});
-  g_action = [](Rule& r) {
-    if (r.w.n == 2) {
+  Add({.code = kB, .mnemonic = "SUB", .operand = "old", .note = "b"});
+  AddCode(kNone, "XYZ");
+  // The field ends as parsing would give them.
+  for (int i = 1; i <= store_.count(); ++i) {
+    scan_.Parsed(i, {static_cast<uint16_t>(LengthWithoutTrailingBlanks(store_[i].operand, 84)),
+                     static_cast<uint16_t>(LengthWithoutTrailingBlanks(store_[i].note, 282))});
+  }
+  std::vector<std::string> seen;
+  g_action = [&seen](Rule& r) {
+    if (r.w.n == 1) seen.emplace_back(r.L(1).operand);
+    if (r.w.n >= 2 && r.L(2).operand == "old") {
       LineRecord& second = r.store()[r.N(2)];
       SetField(second.operand, sizeof second.operand, "renewed at length");
       SetField(second.note, sizeof second.note, "");
@@ -227,6 +235,8 @@ TEST_F(WindowScanTest, ARuleThatEditsInPlaceButDoesNotFireLeavesNoStaleFields) {
   };
   scan_.ScanGroup(report_);
   ASSERT_EQ(testing::Operand(store_[2]), "renewed at length");
+  // The window at record 2 was built after the edit.
+  EXPECT_EQ(seen, (std::vector<std::string>{"old", "renewed at length"}));
   ExpectCurrentFieldsAreTheRecords();
 }
 
