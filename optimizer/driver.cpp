@@ -59,12 +59,22 @@ void OptimizeListing() {
     }
     velt::Yield();
     store.Clear();
+    FieldEnds first_ends;
     do {
       LineRecord& record = store.Append();
-      scan.Parsed(store.count(), ParseLine(reader.text(), record));
+      FieldEnds ends = ParseLine(reader.text(), record);
+      scan.Parsed(store.count(), ends);
+      if (store.count() == 1) first_ends = ends;
       more = reader.Next();
     } while (more && reader.IsInstruction());
     scan.ScanGroup(report);
+    if (store.count() == 1) {
+      // Too short to scan, so unchanged: written at the ends found in parsing.
+      const LineRecord& r = store[1];
+      WriteLine(r, kOutputChannel, TrimmedToEnd(r.operand, first_ends.operand),
+                TrimmedToEnd(r.note, first_ends.note));
+      continue;
+    }
     // Records the scan has trimmed are written from its views.
     for (int n = 1; n <= store.count(); ++n) {
       if (const WindowLine* l = scan.Current(n)) {

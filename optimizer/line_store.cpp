@@ -64,9 +64,4 @@ void LineStore::InsertAfter(int n, const LineRecord& record) {
   }
 }
 
-int LineStore::SlotOf(int n) const {
-  if (n < 1 || n > count()) OutOfRange();
-  return slot_of_[n];
-}
-
 }  // namespace trimmo

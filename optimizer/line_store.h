@@ -42,7 +42,10 @@ class LineStore {
 
   // A number for record n's storage, unique within the group and kept
   // across insertions (0 .. slots() - 1).
-  int SlotOf(int n) const;
+  int SlotOf(int n) const {
+    if (n < 1 || n > count()) OutOfRange();
+    return slot_of_[n];
+  }
   int slots() const noexcept { return used_; }
 
  private:
