@@ -83,7 +83,11 @@ struct Registers {
   asm volatile("mov %%gs, %0" : "=r"(r.gs));
   asm volatile("mov %%ss, %0" : "=r"(r.ss));
   asm volatile("mov %%cs, %0" : "=r"(r.cs));
-  r.flags = static_cast<uint32_t>(__builtin_ia32_readeflags_u64());
+  // Into a register: the compiler's own flags read may pop into a stack
+  // slot addressed before the push, overwriting a neighbouring variable.
+  uint64_t flags;
+  asm volatile("pushfq\n\tpopq %0" : "=r"(flags));
+  r.flags = static_cast<uint32_t>(flags);
 #else
   (void)r;
 #endif
