@@ -13,17 +13,20 @@
 namespace trimmo {
 
 bool LineReader::Next() {
-  velt::SetCurrentInput(channel_);
-  if (velt::AtEnd(channel_)) return false;
-  velt::LineInput(line_);
-  std::string_view s = line_.view();
+  if (!velt::NextLine(channel_, place_)) return false;
+  std::string_view s = velt::LineText(channel_, place_);
   std::size_t b = 0;
   std::size_t e = s.size();
   while (b < e && s[b] == ' ') ++b;
   while (e > b && s[e - 1] == ' ') --e;
   begin_ = static_cast<uint32_t>(b);
   length_ = static_cast<uint32_t>(e - b);
+  instruction_ = length_ != 0 && s[b] == '+';
   return true;
+}
+
+std::string_view LineReader::text() const {
+  return velt::LineText(channel_, place_).substr(begin_, length_);
 }
 
 namespace {
@@ -125,8 +128,10 @@ void WriteLine(const LineRecord& r, int channel) {
 
 void WriteLine(const LineRecord& r, int channel, std::string_view operand,
                std::string_view note) {
-  // head (110 bytes), TAB, note (282 bytes), CR LF
-  char out[110 + 1 + sizeof r.note + 2];
+  // head (110 bytes), TAB, note (282 bytes), CR LF, laid out in the
+  // channel's buffer
+  constexpr uint32_t kMostBytes = 110 + 1 + sizeof r.note + 2;
+  char* const out = velt::ReserveOutput(channel, kMostBytes);
   char* p = out;
   auto put = [&p](const char* field, std::size_t width) {
     std::memcpy(p, field, width);
@@ -169,12 +174,17 @@ void WriteLine(const LineRecord& r, int channel, std::string_view operand,
   p += note.size();
   std::memcpy(p, kLineEnd.data(), kLineEnd.size());
   p += kLineEnd.size();
-  velt::WriteRaw(channel, out + head_begin, static_cast<uint32_t>(p - out - head_begin));
+  // Only a record whose marker is blank has leading blanks to drop.
+  if (head_begin != 0) std::memmove(out, out + head_begin, static_cast<std::size_t>(p - out) - head_begin);
+  velt::CommitOutput(channel, static_cast<uint32_t>(p - out - head_begin));
 }
 
 void WriteTextLine(int channel, std::string_view text) {
-  if (!text.empty()) velt::WriteRaw(channel, text.data(), static_cast<uint32_t>(text.size()));
-  velt::WriteRaw(channel, kLineEnd.data(), static_cast<uint32_t>(kLineEnd.size()));
+  const uint32_t length = static_cast<uint32_t>(text.size() + kLineEnd.size());
+  char* out = velt::ReserveOutput(channel, length);
+  if (!text.empty()) std::memcpy(out, text.data(), text.size());
+  std::memcpy(out + text.size(), kLineEnd.data(), kLineEnd.size());
+  velt::CommitOutput(channel, length);
 }
 
 }  // namespace trimmo

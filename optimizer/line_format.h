@@ -21,16 +21,17 @@ class LineReader {
   // Reads the next line; false at the end of input.
   bool Next();
   // The current line, trimmed. REQUIRES: valid only until the next pool
-  // allocation (the text lives in the pool, which may move it); call again
-  // after anything that allocates.
-  std::string_view text() const { return line_.view().substr(begin_, length_); }
-  bool IsInstruction() const { return length_ != 0 && line_[begin_] == '+'; }
+  // allocation (the line lies in the channel's input buffer, which the pool
+  // may move); call again after anything that allocates.
+  std::string_view text() const;
+  bool IsInstruction() const { return instruction_; }
 
  private:
   int channel_;
-  velt::Str line_;
+  velt::LinePlace place_;
   uint32_t begin_ = 0;
   uint32_t length_ = 0;
+  bool instruction_ = false;
 };
 
 // The lengths of a parsed record's operand and note without their trailing

@@ -46,6 +46,18 @@ void CloseAll();
 // bytes or more.
 void LineInput(Str& target);
 int AtEnd(int channel);  // -1 when no more data
+// Where a line that NextLine read lies, until the channel is read again.
+struct LinePlace {
+  int64_t start = -1;  // in the channel's input buffer; -1: in a line buffer
+  uint32_t length = 0;
+};
+// Reads the next line of `channel` as LineInput does, but leaves it where
+// it lies instead of copying it into a string. False, with nothing read,
+// where AtEnd is true.
+bool NextLine(int channel, LinePlace& place);
+// The text of the line at `place`. Valid until the next pool allocation,
+// which may move the channel's input buffer: ask again after one.
+std::string_view LineText(int channel, const LinePlace& place);
 // Reads `length` bytes into `buffer` after positioning by `record_number`
 // (0: where the last read stopped; r >= 1: record r of a random channel,
 // byte r - 1 of a binary one). A short read leaves the rest unchanged and
@@ -57,6 +69,13 @@ void Seek(int channel, int64_t position);
 // the device is full, -3 "WriteFile" when the system refuses), and the
 // channel's column grows by `length`.
 void WriteRaw(int channel, const void* bytes, uint32_t length);
+// A piece of output laid out in place: ReserveOutput gives room for up to
+// `length` bytes (in the channel's buffer when they fit there, else in a
+// scratch area), CommitOutput then writes the first `used` of them, with
+// the same effect and the same flush points as WriteRaw of those bytes.
+// Nothing else may be written to the channel in between.
+char* ReserveOutput(int channel, uint32_t length);
+void CommitOutput(int channel, uint32_t used);
 // WriteRaw of `bytes` followed by CR LF, as one piece where the channel is
 // written through; the column becomes 0.
 void WriteLine(int channel, const void* bytes, uint32_t length);

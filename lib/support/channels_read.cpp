@@ -253,16 +253,40 @@ int64_t CachedRead(Channel& c, char* buffer, uint32_t length) {
   return got;
 }
 
-}  // namespace
-
-void LineInput(Str& target) {
-  Channel& c = Entry(CurrentInput());
+// One line of a channel, as LineInput reads it.
+LineSpan ReadLine(Channel& c) {
   LineSpan line{-1, 0};
   if (c.buffered) {
     line = ReadBufferedLine(c);
   } else if (c.console) {
     line.length = ReadConsoleLine(c);
   }
+  return line;
+}
+
+const char* SpanText(Channel& c, const LineSpan& line) {
+  return line.start >= 0 ? reinterpret_cast<const char*>(InputBytes(c)) + line.start : g_line;
+}
+
+}  // namespace
+
+bool NextLine(int channel, LinePlace& place) {
+  Channel& c = Entry(channel);
+  if (AtEnd(channel) == kTrue) return false;
+  LineSpan span = ReadLine(c);
+  place.start = span.start;
+  place.length = span.length;
+  return true;
+}
+
+std::string_view LineText(int channel, const LinePlace& place) {
+  Channel& c = Entry(channel);
+  return std::string_view(SpanText(c, {place.start, place.length}), place.length);
+}
+
+void LineInput(Str& target) {
+  Channel& c = Entry(CurrentInput());
+  LineSpan line = ReadLine(c);
   char* text = target.raw_text();
   if (line.length != 0 && text != nullptr && pool::IsLiveText(text) &&
       pool::Capacity(text) > line.length) {
@@ -277,10 +301,7 @@ void LineInput(Str& target) {
   }
   // The allocation may have compacted the pool and moved the input
   // buffer: its address is taken only now.
-  const char* from = line.start >= 0
-                         ? reinterpret_cast<const char*>(InputBytes(c)) + line.start
-                         : g_line;
-  std::memcpy(text, from, line.length);
+  std::memcpy(text, SpanText(c, line), line.length);
 }
 
 int AtEnd(int channel) {

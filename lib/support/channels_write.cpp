@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <vector>
 
 #include "channels.h"
 #include "channels_table.h"
@@ -76,6 +77,35 @@ void WriteRaw(int channel, const void* bytes, uint32_t length) {
     }
   }
   c.column += length;
+}
+
+namespace {
+
+// Where pieces that do not fit the buffer's free room, or go to an
+// unbuffered channel, are laid out.
+std::vector<char> g_scratch;
+bool g_reserved_in_buffer = false;
+
+}  // namespace
+
+char* ReserveOutput(int channel, uint32_t length) {
+  Channel& c = Entry(channel);
+  if (c.mode != kModeOutput && c.mode != kModeAppend) RaiseError(error_code::kBadFileMode);
+  g_reserved_in_buffer = c.output != nullptr && length <= kOutputBufferBytes - c.output_used;
+  if (g_reserved_in_buffer) return c.output + c.output_used;
+  if (g_scratch.size() < length) g_scratch.resize(length);
+  return g_scratch.data();
+}
+
+void CommitOutput(int channel, uint32_t used) {
+  if (!g_reserved_in_buffer) {
+    WriteRaw(channel, g_scratch.data(), used);
+    return;
+  }
+  Channel& c = Entry(channel);
+  c.output_used += used;
+  c.column += used;
+  if (c.output_used == kOutputBufferBytes) FlushEntry(c);
 }
 
 void WriteLine(int channel, const void* bytes, uint32_t length) {

@@ -65,6 +65,18 @@ class Channels : public ::testing::Test {
     return lines;
   }
 
+  // The same lines as ReadLines gives, read where they lie.
+  static std::vector<std::string> ReadLinesInPlace(const std::string& path,
+                                                   int32_t record_length) {
+    velt::Open(path, 1, record_length, velt::kOpenReadText);
+    std::vector<std::string> lines;
+    velt::LinePlace place;
+    while (velt::NextLine(1, place)) lines.emplace_back(velt::LineText(1, place));
+    EXPECT_EQ(velt::AtEnd(1), -1);
+    velt::Close(1);
+    return lines;
+  }
+
   fs::path dir_;
 };
 
@@ -96,6 +108,8 @@ TEST_F(Channels, LineEndsAreFoundAlsoAcrossBufferRefills) {
       std::string path = Make("lines.txt", c.bytes);
       EXPECT_EQ(ReadLines(path, record_length), c.lines)
           << "record length " << record_length << ", bytes \"" << c.bytes << "\"";
+      EXPECT_EQ(ReadLinesInPlace(path, record_length), c.lines)
+          << "in place, record length " << record_length << ", bytes \"" << c.bytes << "\"";
     }
   }
 }
@@ -138,6 +152,22 @@ TEST_F(Channels, TheInputBufferSurvivesPoolCompaction) {
   EXPECT_EQ(line.view(), "second");
   velt::LineInput(line);
   EXPECT_EQ(line.view(), "third");
+}
+
+TEST_F(Channels, ALineReadInPlaceIsFoundAgainAfterPoolCompaction) {
+  std::string path = Make("moved.txt", "first\r\nsecond\r\n");
+  auto* before = new velt::Str(std::string(5000, 'j'));
+  velt::Open(path, 1, -1, velt::kOpenReadText);
+  velt::LinePlace place;
+  ASSERT_TRUE(velt::NextLine(1, place));
+  const char* was_at = velt::LineText(1, place).data();
+  delete before;  // a gap below the buffer: compaction moves the buffer down
+  velt::PoolCompact();
+  EXPECT_NE(velt::LineText(1, place).data(), was_at);
+  EXPECT_EQ(velt::LineText(1, place), "first");
+  ASSERT_TRUE(velt::NextLine(1, place));
+  EXPECT_EQ(velt::LineText(1, place), "second");
+  EXPECT_FALSE(velt::NextLine(1, place));
 }
 
 TEST_F(Channels, APipeThatDeliversInPiecesIsReadToItsEnd) {
@@ -283,6 +313,49 @@ TEST_F(Channels, PrintedOutputIsInTheFileAfterClose) {
   EXPECT_EQ(ReadWholeFile(path), "first\r\nsecond\r\n" + big + "\r\n");
 }
 
+TEST_F(Channels, OutputLaidOutInPlaceIsWrittenAsWriteRawWritesIt) {
+  // Pieces of every size around the buffer's free room and beyond the
+  // buffer, laid out in place or written by WriteRaw, in turn.
+  std::string path = Path("in_place.txt");
+  velt::Open(path, 3, -1, velt::kOpenWriteText);
+  std::string expected;
+  int column = 0;
+  const uint32_t sizes[] = {1, 400, 65000, 70000, 3, 131072, 0, 536, 65535, 2};
+  for (int round = 0; round < 3; ++round) {
+    for (uint32_t size : sizes) {
+      std::string piece(size, static_cast<char>('a' + (expected.size() % 26)));
+      if ((expected.size() / 7 + round) % 2 == 0) {
+        char* room = velt::ReserveOutput(3, size + 10);
+        std::memcpy(room, piece.data(), size);
+        velt::CommitOutput(3, size);
+      } else {
+        velt::WriteRaw(3, piece.data(), size);
+      }
+      expected += piece;
+      column += static_cast<int>(size);
+      EXPECT_EQ(velt::ChannelColumn(3), column);
+    }
+  }
+  velt::Close(3);
+  EXPECT_EQ(ReadWholeFile(path), expected);
+}
+
+TEST_F(Channels, OutputLaidOutInPlaceFlushesWhenTheBufferIsFull) {
+  std::string path = Path("full.txt");
+  velt::Open(path, 3, -1, velt::kOpenWriteText);
+  velt::WriteRaw(3, std::string(65536 - 100, 'x').data(), 65536 - 100);
+  char* room = velt::ReserveOutput(3, 100);
+  std::memset(room, 'y', 100);
+  EXPECT_EQ(fs::file_size(path), 0u);  // nothing handed over before the commit
+  velt::CommitOutput(3, 100);
+  EXPECT_EQ(fs::file_size(path), 65536u);  // a full buffer goes at once
+  room = velt::ReserveOutput(3, 500);
+  std::memcpy(room, "tail", 4);
+  velt::CommitOutput(3, 4);
+  velt::Close(3);
+  EXPECT_EQ(ReadWholeFile(path), std::string(65436, 'x') + std::string(100, 'y') + "tail");
+}
+
 TEST_F(Channels, AppendWritesBehindTheOldContents) {
   std::string path = Make("log.txt", "old\r\n");
   velt::Open(path, 4, -1, kOpenAppendText);
@@ -376,6 +449,14 @@ const FailureCase kFailures[] = {
      "Basic Error 0x0036 Occurred\r\nBad file mode"},
     {"raw write to a closed channel", [](const std::string&) { velt::WriteRaw(9, "x", 1); },
      "Basic Error 0x0036 Occurred\r\nBad file mode"},
+    {"output laid out for the input channel", [](const std::string&) { velt::ReserveOutput(0, 8); },
+     "Basic Error 0x0036 Occurred\r\nBad file mode"},
+    {"line read in place past the channel range",
+     [](const std::string&) {
+       velt::LinePlace place;
+       velt::NextLine(256, place);
+     },
+     "Basic Error 0x0034 Occurred\r\nBad file name or number"},
     {"record read on a text channel",
      [](const std::string& d) {
        std::ofstream(d + "/t.txt") << "t";
