@@ -49,12 +49,17 @@ struct Channel {
 constexpr uint32_t kRecordCacheBytes = 16384;
 
 // All 258 entries, held for the whole run and never destroyed, so that exit
-// and signal handlers can still flush them. Inline, as is Entry: every read
-// and write of a line looks its channel up.
-inline Channel* Table() {
-  static Channel* const table = new Channel[kChannelCount];
-  return table;
-}
+// and signal handlers can still flush them. Constant-initialised, so that
+// no first-use test stands in front of each look-up: every read and write
+// of a line looks its channel up.
+union ChannelTable {
+  Channel entries[kChannelCount];
+  constexpr ChannelTable() : entries() {}
+  ~ChannelTable() {}  // the entries are left as they are
+};
+inline constinit ChannelTable g_channel_table;
+
+inline Channel* Table() { return g_channel_table.entries; }
 // Raises error 52 (a channel number outside -2..255).
 [[noreturn]] void BadChannel();
 // The entry of `channel`; error 52 outside -2..255.
