@@ -36,6 +36,7 @@ void LineStore::Clear() noexcept {
   index_.resize(1);
   slot_of_.resize(1);
   used_ = 0;
+  count_ = 0;
 }
 
 LineRecord& LineStore::Append() {
@@ -43,6 +44,7 @@ LineRecord& LineStore::Append() {
   LineRecord* record = NewSlot();
   index_.push_back(record);
   slot_of_.push_back(slot);
+  ++count_;
   return *record;
 }
 
@@ -62,6 +64,7 @@ void LineStore::InsertAfter(int n, const LineRecord& record) {
     index_.insert(index_.begin() + n + 1, copy);
     slot_of_.insert(slot_of_.begin() + n + 1, slot);
   }
+  ++count_;
 }
 
 }  // namespace trimmo

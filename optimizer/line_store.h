@@ -22,7 +22,7 @@ class LineStore {
   LineStore(const LineStore&) = delete;
   LineStore& operator=(const LineStore&) = delete;
 
-  int count() const noexcept { return static_cast<int>(index_.size()) - 1; }
+  int count() const noexcept { return count_; }
   LineRecord& operator[](int n) {                  // 1 <= n <= count()
     if (n < 1 || n > count()) OutOfRange();
     return *index_[n];
@@ -60,6 +60,8 @@ class LineStore {
   // at 1.
   std::vector<LineRecord*> index_;
   std::vector<int> slot_of_;  // by record number, parallel to index_
+  int count_ = 0;             // index_.size() - 1, kept at hand: it is read
+                              // for every record access
 };
 
 }  // namespace trimmo

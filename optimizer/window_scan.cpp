@@ -118,7 +118,7 @@ bool WindowScan::Dispatch(int n) {
   for (int k = n + 1; k <= filled_; ++k) w.L[k] = WindowLine();
   filled_ = n;
   copied_ = n;
-  for (int k = n + 1; k <= 15; ++k) w.N[k] = w.N[k - 1] + 1;
+  for (int k = n + 1; k <= 15; ++k) w.N[k] = w.N[n] + (k - n);
 
   w.code_string = std::string_view(codes_, n);
   w.K1 = static_cast<unsigned char>(codes_[0]);
