@@ -38,6 +38,7 @@ void ClearEntry(Channel& c, bool release_buffer) {
     c.input.set_raw_text(nullptr);
   }
   std::free(c.output);
+  std::free(c.spare);
   std::free(c.cache);
   c = Channel{};
 }
@@ -70,6 +71,9 @@ void SetUpStandard(int channel, int fd, uint8_t mode, bool console_test, bool re
 }  // namespace
 
 void ResetChannels() {
+  // Nothing may still be written from buffers about to be freed, nor to
+  // descriptors about to be closed.
+  AwaitWriterQuietly();
   for (int channel = 1; channel <= kLastChannel; ++channel) {
     Channel& c = Entry(channel);
     if (IsOpen(c)) {
@@ -183,7 +187,7 @@ void Close(int channel) {
   if (channel < 1 || channel > kLastChannel) RaiseError(error_code::kBadFileName);
   Channel& c = Entry(channel);
   if (!IsOpen(c)) return;
-  FlushEntry(c);
+  FinishOutput(c);
   int error = 0;
   int fd = c.fd;
   ClearEntry(c, true);

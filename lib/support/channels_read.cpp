@@ -333,7 +333,7 @@ void Seek(int channel, int64_t position) {
   Channel& c = Entry(channel);
   if (c.device) return;
   if (position < 1) RaiseError(error_code::kBadRecordNumber);
-  FlushEntry(c);  // pending output belongs before the new position
+  FinishOutput(c);  // pending output belongs before the new position
   PositionAt(c, RecordOffset(c, position));
 }
 

@@ -42,6 +42,8 @@ struct Channel {
   int64_t position = 0;
   char* output = nullptr;      // pending output of a file channel
   uint32_t output_used = 0;
+  char* spare = nullptr;       // the second output buffer, while the first
+                               // is being written in the background
   int console_rows = 0;
   int console_columns = 0;
 };
@@ -68,8 +70,26 @@ inline Channel& Entry(int channel) {
   return Table()[channel - kFirstChannel];
 }
 inline bool IsOpen(const Channel& c) { return c.fd >= 0; }
-// Hands the channel's pending output to the system; a failure is raised
-// after the pending bytes were dropped.
+// Hands the channel's pending output to the system, in the background
+// where a helper thread can be had; a failure is raised after the pending
+// bytes were dropped (for a background write, at the next handing over or
+// wait, with the bytes written since dropped too).
 void FlushEntry(Channel& c);
+// FlushEntry, then the wait until the bytes are with the system.
+void FinishOutput(Channel& c);
+
+// The background writer: one helper thread that writes full output
+// buffers while the program goes on filling the next.
+//
+// Hands the pending output of `c` to the writer and gives `c` its spare
+// buffer. False, with nothing done, when no writer can be had.
+bool WriteInBackground(Channel& c);
+// Waits until the writer is idle and raises a failure of its writes.
+void AwaitWriter();
+// Waits until the writer is idle; a failure is noted (the channel's pending
+// output dropped) but not raised. For the report, signal and exit paths.
+void AwaitWriterQuietly() noexcept;
+// Raises a failed write the way a write of the program's own thread does.
+[[noreturn]] void RaiseWriteFailure(int error);
 
 }  // namespace velt::channel

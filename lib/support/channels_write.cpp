@@ -19,11 +19,19 @@ namespace {
 
 volatile std::sig_atomic_t g_flushing = 0;
 
-[[noreturn]] void RaiseWriteFailure(int error) {
+}  // namespace
+
+namespace channel {
+
+void RaiseWriteFailure(int error) {
   // A full device is a short write; any other refusal is the system's.
   if (error == 0 || error == ENOSPC) RaiseError(error_code::kDiskFull);
   RaiseSystemError(service::kWriteFile, error);
 }
+
+}  // namespace channel
+
+namespace {
 
 void WriteThrough(int fd, const void* bytes, uint32_t length) {
   int error = 0;
@@ -38,6 +46,12 @@ namespace channel {
 // report does not try them again.
 void FlushEntry(Channel& c) {
   if (c.output_used == 0) return;
+  AwaitWriter();  // an earlier background write's failure comes first
+  g_flushing = 1;
+  bool handed_over = WriteInBackground(c);
+  g_flushing = 0;
+  if (handed_over) return;
+  // No writer: the bytes go from this thread.
   uint32_t pending = c.output_used;
   c.output_used = 0;
   g_flushing = 1;
@@ -45,6 +59,11 @@ void FlushEntry(Channel& c) {
   size_t written = platform::WriteAll(c.fd, c.output, pending, error);
   g_flushing = 0;
   if (written < pending) RaiseWriteFailure(error);
+}
+
+void FinishOutput(Channel& c) {
+  FlushEntry(c);
+  AwaitWriter();
 }
 
 }  // namespace channel
@@ -55,6 +74,7 @@ void BufferedWrite(Channel& c, const char* bytes, uint32_t length) {
   if (length > kOutputBufferBytes - c.output_used) {
     FlushEntry(c);
     if (length >= kOutputBufferBytes) {
+      AwaitWriter();  // the buffered bytes come first
       WriteThrough(c.fd, bytes, length);
       return;
     }
@@ -133,6 +153,7 @@ void WriteLine(int channel, const void* bytes, uint32_t length) {
 void FlushChannels() noexcept {
   if (g_flushing) return;  // a flush was interrupted by a signal
   g_flushing = 1;
+  AwaitWriterQuietly();
   for (int i = 0; i < kChannelCount; ++i) {
     Channel& c = Table()[i];
     if (c.output_used == 0 || !IsOpen(c)) continue;
@@ -148,6 +169,7 @@ void FlushChannelsChecked() {
   for (int i = 0; i < kChannelCount; ++i) {
     if (IsOpen(Table()[i])) FlushEntry(Table()[i]);
   }
+  AwaitWriter();
 }
 
 }  // namespace velt

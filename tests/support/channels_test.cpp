@@ -3,6 +3,7 @@
 // positioning, buffered output, and the errors of each operation.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -340,20 +341,57 @@ TEST_F(Channels, OutputLaidOutInPlaceIsWrittenAsWriteRawWritesIt) {
   EXPECT_EQ(ReadWholeFile(path), expected);
 }
 
-TEST_F(Channels, OutputLaidOutInPlaceFlushesWhenTheBufferIsFull) {
-  std::string path = Path("full.txt");
+TEST_F(Channels, OutputLaidOutInPlaceIsHandedOverWhenTheBufferIsFull) {
+  // Into a pipe, whose reader sees the bytes as soon as they are handed to
+  // the system, and not before.
+  std::string path = Path("full.fifo");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
   velt::Open(path, 3, -1, velt::kOpenWriteText);
+  auto readable = [reader](int wait_ms) {
+    pollfd p{reader, POLLIN, 0};
+    return poll(&p, 1, wait_ms) == 1 && (p.revents & POLLIN);
+  };
   velt::WriteRaw(3, std::string(65536 - 100, 'x').data(), 65536 - 100);
   char* room = velt::ReserveOutput(3, 100);
   std::memset(room, 'y', 100);
-  EXPECT_EQ(fs::file_size(path), 0u);  // nothing handed over before the commit
+  EXPECT_FALSE(readable(0));  // nothing handed over before the commit
   velt::CommitOutput(3, 100);
-  EXPECT_EQ(fs::file_size(path), 65536u);  // a full buffer goes at once
-  room = velt::ReserveOutput(3, 500);
-  std::memcpy(room, "tail", 4);
-  velt::CommitOutput(3, 4);
+  std::string got;
+  char chunk[8192];
+  while (got.size() < 65536 && readable(30000)) {
+    ssize_t n = read(reader, chunk, sizeof chunk);
+    if (n <= 0) break;
+    got.append(chunk, static_cast<size_t>(n));
+  }
+  EXPECT_EQ(got, std::string(65436, 'x') + std::string(100, 'y'));  // a full buffer goes at once
   velt::Close(3);
-  EXPECT_EQ(ReadWholeFile(path), std::string(65436, 'x') + std::string(100, 'y') + "tail");
+  close(reader);
+}
+
+TEST_F(Channels, AChildOfForkWritesItsOwnOutputAndTheParentGoesOn) {
+  // The parent's full buffers are written in the background before the
+  // fork; the child has no such writer until it fills a buffer itself.
+  const std::string parent_path = Path("parent.txt");
+  const std::string child_path = Path("child.txt");
+  const std::string block(50000, 'p');
+  velt::Open(parent_path, 3, -1, velt::kOpenWriteText);
+  for (int i = 0; i < 5; ++i) velt::WriteRaw(3, block.data(), static_cast<uint32_t>(block.size()));
+  pid_t child = fork();
+  if (child == 0) {
+    velt::Open(child_path, 4, -1, velt::kOpenWriteText);
+    const std::string mine(30000, 'c');
+    for (int i = 0; i < 9; ++i) velt::WriteRaw(4, mine.data(), static_cast<uint32_t>(mine.size()));
+    velt::Close(4);
+    _exit(ReadWholeFile(child_path) == std::string(270000, 'c') ? 0 : 3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  for (int i = 0; i < 5; ++i) velt::WriteRaw(3, block.data(), static_cast<uint32_t>(block.size()));
+  velt::Close(3);
+  EXPECT_EQ(ReadWholeFile(parent_path), std::string(500000, 'p'));
 }
 
 TEST_F(Channels, AppendWritesBehindTheOldContents) {
@@ -526,13 +564,15 @@ const FailureCase kFailures[] = {
        velt::Close(1);
      },
      "Basic Error 0x003D Occurred\r\nDisk full"},
-    {"printing more than a buffer to a full device",
+    {"printing more than two buffers to a full device",
      [](const std::string&) {
        velt::Open("/dev/full", 1, -1, velt::kOpenWriteText);
        velt::SetCurrentOutput(1);
        std::string line(1000, 'f');
-       for (int i = 0; i < 100; ++i) velt::PrintLine(line);
-       _exit(0);  // never reached: the buffer is handed over on the way
+       // Never past the loop: the first buffer's failed write is raised
+       // when the second is handed over.
+       for (int i = 0; i < 200; ++i) velt::PrintLine(line);
+       _exit(0);
      },
      "Basic Error 0x003D Occurred\r\nDisk full"},
     {"ending with unwritten output for a full device",

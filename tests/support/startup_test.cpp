@@ -152,7 +152,9 @@ TEST(Exits, BufferedOutputReachesTheFileAtEveryEnd) {
       {"exit", 20000, 0, 0},  // several buffer loads
       {"return", 3, 0, 0},
       {"raise", 3, 1, 0},
+      {"raise", 20000, 1, 0},
       {"signal", 3, -1, SIGTERM},
+      {"signal", 20000, -1, SIGTERM},  // a full buffer may be in the writing
   };
   for (const Case& c : cases) {
     std::string path = TempPath(std::string("end_") + c.how);

@@ -1,0 +1,64 @@
+// POSIX services for the library's one helper thread: sleeping on a word
+// until another thread changes it, the start of a thread with signals
+// blocked, and the process identifier.
+#include <pthread.h>
+#include <sched.h>
+#include <signal.h>
+#include <unistd.h>
+#if defined(__linux__)
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#endif
+
+#include "platform_posix.h"
+
+namespace velt::platform {
+
+namespace {
+
+static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t) &&
+                  std::atomic<uint32_t>::is_always_lock_free,
+              "a word that threads wait on must be a plain 32-bit word");
+
+void* RunBody(void* body) {
+  reinterpret_cast<void (*)()>(body)();
+  return nullptr;
+}
+
+}  // namespace
+
+void WaitWhileEqual(const std::atomic<uint32_t>& word, uint32_t value) noexcept {
+  if (word.load(std::memory_order_acquire) != value) return;
+#if defined(__linux__)
+  ::syscall(SYS_futex, reinterpret_cast<const uint32_t*>(&word), FUTEX_WAIT_PRIVATE, value,
+            nullptr, nullptr, 0);
+#else
+  ::sched_yield();
+#endif
+}
+
+void WakeWaiters(const std::atomic<uint32_t>& word) noexcept {
+#if defined(__linux__)
+  ::syscall(SYS_futex, reinterpret_cast<const uint32_t*>(&word), FUTEX_WAKE_PRIVATE, INT32_MAX,
+            nullptr, nullptr, 0);
+#else
+  (void)word;
+#endif
+}
+
+bool StartThread(void (*body)()) noexcept {
+  sigset_t all, old;
+  ::sigfillset(&all);
+  // The new thread inherits the mask in force when it is created.
+  if (::pthread_sigmask(SIG_SETMASK, &all, &old) != 0) return false;
+  pthread_t thread;
+  int error = ::pthread_create(&thread, nullptr, RunBody, reinterpret_cast<void*>(body));
+  ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  if (error != 0) return false;
+  ::pthread_detach(thread);
+  return true;
+}
+
+int ProcessId() noexcept { return static_cast<int>(::getpid()); }
+
+}  // namespace velt::platform
