@@ -200,6 +200,31 @@ TEST(Concat, TemporaryGrowsInPlaceWhileItsBlockHasRoom) {
   EXPECT_EQ(BusyRingCells(), 1);
 }
 
+TEST(Concat, AChainWhoseBlockNeedsCompactionKeepsEveryPiece) {
+  // Variables, temporaries, a view of pool text and outside text in one
+  // chain, when only compaction can make room for the result: the pieces
+  // move down over a released gap, and the result's block then covers
+  // where they were.
+  velt::PoolCompact();
+  std::vector<Str> kept;
+  kept.reserve(4000);
+  while (velt::PoolFreeBytes() > 32000) kept.emplace_back(std::string(500, 'k'));
+  Str gap{std::string(10000, 'g')};
+  Str var{std::string(3000, 'v')};
+  Str viewed{std::string(3000, 'w')};
+  Temp temp = velt::Concat(std::string(3000, 't'), "!");
+  gap.Release();
+  const std::string outside(6000, 'o');
+  // Less room at the top than the result needs.
+  ASSERT_LT(velt::PoolFreeBytes(), 3000u + 3001u + 3000u + 6000u + 2u + 3000u);
+  Temp joined = velt::Concat(var, std::move(temp), viewed.view(), outside, "<>", var);
+  EXPECT_EQ(joined.view(), std::string(3000, 'v') + std::string(3000, 't') + "!" +
+                               std::string(3000, 'w') + outside + "<>" + std::string(3000, 'v'));
+  EXPECT_EQ(var.view(), std::string(3000, 'v'));
+  EXPECT_EQ(viewed.view(), std::string(3000, 'w'));
+  EXPECT_EQ(BusyRingCells(), 1);
+}
+
 TEST(Concat, EmptyPiecesAndTheFusedForms) {
   Str empty;
   EXPECT_TRUE(velt::Concat(empty, "").empty());
