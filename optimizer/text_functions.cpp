@@ -20,32 +20,35 @@ Temp NewText(std::string_view text) {
 
 bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\0'; }
 
-// Runs of blanks, TABs and NULs become one blank; leading and trailing
-// blanks go.
-std::string Squeezed(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
+// Appends `s` to `out` with runs of blanks, TABs and NULs made one blank;
+// leading and trailing ones go.
+void AppendSqueezed(std::string& out, std::string_view s) {
+  const std::size_t start = out.size();
   bool in_run = false;
   for (char c : s) {
     if (IsWhite(c)) {
       in_run = true;
       continue;
     }
-    if (in_run && !out.empty()) out.push_back(' ');
+    if (in_run && out.size() != start) out.push_back(' ');
     in_run = false;
     out.push_back(c);
   }
-  return out;
 }
 
-// Every blank, TAB and NUL removed.
-std::string Stripped(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
+// Appends `s` to `out` with every blank, TAB and NUL removed.
+void AppendStripped(std::string& out, std::string_view s) {
   for (char c : s) {
     if (!IsWhite(c)) out.push_back(c);
   }
-  return out;
+}
+
+// Buffers the operand functions build their texts in, kept between calls:
+// the rules call them each time they fire.
+std::string& Scratch(int which) {
+  static std::string buffers[2];
+  buffers[which].clear();
+  return buffers[which];
 }
 
 std::string_view TrimmedBlanks(std::string_view s) {
@@ -153,13 +156,15 @@ Temp MemOperand(StrRef s) {
     prefix = text.substr(0, 3);
     text.remove_prefix(3);
   }
-  std::string rest(text);
+  std::string& rest = Scratch(0);
+  rest.assign(text);
   for (char& c : rest) {
     if (c == '[' || c == ']') c = ' ';
   }
-  std::string out(prefix);
+  std::string& out = Scratch(1);
+  out.assign(prefix);
   out += '[';
-  out += Stripped(rest);
+  AppendStripped(out, rest);
   out += ']';
   return NewText(out);
 }
@@ -172,15 +177,16 @@ Temp FO$(StrRef s) {
     text.remove_prefix(3);
     if (HasPrefix(text)) text.remove_prefix(3);  // the first prefix stands
   }
-  std::string out(prefix);
-  out += Squeezed(text);
+  std::string& out = Scratch(0);
+  out.assign(prefix);
+  AppendSqueezed(out, text);
   return NewText(out);
 }
 
 Temp FOO$(std::string_view type, StrRef s) {
   std::string_view source = s.view();
   bool bracketed = !source.empty() && source[0] == '[';
-  std::string t;
+  std::string& t = Scratch(0);
   if (bracketed) {
     t.append(type);
     t.append(": ");
@@ -196,13 +202,15 @@ Temp FOO$(std::string_view type, StrRef s) {
     if (bracketed) Halt("Halt in FOO$");
     text.remove_prefix(3);
   }
-  std::string out(prefix);
-  out += Squeezed(text);
+  std::string& out = Scratch(1);
+  out.assign(prefix);
+  AppendSqueezed(out, text);
   return NewText(out);
 }
 
 Temp TrimBars(StrRef s) {
-  std::string text(WithoutBars(s.view()));
+  std::string& text = Scratch(0);
+  text.assign(WithoutBars(s.view()));
   return NewText(text);
 }
 
