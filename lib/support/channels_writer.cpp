@@ -31,6 +31,10 @@ Job g_job;
 std::atomic<uint32_t> g_posted{0};
 std::atomic<uint32_t> g_finished{0};
 std::atomic<uint32_t> g_taken{0};
+// Set by a side about to sleep on the other's counter, so that the other
+// makes the system call that wakes it only then.
+std::atomic<bool> g_writer_sleeps{false};
+std::atomic<bool> g_program_sleeps{false};
 // The process that started the writer; 0 while there is none. A child of
 // fork has no writer even where its parent had one.
 int g_writer_process = 0;
@@ -43,11 +47,15 @@ int g_failed_error = 0;
 void WriterBody() {
   uint32_t done = g_finished.load(std::memory_order_acquire);
   while (true) {
-    while (g_posted.load(std::memory_order_acquire) == done) platform::WaitWhileEqual(g_posted, done);
+    while (g_posted.load() == done) {
+      g_writer_sleeps.store(true);
+      if (g_posted.load() == done) platform::WaitWhileEqual(g_posted, done);
+      g_writer_sleeps.store(false);
+    }
     g_job.written = platform::WriteAll(g_job.fd, g_job.bytes, g_job.length, g_job.error);
     ++done;
-    g_finished.store(done, std::memory_order_release);
-    platform::WakeWaiters(g_finished);
+    g_finished.store(done);
+    if (g_program_sleeps.load()) platform::WakeWaiters(g_finished);
   }
 }
 
@@ -60,6 +68,8 @@ bool HaveWriter() {
   g_posted.store(0);
   g_finished.store(0);
   g_taken.store(0);
+  g_writer_sleeps.store(false);
+  g_program_sleeps.store(false);
   if (!platform::StartThread(WriterBody)) {
     g_unavailable = true;
     return false;
@@ -77,8 +87,10 @@ bool Pending() {
 void WaitForFinish() noexcept {
   const uint32_t posted = g_posted.load(std::memory_order_relaxed);
   uint32_t finished;
-  while ((finished = g_finished.load(std::memory_order_acquire)) != posted) {
-    platform::WaitWhileEqual(g_finished, finished);
+  while ((finished = g_finished.load()) != posted) {
+    g_program_sleeps.store(true);
+    if (g_finished.load() == finished) platform::WaitWhileEqual(g_finished, finished);
+    g_program_sleeps.store(false);
   }
 }
 
@@ -114,8 +126,8 @@ bool WriteInBackground(Channel& c) {
   c.spare = c.output;
   c.output = next;
   c.output_used = 0;
-  g_posted.fetch_add(1, std::memory_order_release);
-  platform::WakeWaiters(g_posted);
+  g_posted.fetch_add(1);
+  if (g_writer_sleeps.load()) platform::WakeWaiters(g_posted);
   return true;
 }
 
