@@ -104,10 +104,10 @@ const char* Environment(const char* name) noexcept;
 void WaitWhileEqual(const std::atomic<uint32_t>& word, uint32_t value) noexcept;
 // Wakes every thread sleeping in WaitWhileEqual on `word`.
 void WakeWaiters(const std::atomic<uint32_t>& word) noexcept;
-// Starts a thread running `body` with every signal blocked, so that
+// Starts a thread running body(arg) with every signal blocked, so that
 // signals keep going to the program's own thread. False when the system
 // refuses one.
-bool StartThread(void (*body)()) noexcept;
+bool StartThread(void (*body)(void*), void* arg) noexcept;
 // The process's identifier (to tell a child of fork from its parent).
 int ProcessId() noexcept;
 

@@ -10,6 +10,8 @@
 #include <sys/syscall.h>
 #endif
 
+#include <new>
+
 #include "platform_posix.h"
 
 namespace velt::platform {
@@ -20,8 +22,15 @@ static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t) &&
                   std::atomic<uint32_t>::is_always_lock_free,
               "a word that threads wait on must be a plain 32-bit word");
 
-void* RunBody(void* body) {
-  reinterpret_cast<void (*)()>(body)();
+struct Start {
+  void (*body)(void*);
+  void* arg;
+};
+
+void* RunBody(void* start) {
+  Start s = *static_cast<Start*>(start);
+  delete static_cast<Start*>(start);
+  s.body(s.arg);
   return nullptr;
 }
 
@@ -46,15 +55,23 @@ void WakeWaiters(const std::atomic<uint32_t>& word) noexcept {
 #endif
 }
 
-bool StartThread(void (*body)()) noexcept {
+bool StartThread(void (*body)(void*), void* arg) noexcept {
+  Start* start = new (std::nothrow) Start{body, arg};
+  if (start == nullptr) return false;
   sigset_t all, old;
   ::sigfillset(&all);
   // The new thread inherits the mask in force when it is created.
-  if (::pthread_sigmask(SIG_SETMASK, &all, &old) != 0) return false;
+  if (::pthread_sigmask(SIG_SETMASK, &all, &old) != 0) {
+    delete start;
+    return false;
+  }
   pthread_t thread;
-  int error = ::pthread_create(&thread, nullptr, RunBody, reinterpret_cast<void*>(body));
+  int error = ::pthread_create(&thread, nullptr, RunBody, start);
   ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
-  if (error != 0) return false;
+  if (error != 0) {
+    delete start;
+    return false;
+  }
   ::pthread_detach(thread);
   return true;
 }
