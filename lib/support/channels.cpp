@@ -37,6 +37,7 @@ void ClearEntry(Channel& c, bool release_buffer) {
   } else {
     c.input.set_raw_text(nullptr);
   }
+  FreeReadAhead(c);
   std::free(c.output);
   std::free(c.spare);
   std::free(c.cache);
@@ -74,6 +75,7 @@ void ResetChannels() {
   // Nothing may still be written from buffers about to be freed, nor to
   // descriptors about to be closed.
   AwaitWriterQuietly();
+  AwaitReader();
   for (int channel = 1; channel <= kLastChannel; ++channel) {
     Channel& c = Entry(channel);
     if (IsOpen(c)) {
@@ -166,6 +168,7 @@ void Open(StrRef name, int channel, int32_t record_length, uint32_t flags) {
     c.input = NewTemp(static_cast<uint32_t>(record_length));
     c.buffered = true;
     c.index = static_cast<uint32_t>(record_length);
+    if (mode == kModeInput && !c.device) StartReadAhead(c);
   }
   if ((mode == kModeBinary || mode == kModeRandom) && !request.write && !c.device) {
     c.cache = static_cast<char*>(std::malloc(kRecordCacheBytes));

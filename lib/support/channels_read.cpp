@@ -37,7 +37,8 @@ unsigned char* InputBytes(Channel& c) {
 void Refill(Channel& c) {
   int error = 0;
   uint32_t wanted = static_cast<uint32_t>(c.record_length);
-  int64_t got = platform::ReadFull(c.fd, InputBytes(c), wanted, error);
+  int64_t got = c.ahead != nullptr ? ReadAheadInto(c, InputBytes(c), wanted, error)
+                                    : platform::ReadFull(c.fd, InputBytes(c), wanted, error);
   if (got < 0) RaiseSystemError(service::kReadFile, error);
   c.index = 0;
   if (static_cast<uint64_t>(got) < wanted) {
@@ -334,6 +335,7 @@ void Seek(int channel, int64_t position) {
   if (c.device) return;
   if (position < 1) RaiseError(error_code::kBadRecordNumber);
   FinishOutput(c);  // pending output belongs before the new position
+  DiscardReadAhead(c);  // what was read ahead lies behind the old one
   PositionAt(c, RecordOffset(c, position));
 }
 

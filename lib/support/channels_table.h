@@ -44,6 +44,7 @@ struct Channel {
   uint32_t output_used = 0;
   char* spare = nullptr;       // the second output buffer, while the first
                                // is being written in the background
+  struct ReadAhead* ahead = nullptr;  // a regular file's input read ahead
   int console_rows = 0;
   int console_columns = 0;
 };
@@ -91,5 +92,22 @@ void AwaitWriter();
 void AwaitWriterQuietly() noexcept;
 // Raises a failed write the way a write of the program's own thread does.
 [[noreturn]] void RaiseWriteFailure(int error);
+
+// The read-ahead of a text input channel on a regular file: the file is
+// read in large chunks, the next one by a helper thread while the program
+// works through the current one, and the input buffer is refilled from
+// them.
+//
+// Gives `c` its read-ahead; false (and none) when it cannot have one.
+bool StartReadAhead(Channel& c);
+// As ReadFull of `wanted` bytes from the channel's file: the count, short
+// at the end of the file, or -1 with `error`.
+int64_t ReadAheadInto(Channel& c, unsigned char* into, uint32_t wanted, int& error);
+// Forgets what was read ahead (the file is about to be positioned).
+void DiscardReadAhead(Channel& c) noexcept;
+// Frees the channel's read-ahead once the helper is done with it.
+void FreeReadAhead(Channel& c) noexcept;
+// Waits until the reading helper is idle.
+void AwaitReader() noexcept;
 
 }  // namespace velt::channel

@@ -76,6 +76,22 @@ bool StartThread(void (*body)(void*), void* arg) noexcept {
   return true;
 }
 
-int ProcessId() noexcept { return static_cast<int>(::getpid()); }
+namespace {
+
+// Asked before every hand-over to a helper: kept at hand, and set anew in
+// the child of a fork.
+int g_process_id = 0;
+
+void TakeChildProcessId() { g_process_id = static_cast<int>(::getpid()); }
+
+}  // namespace
+
+int ProcessId() noexcept {
+  if (g_process_id == 0) {
+    g_process_id = static_cast<int>(::getpid());
+    ::pthread_atfork(nullptr, nullptr, TakeChildProcessId);
+  }
+  return g_process_id;
+}
 
 }  // namespace velt::platform

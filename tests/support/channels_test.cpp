@@ -155,6 +155,85 @@ TEST_F(Channels, TheInputBufferSurvivesPoolCompaction) {
   EXPECT_EQ(line.view(), "third");
 }
 
+// Splits `bytes` into lines as the channels do (CR LF, CR or LF; byte 26
+// ends the text), for files too large to list their lines by hand.
+std::vector<std::string> SplitLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::string text = bytes.substr(0, bytes.find('\x1a'));
+  std::string line;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(line);
+      line.clear();
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// Lines of many lengths, with a CR LF split at `split` and a lone CR at
+// `split` + 100, out to `size` bytes.
+std::string LargeText(size_t size, size_t split) {
+  std::string text;
+  for (int i = 0; text.size() < size; ++i) {
+    text += "line " + std::to_string(i) + std::string(static_cast<size_t>(i % 97), 'x');
+    text += i % 5 == 0 ? "\n" : "\r\n";
+  }
+  text.resize(size);
+  text[split - 1] = '\r';
+  text[split] = '\n';
+  text[split + 100] = '\r';
+  return text;
+}
+
+TEST_F(Channels, LargeFilesReadInChunksGiveEveryLine) {
+  const size_t kChunk = 65536;
+  struct Case {
+    std::string label;
+    std::string bytes;
+  };
+  std::string with_end_byte = LargeText(5 * kChunk, 2 * kChunk);
+  with_end_byte[3 * kChunk + 7] = '\x1a';
+  const Case cases[] = {
+      {"CR LF across the first chunk end", LargeText(3 * kChunk + 1234, kChunk)},
+      {"exactly two chunks", LargeText(2 * kChunk, kChunk + 5)},
+      {"one byte past a chunk", LargeText(kChunk + 1, 40000)},
+      {"byte 26 in the fourth chunk", with_end_byte},
+  };
+  for (const Case& c : cases) {
+    std::string path = Make("large.txt", c.bytes);
+    const std::vector<std::string> expected = SplitLines(c.bytes);
+    EXPECT_EQ(ReadLines(path, -1), expected) << c.label;
+    EXPECT_EQ(ReadLinesInPlace(path, -1), expected) << c.label;
+    EXPECT_EQ(ReadLines(path, 5000), expected) << c.label << ", 5000-byte buffer";
+  }
+}
+
+TEST_F(Channels, SeekOnAnInputChannelGoesOnFromTheNewPosition) {
+  // The input buffer is left as it is: its rest comes first, then the file
+  // from the new position, also after a chunk was read ahead.
+  const std::string bytes = LargeText(400000, 70000);
+  std::string path = Make("seek.txt", bytes);
+  velt::Open(path, 1, -1, velt::kOpenReadText);
+  velt::SetCurrentInput(1);
+  velt::Str line;
+  velt::LineInput(line);
+  const size_t first_end = bytes.find('\n') + 1;
+  velt::Seek(1, 300001);  // byte 300000
+  std::vector<std::string> lines;
+  while (!velt::AtEnd(1)) {
+    velt::LineInput(line);
+    lines.emplace_back(line.view());
+  }
+  velt::Close(1);
+  velt::SetCurrentInput(0);
+  EXPECT_EQ(lines, SplitLines(bytes.substr(first_end, 4096 - first_end) + bytes.substr(300000)));
+}
+
 TEST_F(Channels, ALineReadInPlaceIsFoundAgainAfterPoolCompaction) {
   std::string path = Make("moved.txt", "first\r\nsecond\r\n");
   auto* before = new velt::Str(std::string(5000, 'j'));
