@@ -39,7 +39,6 @@ void ClearEntry(Channel& c, bool release_buffer) {
   }
   FreeReadAhead(c);
   std::free(c.output);
-  std::free(c.spare);
   std::free(c.cache);
   c = Channel{};
 }

@@ -42,9 +42,8 @@ struct Channel {
   int64_t position = 0;
   char* output = nullptr;      // pending output of a file channel
   uint32_t output_used = 0;
-  char* spare = nullptr;       // the second output buffer, while the first
-                               // is being written in the background
   struct ReadAhead* ahead = nullptr;  // a regular file's input read ahead
+  uint32_t queued = 0;         // number of its last write queued, 0: none
   int console_rows = 0;
   int console_columns = 0;
 };
@@ -79,16 +78,26 @@ void FlushEntry(Channel& c);
 // FlushEntry, then the wait until the bytes are with the system.
 void FinishOutput(Channel& c);
 
-// The background writer: one helper thread that writes full output
-// buffers while the program goes on filling the next.
+// The background writer: a helper thread that writes full output buffers
+// while the program goes on filling the next.
 //
-// Hands the pending output of `c` to the writer and gives `c` its spare
-// buffer. False, with nothing done, when no writer can be had.
-bool WriteInBackground(Channel& c);
-// Waits until the writer is idle and raises a failure of its writes.
+// Queues the pending output of `c` for the writer and gives `c` an empty
+// buffer; waits only while the queue is full. False, with nothing done and
+// nothing left in the queue, when no writer can be had. A failure of an
+// earlier write is noted, not raised.
+bool WriteInBackground(Channel& c) noexcept;
+// Raises a failure of the writes finished so far; does not wait.
+void RaiseWriterFailure();
+// While held, the writer starts no further write (for tests that need
+// writes still queued at a given moment).
+void HoldWriter(bool hold) noexcept;
+// Waits until the writer has written everything queued, and raises a
+// failure of its writes.
 void AwaitWriter();
-// Waits until the writer is idle; a failure is noted (the channel's pending
-// output dropped) but not raised. For the report, signal and exit paths.
+// The same for the writes queued for `c` (those before them included).
+void AwaitWrites(Channel& c);
+// The same wait; a failure is noted (the channel's pending output dropped)
+// but not raised. For the report, signal and exit paths.
 void AwaitWriterQuietly() noexcept;
 // Raises a failed write the way a write of the program's own thread does.
 [[noreturn]] void RaiseWriteFailure(int error);

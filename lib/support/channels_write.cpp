@@ -46,11 +46,13 @@ namespace channel {
 // report does not try them again.
 void FlushEntry(Channel& c) {
   if (c.output_used == 0) return;
-  AwaitWriter();  // an earlier background write's failure comes first
+  RaiseWriterFailure();  // an earlier background write's failure comes first
   g_flushing = 1;
   bool handed_over = WriteInBackground(c);
   g_flushing = 0;
-  if (handed_over) return;
+  // A failure noted meanwhile dropped this channel's pending bytes too.
+  RaiseWriterFailure();
+  if (handed_over || c.output_used == 0) return;
   // No writer: the bytes go from this thread.
   uint32_t pending = c.output_used;
   c.output_used = 0;
@@ -63,7 +65,7 @@ void FlushEntry(Channel& c) {
 
 void FinishOutput(Channel& c) {
   FlushEntry(c);
-  AwaitWriter();
+  AwaitWrites(c);
 }
 
 }  // namespace channel
@@ -74,7 +76,7 @@ void BufferedWrite(Channel& c, const char* bytes, uint32_t length) {
   if (length > kOutputBufferBytes - c.output_used) {
     FlushEntry(c);
     if (length >= kOutputBufferBytes) {
-      AwaitWriter();  // the buffered bytes come first
+      AwaitWrites(c);  // the buffered bytes come first
       WriteThrough(c.fd, bytes, length);
       return;
     }

@@ -8,13 +8,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "child_process.h"
+#include "channels_table.h"
 #include "support.h"
 
 namespace {
@@ -495,6 +498,41 @@ TEST_F(Channels, SeekAfterBufferedOutputWritesInOrder) {
   EXPECT_EQ(ReadWholeFile(path), "abXdef");
 }
 
+TEST_F(Channels, SeekAndCloseWaitForTheWritesStillQueued) {
+  // The writer is held with buffers of two files queued; the seek on one
+  // must wait for its writes (another thread lets the writer go on), and
+  // the patch then lands in place.
+  std::string patched = Path("patched.bin");
+  std::string other = Path("other.txt");
+  velt::Open(patched, 5, -1, kOpenWriteBinary);
+  velt::Close(5);
+  velt::Open(patched, 5, -1, velt::kOpenWriteText);
+  velt::Open(other, 6, -1, velt::kOpenWriteText);
+  std::string expected_patched, expected_other;
+  velt::channel::HoldWriter(true);
+  for (int i = 0; i < 3; ++i) {
+    std::string block(40000, static_cast<char>('a' + i));
+    velt::WriteRaw(5, block.data(), static_cast<uint32_t>(block.size()));
+    velt::WriteRaw(6, block.data(), static_cast<uint32_t>(block.size()));
+    expected_patched += block;
+    expected_other += block;
+  }
+  std::thread release([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    velt::channel::HoldWriter(false);
+  });
+  velt::Seek(5, 100001);
+  velt::WriteRaw(5, "PATCH", 5);
+  expected_patched.replace(100000, 5, "PATCH");
+  velt::WriteRaw(6, "end", 3);
+  expected_other += "end";
+  velt::Close(5);
+  velt::Close(6);
+  release.join();
+  EXPECT_EQ(ReadWholeFile(patched), expected_patched);
+  EXPECT_EQ(ReadWholeFile(other), expected_other);
+}
+
 TEST_F(Channels, BackslashesInANameBecomeSlashes) {
   fs::create_directories(dir_ / "sub");
   Make("sub/f.txt", "inside\r\n");
@@ -648,10 +686,10 @@ const FailureCase kFailures[] = {
        velt::Open("/dev/full", 1, -1, velt::kOpenWriteText);
        velt::SetCurrentOutput(1);
        std::string line(1000, 'f');
-       // Never past the loop: the first buffer's failed write is raised
-       // when the second is handed over.
+       // The first buffer's failed write is raised at a later hand-over
+       // once it has come back, at the latest when the program ends.
        for (int i = 0; i < 200; ++i) velt::PrintLine(line);
-       _exit(0);
+       velt::ExitNow(0);
      },
      "Basic Error 0x003D Occurred\r\nDisk full"},
     {"ending with unwritten output for a full device",
