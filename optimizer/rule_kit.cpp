@@ -28,6 +28,11 @@ NewLine& NewLine::note(StrRef text) {
   return *this;
 }
 
+NewLine& NewLine::note(JoinedNotes&& joined) {
+  SetField(rec_.note, sizeof rec_.note, joined.text());
+  return *this;
+}
+
 void Rule::Delete(std::initializer_list<int> ks) { DeleteReturningLast(ks); }
 
 int Rule::DeleteReturningLast(std::initializer_list<int> ks) {
@@ -39,7 +44,7 @@ int Rule::DeleteReturningLast(std::initializer_list<int> ks) {
   return last;
 }
 
-Temp Rule::Join(std::initializer_list<int> ks) const {
+JoinedNotes Rule::Join(std::initializer_list<int> ks) const {
   // The views are fields of store records, which do not move while the
   // rule runs.
   std::string_view notes[kMaxWindow];
@@ -47,7 +52,7 @@ Temp Rule::Join(std::initializer_list<int> ks) const {
   for (int k : ks) {
     if (n < kMaxWindow) notes[n++] = w.L[k].note;
   }
-  return JoinNoteSpan(std::span<const std::string_view>(notes, n));
+  return JoinedNotes(JoinNotesText(std::span<const std::string_view>(notes, n)));
 }
 
 }  // namespace trimmo

@@ -18,6 +18,19 @@
 
 namespace trimmo {
 
+// The notes of window lines joined, as a new note: taken by NewLine::note
+// at once (the text lives in a buffer that the next join overwrites).
+class [[nodiscard]] JoinedNotes {
+ public:
+  explicit JoinedNotes(std::string_view text) : text_(text) {}
+  JoinedNotes(const JoinedNotes&) = delete;
+  JoinedNotes& operator=(const JoinedNotes&) = delete;
+  std::string_view text() const { return text_; }
+
+ private:
+  std::string_view text_;
+};
+
 // A new line record: a copy of a store record with fields replaced. Texts
 // are stored at once (padded or cut to the field width), so temporaries may
 // be passed freely.
@@ -30,6 +43,7 @@ class NewLine {
   NewLine& reg(StrRef text);
   NewLine& operand(StrRef text);
   NewLine& note(StrRef text);
+  NewLine& note(JoinedNotes&& joined);
   LineRecord& record() { return rec_; }
   const LineRecord& record() const { return rec_; }
 
@@ -67,7 +81,7 @@ class Rule {
     (store_.InsertAfter(w.N[++k], more.record()), ...);
   }
   // join(Lj, Lk, ...): the window lines' notes joined (two to six lines).
-  Temp Join(std::initializer_list<int> ks) const;
+  JoinedNotes Join(std::initializer_list<int> ks) const;
 
   // Direct access to the store, for what the vocabulary above does not
   // cover. The scan keeps the trimmed fields of records between windows; a

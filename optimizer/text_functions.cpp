@@ -214,7 +214,7 @@ Temp TrimBars(StrRef s) {
   return NewText(text);
 }
 
-Temp JoinNoteSpan(std::span<const std::string_view> notes) {
+std::string_view JoinNotesText(std::span<const std::string_view> notes) {
   // Built in a buffer that is kept between calls: notes are joined each
   // time a rule fires.
   static std::string joined;
@@ -225,7 +225,11 @@ Temp JoinNoteSpan(std::span<const std::string_view> notes) {
     joined.append(n);
     first = false;
   }
-  return NewText(WithoutBars(TrimmedBlanks(joined)));
+  return WithoutBars(TrimmedBlanks(joined));
+}
+
+Temp JoinNoteSpan(std::span<const std::string_view> notes) {
+  return NewText(JoinNotesText(notes));
 }
 
 static Temp JoinViews(std::initializer_list<std::string_view> notes) {

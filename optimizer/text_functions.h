@@ -39,6 +39,8 @@ Temp JoinNotes(StrRef a, StrRef b, StrRef c, StrRef d, StrRef e, StrRef f);
 // other text outside the pool).
 Temp JoinNoteList(std::initializer_list<std::string_view> notes);
 Temp JoinNoteSpan(std::span<const std::string_view> notes);
+// The same text, in a buffer of its own that the next join overwrites.
+std::string_view JoinNotesText(std::span<const std::string_view> notes);
 
 bool IsNumber(std::string_view s);
 // Signed 32-bit value; larger values wrap (two's complement of the low 32 bits).

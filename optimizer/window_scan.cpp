@@ -114,11 +114,14 @@ bool WindowScan::Dispatch(int n) {
   Window& w = window_;
   w.n = n;
   for (int k = copied_ + 1; k <= n; ++k) w.L[k] = line_facts_[k]->line;
-  for (int k = 1; k <= n; ++k) w.N[k] = index_[k];
   for (int k = n + 1; k <= filled_; ++k) w.L[k] = WindowLine();
   filled_ = n;
   copied_ = n;
-  for (int k = n + 1; k <= 15; ++k) w.N[k] = w.N[n] + (k - n);
+  // The window's store indices, then counting on from the last of them:
+  // one loop of fixed length, which the compiler turns into a few vector
+  // steps.
+  const int past = index_[n] - n;
+  for (int k = 1; k <= 15; ++k) w.N[k] = k <= n ? index_[k] : past + k;
 
   w.code_string = std::string_view(codes_, n);
   w.K1 = static_cast<unsigned char>(codes_[0]);

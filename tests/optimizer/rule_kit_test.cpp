@@ -110,8 +110,8 @@ TEST_F(RuleKitTest, DeleteMarksEachListedLine) {
 
 TEST_F(RuleKitTest, JoinOfManyNotesAndDirectStoreUseIsNoted) {
   Rule r(window_, store_);
-  EXPECT_EQ(std::string(r.Join({1, 2, 3}).view()), "a b");
-  EXPECT_EQ(std::string(r.Join({3, 3}).view()), "");
+  EXPECT_EQ(std::string(r.Join({1, 2, 3}).text()), "a b");
+  EXPECT_EQ(std::string(r.Join({3, 3}).text()), "");
   r.store();
   EXPECT_TRUE(r.used_store());
 }
