@@ -33,11 +33,15 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
 
 WindowScan::WindowScan(LineStore& store, const RuleSet& rules) : store_(store), rules_(rules) {
   facts_.resize(4096);
+  facts_size_ = facts_.size();
 }
 
 const WindowScan::LineFacts& WindowScan::Facts(int index) {
   std::size_t slot = static_cast<std::size_t>(store_.SlotOf(index));
-  if (slot >= facts_.size()) facts_.resize(slot * 2);
+  if (slot >= facts_size_) {
+    facts_.resize(slot * 2);
+    facts_size_ = facts_.size();
+  }
   LineFacts& f = facts_[slot];
   if (f.stamp != stamp_) {
     const LineRecord& r = store_[index];

@@ -55,7 +55,7 @@ class WindowScan {
   // last passed it). REQUIRES: the store is as ScanGroup left it.
   const WindowLine* Current(int index) const {
     std::size_t slot = static_cast<std::size_t>(store_.SlotOf(index));
-    if (slot >= facts_.size() || facts_[slot].stamp != stamp_) return nullptr;
+    if (slot >= facts_size_ || facts_[slot].stamp != stamp_) return nullptr;
     return &facts_[slot].line;
   }
 
@@ -92,6 +92,8 @@ class WindowScan {
   const RuleSet& rules_;
   Window window_;
   std::vector<LineFacts> facts_;  // by storage slot
+  std::size_t facts_size_ = 0;    // facts_.size(), kept at hand: it is
+                                  // tested for every line of every window
   uint32_t stamp_ = 1;
   // The field ends of records as parsed, by storage slot; those with
   // parse_stamp_ belong to the group being scanned and are unchanged.
