@@ -38,7 +38,8 @@ struct ReadJob {
 };
 
 constinit HelperThread g_reader;
-ReadJob g_job;
+ReadJob g_job;  // the one read handed over at a time
+uint32_t g_job_number = 0;
 
 void ReadChunk(int fd, ReadAhead& a, int index) noexcept {
   int error = 0;
@@ -55,7 +56,7 @@ void Read(void* job) {
 
 // Waits for the helper if it is busy with `a`.
 void AwaitFor(const ReadAhead& a) noexcept {
-  if (g_reader.Pending() && g_job.ahead == &a) g_reader.Await();
+  if (g_job.ahead == &a) g_reader.AwaitJob(g_job_number);
 }
 
 // Makes the other chunk the one served, with a read's result in it.
@@ -76,7 +77,11 @@ void TakeNextChunk(Channel& c, ReadAhead& a) {
 void PostNextRead(Channel& c, ReadAhead& a) {
   AwaitReader();  // one read at a time, whichever channel it was for
   g_job = ReadJob{c.fd, &a, 1 - a.serving};
-  if (!g_reader.Post(Read, &g_job)) return;  // read when needed instead
+  g_job_number = g_reader.Post(Read, &g_job);
+  if (g_job_number == 0) {  // read when needed instead
+    g_job.ahead = nullptr;
+    return;
+  }
   a.posted = true;
   a.posted_by = platform::ProcessId();
 }
@@ -136,12 +141,17 @@ void DiscardReadAhead(Channel& c) noexcept {
 void FreeReadAhead(Channel& c) noexcept {
   if (c.ahead == nullptr) return;
   AwaitFor(*c.ahead);
+  if (g_job.ahead == c.ahead) g_job.ahead = nullptr;
   std::free(c.ahead->chunk[0]);
   std::free(c.ahead->chunk[1]);
   delete c.ahead;
   c.ahead = nullptr;
 }
 
-void AwaitReader() noexcept { g_reader.Await(); }
+void AwaitReader() noexcept {
+  g_reader.AwaitJob(g_reader.Posted());
+  while (g_reader.TakeFinished() != 0) {
+  }
+}
 
 }  // namespace velt::channel
