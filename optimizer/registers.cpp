@@ -68,4 +68,39 @@ bool NamesAFamily(std::string_view operand) {
          NamesRegister(operand, a.low);
 }
 
+bool NamesFamily(std::string_view operand, std::string_view reg) {
+  const Family* f = FamilyOf(reg);
+  if (f == nullptr) return NamesRegister(operand, reg);
+  return NamesRegister(operand, f->wide) || NamesRegister(operand, f->half) ||
+         NamesRegister(operand, f->low);
+}
+
+int RegisterWidth(std::string_view reg) {
+  struct Width {
+    std::string_view name;
+    int bits;
+  };
+  static constexpr Width kWidths[] = {
+      {"eax", 32}, {"ebx", 32}, {"ecx", 32}, {"edx", 32}, {"esi", 32}, {"edi", 32},
+      {"esp", 32}, {"ebp", 32}, {"ax", 16},  {"bx", 16},  {"cx", 16},  {"dx", 16},
+      {"si", 16},  {"di", 16},  {"sp", 16},  {"bp", 16},  {"al", 8},   {"bl", 8},
+      {"cl", 8},   {"dl", 8},   {"ah", 8},   {"bh", 8},   {"ch", 8},   {"dh", 8},
+  };
+  for (const Width& w : kWidths) {
+    if (w.name == reg) return w.bits;
+  }
+  return 0;
+}
+
+bool Wider(std::string_view a, std::string_view b) {
+  int wa = RegisterWidth(a), wb = RegisterWidth(b);
+  return wa != 0 && wb != 0 && wa > wb;
+}
+
+bool IsBareAddress(std::string_view operand, std::string_view reg) {
+  if (operand.size() > 3 && operand[1] == ':' && operand[2] == ' ') operand.remove_prefix(3);
+  return !reg.empty() && operand.size() == reg.size() + 2 && operand.front() == '[' &&
+         operand.back() == ']' && operand.substr(1, reg.size()) == reg;
+}
+
 }  // namespace trimmo

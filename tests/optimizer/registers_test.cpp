@@ -53,5 +53,31 @@ TEST(Registers, AFamilyAndWholeWordNames) {
   EXPECT_FALSE(NamesAFamily("[ebx+ecx]"));
 }
 
+TEST(Registers, FamilyNamesWidthsAndBareAddresses) {
+  EXPECT_TRUE(NamesFamily("[ebx+4]", "bl"));
+  EXPECT_TRUE(NamesFamily("L: [t], cx", "ecx"));
+  EXPECT_TRUE(NamesFamily("[ebp-8]", "ebp"));   // in no family: itself only
+  EXPECT_FALSE(NamesFamily("[ebp-8]", "bp"));
+  EXPECT_FALSE(NamesFamily("[eaxy]", "eax"));
+  EXPECT_FALSE(NamesFamily("[edi]", "esi"));
+  EXPECT_FALSE(NamesFamily("[x]", ""));
+
+  EXPECT_TRUE(Wider("edx", "cx"));
+  EXPECT_TRUE(Wider("cx", "cl"));
+  EXPECT_TRUE(Wider("esp", "ah"));
+  EXPECT_FALSE(Wider("cx", "cx"));
+  EXPECT_FALSE(Wider("cl", "edx"));
+  EXPECT_FALSE(Wider("edx", "[x]"));
+  EXPECT_FALSE(Wider("5", "al"));
+
+  EXPECT_TRUE(IsBareAddress("[ecx]", "ecx"));
+  EXPECT_TRUE(IsBareAddress("I: [esi]", "esi"));
+  EXPECT_FALSE(IsBareAddress("[ecx]+4", "ecx"));
+  EXPECT_FALSE(IsBareAddress("I: [esi]+2", "esi"));
+  EXPECT_FALSE(IsBareAddress("[ecx+4]", "ecx"));
+  EXPECT_FALSE(IsBareAddress("[ecx]", "cx"));
+  EXPECT_FALSE(IsBareAddress("[]", ""));
+}
+
 }  // namespace
 }  // namespace trimmo
