@@ -26,6 +26,7 @@ bool Peep3CAL(Rule& r) {
   const WindowLine& L3 = r.L(3);
   const uint32_t T = r.w.T;
   if (r.w.K2 != 0xA0) return false;
+  const bool moves = LineTwoMoves(r);
 
   switch (r.w.K3) {
     case 0xA9: {  // push of the moved result: push eax itself
@@ -34,26 +35,33 @@ bool Peep3CAL(Rule& r) {
       NewLine x = r.Copy(3).reg(L2.operand);
       return FoldMove(r, x);
     }
-    case 0xC4: {  // store of the moved result: store the accumulator at the store's width
+    case 0xC4: {  // MOV r,acc / STO r',[m]  ->  STO acc',[m]
       if (!TypeWithAcc(r, {{0x111, "al"}, {0x222, "ax"}, {0x221, "ax"}, {0x444, "eax"},
                            {0x442, "eax"}, {0x441, "eax"}}))
         return false;
       if (!SameRegisterFamily(L2.reg, L3.reg)) return false;
+      // The address must not go through the moved register: it held the result.
+      if (moves && NamesFamily(L3.operand, L2.reg)) return false;
       NewLine x = r.Copy(3).reg(FR$(L3.reg, L2.operand));
       return FoldMove(r, x);
     }
-    case 0xC6: {  // subtract of the moved result: subtract eax
+    case 0xC6: {  // MOV r,eax / SUB d,r  ->  SUB d,eax
       if (T != 0x444 || L2.operand != "eax" || L2.reg != L3.operand) return false;
+      // SUB r,r subtracts the result from itself, not from the old r.
+      if (moves && SameRegisterFamily(L3.reg, L2.reg)) return false;
       NewLine x = r.Copy(3).operand(L2.operand);
       return FoldMove(r, x);
     }
     case 0x87:
-    case 0xC7: {  // compare with the moved result: compare the accumulator
+    case 0xC7: {  // MOV r,acc / CMP r,x  ->  CMP acc,x;  MOV r,acc / CMP x,r  ->  CMP x,acc
       if (!TypeWithAcc(r, {{0x222, "ax"}, {0x444, "eax"}})) return false;
       NewLine x = r.Copy(3);
+      // The side that stays must not read the moved register: it held the result.
       if (L2.reg == L3.reg) {
+        if (moves && NamesFamily(L3.operand, L2.reg)) return false;
         x.reg(L2.operand);
       } else if (L2.reg == L3.operand) {
+        if (moves && NamesFamily(L3.reg, L2.reg)) return false;
         x.operand(L2.operand);
       } else {
         return false;
@@ -61,10 +69,13 @@ bool Peep3CAL(Rule& r) {
       return FoldMove(r, x);
     }
     case 0xC5:
-    case 0x9E: {  // access through an array element address: address through eax
+    case 0x9E: {  // MOV r,eax / STX x,[r]  ->  STX x,[eax] (element address call)
       if (!r.w.ArrayAddressCall) return false;
       if (T != 0x444 && T != 0x442) return false;
-      if (L2.operand != "eax" || !Holds(L3.operand, L2.reg)) return false;
+      // The operand is rebuilt as [eax]: nothing else may stand in it.
+      if (L2.operand != "eax" || !IsBareAddress(L3.operand, L2.reg)) return false;
+      // STX r,[r] stores the element address itself, which eax does not replace.
+      if (r.w.K3 == 0xC5 && moves && SameRegisterFamily(L3.reg, L2.reg)) return false;
       NewLine x = r.Copy(3).operand(MemOperand(velt::Concat(L3.type, ": ", L2.operand)));
       return FoldMove(r, x);
     }
@@ -88,11 +99,18 @@ bool Peep4CAL(Rule& r) {
   if (r.w.PL3$.size() != 2) Halt("LEN(PL3$) <> 2 Peep4CAL");
   const unsigned char c3 = Code(r, 3);
   const unsigned char c4 = Code(r, 4);
+  const bool moves = LineTwoMoves(r);
 
-  // edx:eax moved to two registers, low half stored: store from the accumulator.
+  // edx:eax moved to two registers, low half stored:
+  // MOV r,eax / MOV s,edx / STO r',[m]  ->  STO acc',[m]
   if (c3 == 0xA0 && c4 == 0xC4) {
     if (!TypesAre(r, {"CllL", "CllI", "CllB"})) return false;
     if (L2.operand != "eax" || L3.operand != "edx" || !SameRegisterFamily(L2.reg, L4.reg))
+      return false;
+    // Line 3 must read the call's edx and must not overwrite line 2's copy;
+    // the store's address must not use a register that the dropped moves set.
+    if (SameRegisterFamily(L2.reg, "edx") || SameRegisterFamily(L3.reg, L2.reg)) return false;
+    if (NamesFamily(L4.operand, L3.reg) || (moves && NamesFamily(L4.operand, L2.reg)))
       return false;
     NewLine a = r.Copy(4).reg(FR$(L4.reg, L2.operand)).note(r.Join({2, 3, 4}));
     r.Replace({2, 3, 4}, a);
@@ -133,9 +151,14 @@ bool Peep4CAL(Rule& r) {
     return false;
   }
 
-  // Subtract from the result, then store it: subtract and store in eax.
+  // Subtract from the result, then store it:
+  // MOV r,eax / SUB r,x / STO r',[m]  ->  SUB eax,x / STO acc',[m]
   if (c3 == 0xC6 && c4 == 0xC4) {
     if (TypesAre(r, {"IIII"})) return false;
+    // r is no longer set, and eax now changes before the store's address.
+    if (moves && (NamesFamily(L3.operand, L2.reg) || NamesFamily(L4.operand, L2.reg) ||
+                  NamesAFamily(L4.operand)))
+      return false;
     if (TypesAre(r, {"LLLI"})) {
       if (L2.operand != "eax" || L2.reg != L3.reg || !IsWideOf(L2.reg, L4.reg)) return false;
       NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
@@ -153,10 +176,15 @@ bool Peep4CAL(Rule& r) {
     return false;
   }
 
-  // Negation or complement of the result, then a store: both in the accumulator.
+  // Negation or complement of the result, then a store:
+  // MOV r,acc / NOT r / STO r',[m]  ->  NOT acc / STO acc',[m]
   if ((c3 == 0xA5 || c3 == 0xA3) && c4 == 0xC4) {
     if (!TypeWithAcc(r, {{"IIII", "ax"}, {"LLLI", "eax"}, {"LLLL", "eax"}})) return false;
     if (!SameRegisterFamily(L2.reg, L3.reg) || !SameRegisterFamily(L2.reg, L4.reg)) return false;
+    // A store wider than the move or the complement would store bits that
+    // they did not set; the address must not read r or the changed eax.
+    if (Wider(L4.reg, L2.reg) || Wider(L4.reg, L3.reg)) return false;
+    if (moves && (NamesFamily(L4.operand, L2.reg) || NamesAFamily(L4.operand))) return false;
     NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
     NewLine b = r.Copy(4).reg(FR$(L4.reg, L2.operand));
     r.Replace({2, 3, 4}, a, b);
@@ -168,16 +196,25 @@ bool Peep4CAL(Rule& r) {
     if (!TypeWithAcc(r, {{"BBBB", "al"}, {"IIIB", "ax"}, {"IIII", "ax"}, {"LLLB", "eax"},
                          {"LLLI", "eax"}, {"LLLL", "eax"}, {"LLII", "eax"}}))
       return false;
+    // The store stays or is rewritten; its address must not read r.
+    if (moves && NamesFamily(L4.operand, L2.reg)) return false;
     if (SameRegisterFamily(L2.reg, L3.operand) && SameRegisterFamily(L3.reg, L4.reg)) {
-      // The result as the second operand: take it from the accumulator, at
-      // the 16-bit width when line 3 works on 16 bits.
+      // The result as the second operand, taken from the accumulator at the
+      // 16-bit width when line 3 works on 16 bits:
+      // MOV r,acc / ADD d,r / STO d,[m]  ->  ADD d,acc / STO d,[m]
+      // ADD r,r would add the result to itself, not to the old r.
+      if (moves && SameRegisterFamily(L3.reg, L2.reg)) return false;
       std::string_view acc = TypesAre(r, {"LLII"}) ? std::string_view("ax") : L2.operand;
       NewLine a = r.Copy(3).operand(acc).note(r.Join({2, 3}));
       r.Replace({2, 3}, a);
       return true;
     }
     if (SameRegisterFamily(L2.reg, L3.reg) && SameRegisterFamily(L3.reg, L4.reg)) {
-      // The result as the destination: compute and store in the accumulator.
+      // The result as the destination, computed and stored in the accumulator:
+      // MOV r,acc / ADD r,x / STO r',[m]  ->  ADD acc,x / STO acc',[m]
+      // x must not read r, and the address must not read the changed eax.
+      if (moves && (NamesAnyFamily(L3.operand, {L2.reg, "eax"}) || NamesAFamily(L4.operand)))
+        return false;
       NewLine a = r.Copy(3).reg(FR$(L3.reg, L2.operand)).note(r.Join({2, 3}));
       NewLine b = r.Copy(4).reg(FR$(L4.reg, L2.operand));
       r.Replace({2, 3, 4}, a, b);
@@ -195,11 +232,12 @@ bool Peep4CAL(Rule& r) {
     return true;
   }
 
-  // An array element address, an indexed load, a sign extension: extend
-  // from memory addressed through eax.
+  // An array element address, an indexed load, a sign extension:
+  // MOV r,eax / LDI s,[r] / MSX d,s  ->  MSX d,I: [eax]
+  // (the operand is rebuilt as [eax]: nothing else may stand in it)
   if (c3 == 0x9E && c4 == 0xA1) {
     if (!r.w.ArrayAddressCall || !TypesAre(r, {"LLIL"})) return false;
-    if (!Holds(L3.operand, L2.reg) || L3.reg != L4.operand) return false;
+    if (!IsBareAddress(L3.operand, L2.reg) || L3.reg != L4.operand) return false;
     NewLine a = r.Copy(4)
                     .operand(MemOperand(velt::Concat(L3.type, ": ", L2.operand)))
                     .note(r.Join({2, 3, 4}));
@@ -223,22 +261,27 @@ bool Peep4CAL(Rule& r) {
     return true;
   }
 
-  // A 16-bit result sign-extended to 32 bits, then pushed or stored: extend
-  // ax into eax.
+  // A 16-bit result sign-extended to 32 bits, then pushed or stored:
+  // MOV r,ax / MSX er,r / PSH er  ->  MSX eax,ax / PSH eax (or STO)
   if (c3 == 0xA1 && (c4 == 0xA9 || c4 == 0xC4)) {
     if (!TypesAre(r, {"IILL"}) || L2.operand != "ax") return false;
     if (L2.reg != L3.operand || !IsWideOf(L3.reg, L3.operand) || L3.reg != L4.reg) return false;
+    // The store's address must not read er (no longer set) or the changed eax.
+    if (moves && (NamesFamily(L4.operand, L3.reg) || NamesAFamily(L4.operand))) return false;
     NewLine a = r.Copy(3).reg("eax").operand("ax");
     NewLine b = r.Copy(4).reg("eax");
     r.Replace({2, 3, 4}, a, b);
     return true;
   }
 
-  // The result compared with a loaded value or a literal: compare the
-  // accumulator with the memory operand or the literal.
+  // The result compared with a loaded value or a literal:
+  // MOV r,acc / LOD s,[m] / CMP r,s  ->  CMP acc,[m]  (likewise CMP s,r, and LIT s,k)
   if ((c3 == 0x9D || c3 == 0x9F) && (c4 == 0x87 || c4 == 0xC7)) {
     if (!TypeWithAcc(r, {{"IIII", "ax"}, {"LLLL", "eax"}})) return false;
     if (c3 == 0x9F && !IsNumber(L3.operand)) return false;
+    // Line 3 must not overwrite r, nor read it through its address.
+    if (SameRegisterFamily(L3.reg, L2.reg)) return false;
+    if (moves && NamesFamily(L3.operand, L2.reg)) return false;
     // Result as the compare's second operand: the operands swap sides, which
     // a 0x87 compare must not do. Result as the first operand: no swap.
     const bool result_second = L2.reg == L4.operand && L3.reg == L4.reg && c4 != 0x87;

@@ -11,9 +11,17 @@ using namespace cal;
 namespace {
 
 // A literal or loaded operand folded into the operation of line 4, whose
-// result line 5 stores or pushes; both work in the accumulator.
+// result line 5 stores or pushes; both work in the accumulator:
+// MOV r,eax / LIT s,k / SUB r,s / STO r,[m]  ->  SUB eax,k / STO eax,[m]
+// s must not be of r's family (ADD r,r would add k to itself); the store's
+// address must not read s or r, which are no longer set, nor the changed eax
+// (a push's operand names no register).
 bool FoldIntoAccumulator(Rule& r) {
   const WindowLine& L2 = r.L(2);
+  const WindowLine& L3 = r.L(3);
+  const WindowLine& L5 = r.L(5);
+  if (SameRegisterFamily(L3.reg, L2.reg) || NamesFamily(L5.operand, L3.reg)) return false;
+  if (LineTwoMoves(r) && NamesAnyFamily(L5.operand, {L2.reg, "eax"})) return false;
   NewLine a = r.Copy(4).reg(L2.operand).operand(r.L(3).operand).note(r.Join({2, 3, 4}));
   NewLine b = r.Copy(5).reg(L2.operand);
   r.Replace({2, 3, 4, 5}, a, b);
@@ -33,6 +41,7 @@ bool Peep5CAL(Rule& r) {
   const unsigned char c4 = Code(r, 4);
   const unsigned char c5 = Code(r, 5);
   const bool with_eax = L2.operand == "eax";
+  const bool moves = LineTwoMoves(r);
 
   // A literal subtracted from the result, then stored or pushed.
   if (c3 == 0x9F && c4 == 0xC6 && (c5 == 0xC4 || c5 == 0xA9)) {
@@ -51,27 +60,36 @@ bool Peep5CAL(Rule& r) {
     return true;
   }
 
-  // An address loaded and pushed, then the result pushed: push eax.
+  // An address loaded and pushed, then the result pushed:
+  // MOV r,eax / LA s,x / PSH s / PSH r  ->  LA s,x / PSH s / PSH eax
   if ((c3 == 0x9C || c3 == 0x9A) && c4 == 0xA9 && c5 == 0xA9) {
     if (!TypesAre(r, {"LLLLL", "$LLLL"}) || !with_eax) return false;
     if (L4.operand != kStackTop || L5.operand != kStackTop || L2.reg != L5.reg ||
         L3.reg != L4.reg)
       return false;
     if (AnyTakesResult(r, {3})) return false;
+    // The kept load must neither overwrite r nor read it: r is no longer set.
+    if (moves && (SameRegisterFamily(L3.reg, L2.reg) || NamesFamily(L3.operand, L2.reg)))
+      return false;
     NewLine a = r.Copy(5).reg(L2.operand).note(r.Join({2, 5}));
     r.Replace({2, 5}, a);
     return true;
   }
 
-  // Two logical operations on the result before a zero-test jump.
+  // Two logical operations on the result before a zero-test jump:
+  // MOV r,eax / AND s,r / TEST s,s / Jz  ->  AND s,eax / Jz
+  // MOV r,eax / AND r,x / TEST r,r / Jz  ->  AND eax,x / Jz
   if (c3 == 0xE2 && c4 == 0xE2 && c5 == 0xE4) {
     if (!TypesAre(r, {"LLLL\xFA"}) || !with_eax || L4.reg != L4.operand) return false;
     // An exclusive-or of a register with itself is no test of line 3's result.
     if (L4.code == 0xC9) return false;
     NewLine a = r.Copy(3);
     if (L2.reg == L3.operand && L3.reg == L4.reg) {
+      // AND r,r would combine the result with itself, not with the old r.
+      if (moves && SameRegisterFamily(L3.reg, L2.reg)) return false;
       a.operand(L2.operand);  // the result as the second operand
     } else if (L2.reg == L3.reg && L3.reg == L4.reg) {
+      if (moves && NamesFamily(L3.operand, L2.reg)) return false;  // x must not read r
       a.reg(L2.operand);  // the result as the destination
     } else {
       return false;
@@ -81,9 +99,14 @@ bool Peep5CAL(Rule& r) {
     return true;
   }
 
-  // The result compared with a loaded value before a conditional jump.
+  // The result compared with a loaded value before a conditional jump:
+  // MOV r,eax / LOD s,[m] / CMP s,r / Jcc  ->  CMP [m], eax / Jcc
+  // MOV r,eax / LOD s,[m] / CMP r,s / Jcc  ->  CMP eax,[m] / Jcc
   if (c3 == 0x9D && (c4 == 0x87 || c4 == 0xC7) && c5 == 0xE3) {
     if (!TypesAre(r, {"LLLL\xFA"}) || !with_eax) return false;
+    // The load must not overwrite r, nor read it through its address.
+    if (SameRegisterFamily(L3.reg, L2.reg)) return false;
+    if (moves && NamesFamily(L3.operand, L2.reg)) return false;
     NewLine a = r.Copy(4);
     if (L2.reg == L4.operand && L3.reg == L4.reg) {
       // memory first, the accumulator second: the compare keeps its order
@@ -98,9 +121,17 @@ bool Peep5CAL(Rule& r) {
     return true;
   }
 
-  // A loaded value combined with the result and stored.
+  // A loaded value combined with the result and stored:
+  // MOV r,acc / LOD s,[m] / AND s,r / STO s,[m]  ->  AND [m], acc
+  // MOV r,acc / LOD s,[m] / AND r,s / STO r,[k]  ->  AND acc,[m] / STO acc,[k]
   if (c3 == 0x9D && c4 == 0xE2 && c5 == 0xC4) {
     if (!TypeWithAcc(r, {{"IIIII", "ax"}, {"LLLLL", "eax"}})) return false;
+    // The load must not overwrite r; the addresses must not read s or r (no
+    // longer set) nor the accumulator, which the second form changes.
+    if (SameRegisterFamily(L3.reg, L2.reg) || NamesFamily(L5.operand, L3.reg)) return false;
+    if (moves && (NamesAnyFamily(L3.operand, {L2.reg, "eax"}) ||
+                  NamesAnyFamily(L5.operand, {L2.reg, "eax"})))
+      return false;
     if (L3.operand == L5.operand) {
       // Stored back where it was loaded from: one operation on memory.
       if (L2.reg != L4.operand || !SameRegisterFamily3(L3.reg, L4.reg, L5.reg)) return false;
@@ -115,10 +146,18 @@ bool Peep5CAL(Rule& r) {
     return false;
   }
 
-  // Logic and complement of a 16-bit result, then a store: all in ax.
+  // Logic and complement of a 16-bit result, then a store:
+  // MOV r,ax / OR r,x / NOT r / STO r,[m]  ->  OR ax,x / NOT ax / STO ax,[m]
   if (c3 == 0xE2 && c4 == 0xA5 && c5 == 0xC4) {
     if (!TypeWithAcc(r, {{"IIIII", "ax"}})) return false;
     if (!SameRegisterFamily4(L2.reg, L3.reg, L4.reg, L5.reg)) return false;
+    // Every line must work on r itself: ax replaces the text, not the width.
+    if (L3.reg != L2.reg || L4.reg != L2.reg || L5.reg != L2.reg) return false;
+    // x and the address must not read r (no longer set); the address must
+    // not read ax either, which now changes.
+    if (moves && (NamesFamily(L3.operand, L2.reg) ||
+                  NamesAnyFamily(L5.operand, {L2.reg, "eax"})))
+      return false;
     NewLine a = r.Copy(3).reg(L2.operand);
     NewLine b = r.Copy(4).reg(L2.operand);
     NewLine c = r.Copy(5).reg(L2.operand);
@@ -133,14 +172,27 @@ bool Peep5CAL(Rule& r) {
     return FoldIntoAccumulator(r);
   }
 
-  // A loaded value added to the result, then stored.
+  // A loaded value added to the result, then stored:
+  // MOV r,acc / LOD s,[m] / ADD r,s / STO r,[m]  ->  ADD [m], acc
+  // MOV r,acc / LOD s,[m] / ADD r,s / STO r,[k]  ->  ADD acc,[m] / STO acc,[k]
   if (c3 == 0x9D && c4 == 0x81 && c5 == 0xC4) {
     if (!TypeWithAcc(r, {{"BBBBB", "al"}, {"IIIIB", "ax"}, {"IIIII", "ax"}, {"LLLLB", "eax"},
                          {"LLLLI", "eax"}, {"LLLLL", "eax"}}))
       return false;
+    // The load must not overwrite r; the addresses must not read s (no
+    // longer set).
+    if (SameRegisterFamily(L3.reg, L2.reg) || NamesFamily(L3.operand, L3.reg) ||
+        NamesFamily(L5.operand, L3.reg))
+      return false;
+    // Nor r (no longer set) or the accumulator: the first form's store took
+    // its address after line 4 changed r, the second form's eax now changes.
+    // With no move the second form keeps both as they were.
+    const bool reads_result = NamesAnyFamily(L3.operand, {L2.reg, "eax"}) ||
+                              NamesAnyFamily(L5.operand, {L2.reg, "eax"});
     if (L3.operand == L5.operand) {
       // Stored back where it was loaded from: one add to memory.
       if (L2.reg != L4.reg || L4.reg != L5.reg || L3.reg != L4.operand) return false;
+      if (reads_result) return false;
       NewLine a = r.Copy(4)
                       .reg(" ")
                       .operand(FOO$(L3.type, velt::Concat(L3.operand, ", ", L2.operand)))
@@ -150,6 +202,7 @@ bool Peep5CAL(Rule& r) {
     }
     if (SameRegisterFamily(L2.reg, L4.reg) && SameRegisterFamily(L2.reg, L5.reg) &&
         SameRegisterFamily(L3.reg, L4.operand)) {
+      if (moves && reads_result) return false;
       NewLine a = r.Copy(4)
                       .reg(FR$(L4.reg, L2.operand))
                       .operand(FOO$(L3.type, L3.operand))
@@ -161,8 +214,8 @@ bool Peep5CAL(Rule& r) {
     return false;
   }
 
-  // A base loaded and offset, the result stored through it: store the
-  // accumulator at base plus offset.
+  // A base loaded and offset, the result stored through it:
+  // MOV r,acc / LOD s,[p] / ADD s,k / STX r,[s]  ->  LOD s,[p] / STX acc,[s]+k
   if (c3 == 0x9D && c4 == 0x81 && c5 == 0xC5) {
     if (!TypeWithAcc(r, {{"BBBBB", "al"}, {"IIIIB", "ax"}, {"IIIII", "ax"}, {"IILLI", "ax"},
                          {"LLLLB", "eax"}, {"LLLLI", "eax"}, {"LLLLL", "eax"}}))
@@ -173,6 +226,9 @@ bool Peep5CAL(Rule& r) {
     // The base register stays loaded and must not be the result register;
     // the offset must be a constant to move into the address.
     if (AnyTakesResult(r, {3}) || !IsNumber(L4.operand)) return false;
+    // The kept load must neither overwrite r nor read it: r is no longer set.
+    if (moves && (SameRegisterFamily(L3.reg, L2.reg) || NamesFamily(L3.operand, L2.reg)))
+      return false;
     NewLine a = r.Copy(5)
                     .reg(FR$(L5.reg, L2.operand))
                     .operand(MemOperand(velt::Concat(L5.operand, "+", L4.operand)))
@@ -188,11 +244,17 @@ bool Peep5CAL(Rule& r) {
     return FoldIntoAccumulator(r);
   }
 
-  // A 64-bit result moved out of edx:eax and stored in two halves: store
-  // both halves from edx:eax.
+  // A 64-bit result moved out of edx:eax and stored in two halves:
+  // MOV r,eax / MOV s,edx / STO r,[m] / STO s,[k]  ->  STO eax,[m] / STO edx,[k]
   if (c3 == 0xA0 && c4 == 0xC4 && c5 == 0xC4) {
     if (!TypesAre(r, {"Cllll"}) || !with_eax || L3.operand != "edx") return false;
     if (L2.reg != L4.reg || L3.reg != L5.reg) return false;
+    // Line 3 must read the call's edx and must not overwrite r; the
+    // addresses must not read s or r, which are no longer set.
+    if (SameRegisterFamily(L2.reg, "edx") || SameRegisterFamily(L3.reg, L2.reg)) return false;
+    if (NamesFamily(L4.operand, L3.reg) || NamesFamily(L5.operand, L3.reg)) return false;
+    if (moves && (NamesFamily(L4.operand, L2.reg) || NamesFamily(L5.operand, L2.reg)))
+      return false;
     NewLine a = r.Copy(4).reg(L2.operand);
     NewLine b = r.Copy(5).reg(L3.operand);
     r.Replace({2, 3, 4, 5}, a, b);

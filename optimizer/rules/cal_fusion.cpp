@@ -68,14 +68,18 @@ bool Peep6CAL(Rule& r) {
   const unsigned char c5 = Code(r, 5);
   const unsigned char c6 = Code(r, 6);
   const bool with_eax = L2.operand == "eax";
+  const bool moves = LineTwoMoves(r);
 
   // Sign extension added to the result and moved into eax for a 0x86 line:
-  // add into eax directly.
+  // MOV r,eax / MSX s,x / ADD r,s / MOV eax,r / CHR  ->  MSX s,x / ADD eax,s / CHR
   if (c3 == 0xA1 && c4 == 0x81 && c5 == 0xA0 && c6 == 0x86) {
     if (!TypesAre(r, {"LLLLLC"}) || !with_eax) return false;
     if (L2.reg != L4.reg || L4.reg != L5.operand || L3.reg != L4.operand) return false;
     // Line 6 reads eax, and the extension must not overwrite the result.
     if (L5.reg != "eax" || AnyTakesResult(r, {3})) return false;
+    // Nor overwrite r or read it: r is no longer set.
+    if (moves && (SameRegisterFamily(L3.reg, L2.reg) || NamesFamily(L3.operand, L2.reg)))
+      return false;
     NewLine a = r.Copy(3).note(r.Join({2, 3}));
     NewLine b = r.Copy(4).reg(L2.operand).note(r.Join({4, 5}));
     r.Replace({2, 3, 4, 5}, a, b);
@@ -83,22 +87,32 @@ bool Peep6CAL(Rule& r) {
   }
 
   // A loaded value added to the result and moved into eax for a 0x86 line:
-  // add the memory operand into eax.
+  // MOV r,eax / LOD s,[m] / ADD r,s / MOV eax,r / CHR  ->  ADD eax,[m] / CHR
   if (c3 == 0x9D && c4 == 0x81 && c5 == 0xA0 && c6 == 0x86) {
     if (!TypesAre(r, {"LLLLLC"}) || !with_eax) return false;
     if (L2.reg != L4.reg || L4.reg != L5.operand || L3.reg != L4.operand) return false;
     if (L5.reg != "eax") return false;  // line 6 reads eax
+    // The load must not overwrite r (ADD r,r would add [m] to itself), nor
+    // read r through its address.
+    if (SameRegisterFamily(L3.reg, L2.reg)) return false;
+    if (moves && NamesFamily(L3.operand, L2.reg)) return false;
     NewLine a =
         r.Copy(4).reg(L2.operand).operand(L3.operand).note(r.Join({2, 3, 4, 5}));
     r.Replace({2, 3, 4, 5}, a);
     return true;
   }
 
-  // A concatenation whose result is pushed for the next string call: one
-  // fused call.
+  // A concatenation whose result is pushed for the next string call:
+  // CAL f / MOV r,eax / PSH r / LA s,x / PSH s / CAL g  ->  LA s,x / PSH s / CAL fg
   if (c3 == 0xA9 && (c4 == 0x9C || c4 == 0x9A || c4 == 0x9D) && c5 == 0xA9 && c6 == 0x84) {
+    // Both calls are string routines; the key alone does not read the
+    // second call's first eight characters.
+    if (L6.operand.substr(0, kStringPrefix.size()) != kStringPrefix) return false;
     const std::string_view fused = FusedStringRoutine(L1.operand, L6.operand);
     if (fused.empty()) return false;
+    // Line 4 now runs before the first call and its pushes: it must not read
+    // the call's result, the moved register or the stack pointer.
+    if (NamesAnyFamily(L4.operand, {"eax", L2.reg, "esp"})) return false;
     if (L2.reg != L3.reg || L4.reg != L5.reg) return false;
     if (!with_eax) return false;  // line 3 must push the concatenation's result
     NewLine a = r.Copy(4);
@@ -109,23 +123,29 @@ bool Peep6CAL(Rule& r) {
   }
 
   // An address loaded and pushed between the result's move and its push:
-  // push eax.
+  // MOV r,eax / LA s,x / PSH s / PSH r / CAL g  ->  LA s,x / PSH s / PSH eax / CAL g
   if (c3 == 0x9A && c4 == 0xA9 && c5 == 0xA9 && c6 == 0x84) {
     if (!with_eax || !TypesAre(r, {"$LLLL$", "$LLLL\xFA", "\xFALLLL$"})) return false;
     if (L2.reg != L5.reg || L3.reg != L4.reg) return false;
     if (AnyTakesResult(r, {3, 4})) return false;
+    // The kept load must neither overwrite r nor read it: r is no longer set.
+    if (moves && (SameRegisterFamily(L3.reg, L2.reg) || NamesFamily(L3.operand, L2.reg)))
+      return false;
     NewLine a = r.Copy(5).reg(L2.operand);
     r.Replace({2, 5}, a);
     return true;
   }
 
   // Complement of the result, then a logical operation with it, then a
-  // self-test before a zero-test jump: the accumulator in both, no self-test.
+  // self-test before a zero-test jump:
+  // MOV r,eax / NOT r / AND s,r / TEST s,s / Jz  ->  NOT eax / AND s,eax / Jz
   if (c3 == 0xA5 && c4 == 0xE2 && c5 == 0xE2 && c6 == 0xE4) {
     if (!TypesAre(r, {"LLLLL\xFA"}) || !with_eax || L5.reg != L5.operand) return false;
     if (L2.reg == L3.reg && L2.reg == L4.operand && L4.reg == L5.reg) {
       // An exclusive-or of a register with itself is no test of line 4's result.
       if (L5.code == 0xC9) return false;
+      // s must be neither r (no longer set) nor eax (now complemented).
+      if (moves && (SameRegisterFamily(L4.reg, L2.reg) || IsAFamily(L4.reg))) return false;
       NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
       NewLine b = r.Copy(4).operand(L2.operand).note(r.Join({4, 5}));
       r.Replace({2, 3, 4, 5}, a, b);
@@ -137,10 +157,15 @@ bool Peep6CAL(Rule& r) {
   }
 
   // A loaded value combined with the result, then a self-test before a
-  // zero-test jump: combine the memory operand into the accumulator.
+  // zero-test jump:
+  // MOV r,eax / LOD s,[m] / AND s,r / TEST s,s / Jz  ->  AND eax,[m] / Jz
   if (c3 == 0x9D && c4 == 0xE2 && c5 == 0xE2 && c6 == 0xE4) {
     if (!TypesAre(r, {"LLLLL\xFA"}) || !with_eax || L5.reg != L5.operand) return false;
     if (L2.reg != L4.operand || L3.reg != L4.reg || L3.reg != L5.reg) return false;
+    // The load must not overwrite r (AND r,r would combine [m] with itself),
+    // nor read r through its address.
+    if (SameRegisterFamily(L3.reg, L2.reg)) return false;
+    if (moves && NamesFamily(L3.operand, L2.reg)) return false;
     if (L5.code == 0xC9) return false;  // an exclusive-or is no test
     NewLine a =
         r.Copy(4).reg(L2.operand).operand(L3.operand).note(r.Join({1, 2, 3, 4}));
@@ -148,14 +173,19 @@ bool Peep6CAL(Rule& r) {
     return true;
   }
 
-  // A loaded value complemented, combined with the result and stored: use
-  // the accumulator as the second operand.
+  // A loaded value complemented, combined with the result and stored:
+  // MOV r,acc / LOD s,[m] / NOT s / AND s,r / STO s,[k]
+  //   ->  LOD s,[m] / NOT s / AND s,acc / STO s,[k]
   if (c3 == 0x9D && c4 == 0xA5 && c5 == 0xE2 && c6 == 0xC4) {
     if (!TypeWithAcc(r, {{"IIIIII", "ax"}, {"LLIIII", "eax"}})) return false;
     if (!SameRegisterFamily(L2.reg, L5.operand) ||
         !SameRegisterFamily4(L3.reg, L4.reg, L5.reg, L6.reg))
       return false;
     if (AnyTakesResult(r, {3, 4})) return false;
+    // The kept lines must neither overwrite r nor read it: r is no longer set.
+    if (moves && (SameRegisterFamily(L3.reg, L2.reg) || NamesFamily(L3.operand, L2.reg) ||
+                  NamesFamily(L6.operand, L2.reg)))
+      return false;
     NewLine a = r.Copy(5).operand(FR$(L5.operand, L2.operand));
     r.Replace({2, 5}, a);
     return true;

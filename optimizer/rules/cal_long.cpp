@@ -32,6 +32,32 @@ bool StoreFromAccumulator(Rule& r, int last) {
   return true;
 }
 
+// True when one of the kept lines `first` .. `last` names the family of line
+// 2's register, in its reg field or operand: a kept line that reads it would
+// read a stale value once the move goes, and one that writes it would change
+// what the final store writes.
+bool KeptLinesNameMovedRegister(const Rule& r, int first, int last) {
+  for (int k = first; k <= last; ++k) {
+    if (LineNamesFamily(r.L(k), r.L(2).reg)) return true;
+  }
+  return false;
+}
+
+// True when kept line k reads a register that the dropped lines of the
+// returned-string copy set: the temporary's address (line 3's register) or
+// the work register (line 6's). The register that a load writes is not read;
+// `fresh` is a register that an earlier kept load has set again.
+bool ReadsDroppedRegister(const Rule& r, int k, std::string_view fresh = {}) {
+  const WindowLine& line = r.L(k);
+  const unsigned char c = Code(r, k);
+  const bool load = c == kLA || c == kLEA || c == kLOD || c == kLIT;
+  for (std::string_view reg : {r.L(3).reg, r.L(6).reg}) {
+    if (!fresh.empty() && SameRegisterFamily(reg, fresh)) continue;
+    if (NamesFamily(line.operand, reg) || (!load && NamesFamily(line.reg, reg))) return true;
+  }
+  return false;
+}
+
 // The returned string's copy (lines 3 to 7) is dropped; line 2 pushes the
 // result for the final call.
 bool DropReturnedStringCopy(Rule& r) {
@@ -45,11 +71,13 @@ bool Peep8CAL(Rule& r) {
   const std::string_view codes = r.w.PL2$;
 
   // The result moved into a register that the store after an address
-  // computation writes.
+  // computation writes:
+  // MOV r,eax / LEA .. LOD (address) / STO r',[a]  ->  LEA .. LOD / STO acc',[a]
   if (CodesMatch(codes, {{kMOV}, {kLEA, kLA}, {kLOD}, {0x83}, {kSUB}, {kLOD}, {0xC4}})) {
     if (!TypesAre(r, {"LLLLLLLL"}) || r.L(2).operand != "eax") return false;
     if (!SameRegisterFamily(r.L(2).reg, r.L(8).reg)) return false;
     if (AnyTakesResult(r, {3, 4, 5, 6, 7})) return false;  // kept lines keep eax intact
+    if (KeptLinesNameMovedRegister(r, 3, 7)) return false;
     return StoreFromAccumulator(r, 8);
   }
 
@@ -74,11 +102,13 @@ bool Peep9CAL(Rule& r) {
   const std::string_view types = r.w.type_string;
 
   // The result moved into a register that the store after a longer address
-  // computation writes.
+  // computation writes:
+  // MOV r,eax / LA .. LOD (address) / STO r',[a]  ->  LA .. LOD / STO acc',[a]
   if (CodesMatch(codes, {{kMOV}, {kLA}, {kLOD}, {0x83}, {kSUB}, {0xA2}, {kLOD}, {0xC4}})) {
     if (types != "LLLLLLLLL" && types != "LLLLLLLLI") return false;
     if (r.L(2).operand != "eax" || !SameRegisterFamily(r.L(2).reg, r.L(9).reg)) return false;
     if (AnyTakesResult(r, {3, 4, 5, 6, 7, 8})) return false;  // kept lines keep eax intact
+    if (KeptLinesNameMovedRegister(r, 3, 8)) return false;
     return StoreFromAccumulator(r, 9);
   }
 
@@ -87,12 +117,15 @@ bool Peep9CAL(Rule& r) {
     return false;
 
   // A returned string pushed after another argument: the other argument's
-  // push, then the push of the result, then the string routine.
+  // push, then the push of the result, then the string routine:
+  // PSH eax / LA t,tmp / PSH t / CAL S$ReturnString / MOV w,eax / PSH x / PSH w / CAL g
+  //   ->  PSH x / PSH eax / CAL g
   if (CodesMatch(codes, {{kPSH}, {kLEA, kLA}, {kPSH}, {kCAL}, {kMOV}, {kPSH}, {kPSH}, {kCAL}})) {
     if (!r.w.ReturnStringCall || types != kTypes9ReturnString) return false;
     if (!IsStringRoutine(r.L(9).operand)) return false;
     if (r.L(2).reg != r.L(6).operand || r.L(3).reg != r.L(4).reg || r.L(6).reg != r.L(8).reg)
       return false;
+    if (ReadsDroppedRegister(r, 7)) return false;  // the other push must not push t or w
     NewLine a = r.Copy(2);
     r.Replace({2, 3, 4, 5, 6, 8}, a);
     return true;
@@ -117,14 +150,22 @@ bool Peep10CAL(Rule& r) {
   if (!IsStringRoutine(L[10].operand)) return false;
   if (L[2].reg != L[6].operand || L[3].reg != L[4].reg) return false;
 
-  // The work register pushed first: drop the copy, line 2's push takes its place.
-  if (L[6].reg == L[7].reg && L[8].reg == L[9].reg) return DropReturnedStringCopy(r);
+  // The work register pushed first: drop the copy, line 2's push takes its place:
+  // .. MOV w,eax / PSH w / LA s,x / PSH s / CAL g  ->  .. LA s,x / PSH s / CAL g
+  // (only with that tail: in the other one line 7 is the argument's load)
+  if (L[6].reg == L[7].reg && L[8].reg == L[9].reg) {
+    if (Code(r, 7) != kPSH) return false;
+    if (ReadsDroppedRegister(r, 8)) return false;  // the kept load must not read t or w
+    return DropReturnedStringCopy(r);
+  }
 
   // The work register pushed last: the other argument's load and push move
-  // in front of line 2's push of the result.
+  // in front of line 2's push of the result:
+  // PSH eax / .. MOV w,eax / LA s,x / PSH s / PSH w / CAL g  ->  LA s,x / PSH s / PSH eax / CAL g
   if (L[6].reg == L[9].reg && L[7].reg == L[8].reg) {
     // The moved lines must not overwrite the result that line 2 now pushes later.
     if (AnyTakesResult(r, {7, 8})) return false;
+    if (ReadsDroppedRegister(r, 7)) return false;  // the moved load must not read t or w
     NewLine a = r.Copy(7);
     NewLine b = r.Copy(8);
     NewLine c = r.Copy(2);
@@ -141,11 +182,14 @@ bool Peep12CAL(Rule& r) {
                              {kPSH}, {kLIT}, {kPSH}, {kCAL}}))
     return false;
   if (r.w.type_string != kTypes12 || !IsStringRoutine(L[12].operand)) return false;
-  // A returned string and two more arguments for a string routine.
-  if (L[2].reg == L[6].operand && L[3].reg == L[4].reg && L[6].reg == L[7].reg &&
-      L[8].reg == L[9].reg && L[10].reg == L[11].reg)
-    return DropReturnedStringCopy(r);
-  return false;
+  // A returned string and two more arguments for a string routine:
+  // .. MOV w,eax / PSH w / LA s,x / PSH s / LIT u,k / PSH u / CAL g
+  //   ->  .. LA s,x / PSH s / LIT u,k / PSH u / CAL g
+  if (L[2].reg != L[6].operand || L[3].reg != L[4].reg || L[6].reg != L[7].reg ||
+      L[8].reg != L[9].reg || L[10].reg != L[11].reg)
+    return false;
+  if (ReadsDroppedRegister(r, 8)) return false;  // the kept load must not read t or w
+  return DropReturnedStringCopy(r);
 }
 
 bool Peep13CAL(Rule& r) {
@@ -155,11 +199,16 @@ bool Peep13CAL(Rule& r) {
                              {kADD}, {kPSH}, {kLIT}, {kPSH}, {kCAL}}))
     return false;
   if (r.w.type_string != kTypes13 || !IsStringRoutine(L[13].operand)) return false;
-  // A returned string, an offset address and a literal for a string routine.
-  if (L[2].reg == L[6].operand && L[3].reg == L[4].reg && L[6].reg == L[7].reg &&
-      L[8].reg == L[9].reg && L[8].reg == L[10].reg && L[11].reg == L[12].reg)
-    return DropReturnedStringCopy(r);
-  return false;
+  // A returned string, an offset address and a literal for a string routine:
+  // .. MOV w,eax / PSH w / LEA s,x / ADD s,k / PSH s / LIT u,k / PSH u / CAL g
+  //   ->  .. LEA s,x / ADD s,k / PSH s / LIT u,k / PSH u / CAL g
+  if (L[2].reg != L[6].operand || L[3].reg != L[4].reg || L[6].reg != L[7].reg ||
+      L[8].reg != L[9].reg || L[8].reg != L[10].reg || L[11].reg != L[12].reg)
+    return false;
+  // The kept load and the add must not read t or w; the add's own register
+  // is the one the load has just set.
+  if (ReadsDroppedRegister(r, 8) || ReadsDroppedRegister(r, 9, L[8].reg)) return false;
+  return DropReturnedStringCopy(r);
 }
 
 }  // namespace trimmo

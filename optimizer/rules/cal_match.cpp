@@ -48,4 +48,17 @@ bool AnyTakesResult(const Rule& r, std::initializer_list<int> lines) {
   return false;
 }
 
+bool LineTwoMoves(const Rule& r) { return r.L(2).reg != r.L(2).operand; }
+
+bool NamesAnyFamily(std::string_view operand, std::initializer_list<std::string_view> regs) {
+  for (std::string_view reg : regs) {
+    if (NamesFamily(operand, reg)) return true;
+  }
+  return false;
+}
+
+bool LineNamesFamily(const WindowLine& line, std::string_view reg) {
+  return NamesFamily(line.reg, reg) || NamesFamily(line.operand, reg);
+}
+
 }  // namespace trimmo::cal

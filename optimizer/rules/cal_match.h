@@ -47,6 +47,17 @@ bool IsStringRoutine(std::string_view operand);
 // its reg field (such a line would overwrite the call's result).
 bool AnyTakesResult(const Rule& r, std::initializer_list<int> lines);
 
+// True when line 2 moves the result into another register: it is not a move
+// of a register onto itself ("MOV eax, eax"). Only then does dropping it
+// leave a register stale, so ties against line 2's register apply only then.
+bool LineTwoMoves(const Rule& r);
+
+// True when `operand` names the family of one of `regs` (see NamesFamily).
+bool NamesAnyFamily(std::string_view operand, std::initializer_list<std::string_view> regs);
+
+// True when the line's reg field or its operand names `reg`'s family.
+bool LineNamesFamily(const WindowLine& line, std::string_view reg);
+
 // The routine that a call of `first` whose result goes straight into a call
 // of `second` fuses into, or the empty text when the pair does not fuse.
 // Both operands are given whole; only `first` is required to begin with

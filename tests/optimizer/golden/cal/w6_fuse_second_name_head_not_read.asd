@@ -1,4 +1,4 @@
-; j$StringConcat@8 into j$StrinXAssign@8: one call of j$StringConcatAssign@12
+; j$StrinXAssign@8 is no string routine: no fusion, the result pushed from eax
 + ­      1 CALL     $     j$StringConcat@8	n1
 +        2 MOV      L ebx eax	n2
 + ©      3 PSH      L ebx ú	n3

@@ -1,0 +1,12 @@
+; case tie10_pushed_last_argument_through_temporary
++ ­      1 CALL     $     jf$Str$@4	n1
++ ©      2 PSH      L eax ú	n2
++ œ      3 LEA      L ecx [tmp$]	n3
++ ©      4 PSH      L ecx ú	n4
++ ­      5 CALL     ú     S$ReturnString	n5
++        6 MOV      L ebx eax	n6
++ œ      7 LEA      L edx [ecx+4]	n7
++ ©      8 PSH      L edx ú	n8
++ ©      9 PSH      L ebx ú	n9
++ ­     10 CALL     $     jf$Cat$@8	n10
+; end of tie10_pushed_last_argument_through_temporary

@@ -1,0 +1,12 @@
+; case tie10_returned_string_pushed_first
++ ­      1 CALL     $     jf$Str$@4	n1
++ ©      2 PSH      L eax ú	n2
++ œ      3 LEA      L ecx [tmp$]	n3
++ ©      4 PSH      L ecx ú	n4
++ ­      5 CALL     ú     S$ReturnString	n5
++        6 MOV      L ebx eax	n6
++ ©      7 PSH      L ebx ú	n7
++ œ      8 LEA      L edx [s$]	n8
++ ©      9 PSH      L edx ú	n9
++ ­     10 CALL     $     jf$Cat$@8	n10
+; end of tie10_returned_string_pushed_first

@@ -1,0 +1,5 @@
+; case tie3_array_store_text_outside_brackets
++ ­      1 CALL     L     j$AryEleAddr@12	n1
++        2 MOV      L ebx eax	n2
++ Å      3 STX      L ecx [ebx]+4	n3
+; end of tie3_array_store_text_outside_brackets

@@ -1,0 +1,5 @@
+; case tie3_compare_moved_register_with_itself
++ ­      1 CALL     L     j$F@4	n1
++        2 MOV      L ebx eax	n2
++ ‡      3 CMP      L ebx ebx	n3
+; end of tie3_compare_moved_register_with_itself

@@ -1,0 +1,5 @@
+; case tie3_compare_no_move
++ ­      1 CALL     L     j$F@4	n1
++        2 MOV      L eax eax	n2
++ ‡      3 CMP      L eax [eax]	n3
+; end of tie3_compare_no_move

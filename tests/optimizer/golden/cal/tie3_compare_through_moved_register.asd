@@ -1,0 +1,5 @@
+; case tie3_compare_through_moved_register
++ ­      1 CALL     L     j$F@4	n1
++        2 MOV      L ebx eax	n2
++ Ç      3 TEST     L ebx [ebx]	n3
+; end of tie3_compare_through_moved_register

@@ -1,0 +1,5 @@
+; case tie3_store_address_other_register
++ ­      1 CALL     L     j$F@4	n1
++        2 MOV      L ecx eax	n2
++ Ä      3 STO      L ecx [ebx+4]	n3
+; end of tie3_store_address_other_register

@@ -1,0 +1,6 @@
+; case tie4_add_into_result_through_moved_register
++ ­      1 CALL     L     j$F@4	n1
++        2 MOV      L ebx eax	n2
++       3 ADD      L ebx [ebx+4]	n3
++ Ä      4 STO      L ebx [m]	n4
+; end of tie4_add_into_result_through_moved_register

@@ -1,0 +1,6 @@
+; case tie4_complement_and_store_no_move
++ ­      1 CALL     L     j$F@4	n1
++        2 MOV      L eax eax	n2
++ ¥      3 NOT      L eax	n3
++ Ä      4 STO      L eax [eax]	n4
+; end of tie4_complement_and_store_no_move

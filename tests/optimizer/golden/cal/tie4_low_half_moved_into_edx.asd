@@ -1,0 +1,6 @@
+; case tie4_low_half_moved_into_edx
++ ­      1 CALL     C     j$Big@8	n1
++        2 MOV      l edx eax	n2
++        3 MOV      l ecx edx	n3
++ Ä      4 STO      L edx [m]	n4
+; end of tie4_low_half_moved_into_edx

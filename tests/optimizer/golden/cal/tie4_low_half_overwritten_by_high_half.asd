@@ -1,0 +1,6 @@
+; case tie4_low_half_overwritten_by_high_half
++ ­      1 CALL     C     j$Big@8	n1
++        2 MOV      l ebx eax	n2
++        3 MOV      l ebx edx	n3
++ Ä      4 STO      L ebx [m]	n4
+; end of tie4_low_half_overwritten_by_high_half

@@ -1,0 +1,6 @@
+; case tie4_subtract_and_store_through_eax
++ ­      1 CALL     L     j$F@4	n1
++        2 MOV      L ebx eax	n2
++ Æ      3 SUB      L ebx [n]	n3
++ Ä      4 STO      L ebx [eax]	n4
+; end of tie4_subtract_and_store_through_eax

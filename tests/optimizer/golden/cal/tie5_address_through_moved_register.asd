@@ -1,0 +1,7 @@
+; case tie5_address_through_moved_register
++ ­      1 CALL     L     j$F@4	n1
++        2 MOV      L ebx eax	n2
++ œ      3 LEA      L ecx [ebx+4]	n3
++ ©      4 PSH      L ecx ú	n4
++ ©      5 PSH      L ebx ú	n5
+; end of tie5_address_through_moved_register

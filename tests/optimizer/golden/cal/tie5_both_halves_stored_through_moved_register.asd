@@ -1,0 +1,7 @@
+; case tie5_both_halves_stored_through_moved_register
++ ­      1 CALL     C     j$Big@8	n1
++        2 MOV      l ebx eax	n2
++        3 MOV      l ecx edx	n3
++ Ä      4 STO      l ebx [ebx]	n4
++ Ä      5 STO      l ecx [m+4]	n5
+; end of tie5_both_halves_stored_through_moved_register

@@ -1,0 +1,7 @@
+; case tie5_compare_load_into_moved_family
++ ­      1 CALL     L     j$F@4	n1
++        2 MOV      L ebx eax	n2
++       3 LOD      L bx  [m]	n3
++ ‡      4 CMP      L bx  ebx	n4
++       5 Jl       ú ú   L4	n5
+; end of tie5_compare_load_into_moved_family

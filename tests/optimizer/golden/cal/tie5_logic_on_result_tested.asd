@@ -1,0 +1,7 @@
+; case tie5_logic_on_result_tested
++ ­      1 CALL     L     j$F@4	n1
++        2 MOV      L ebx eax	n2
++ ‚      3 AND      L ebx [m]	n3
++ ¦      4 OR       L ebx ebx	n4
++ ™      5 Jz       ú ú   L4	n5
+; end of tie5_logic_on_result_tested

@@ -1,0 +1,7 @@
+; case tie5_logic_with_load_stored_back
++ ≠      1 CALL     L     j$F@4	n1
++ †      2 MOV      L ebx eax	n2
++ ù      3 LOD      L ecx [m]	n3
++ Ç      4 AND      L ecx ebx	n4
++ ƒ      5 STO      L ecx [m]	n5
+; end of tie5_logic_with_load_stored_back

@@ -1,0 +1,8 @@
+; case tie6_fuse_argument_address_from_stack
++ ­      1 CALL     $     j$StringConcat@8	n1
++        2 MOV      L ebx eax	n2
++ ©      3 PSH      L ebx ú	n3
++ œ      4 LEA      L ecx [esp+8]	n4
++ ©      5 PSH      L ecx ú	n5
++ ­      6 CALL     $     j$StringConcat@8	n6
+; end of tie6_fuse_argument_address_from_stack

@@ -1,0 +1,8 @@
+; case tie6_load_added_into_eax
++ ≠      1 CALL     L     j$F@4	n1
++ †      2 MOV      L ebx eax	n2
++ ù      3 LOD      L ecx [m]	n3
++ Å      4 ADD      L ebx ecx	n4
++ †      5 MOV      L eax ebx	n5
++ Ü      6 CHR      C	n6
+; end of tie6_load_added_into_eax

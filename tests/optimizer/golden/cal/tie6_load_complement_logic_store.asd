@@ -1,0 +1,8 @@
+; case tie6_load_complement_logic_store
++ ≠      1 CALL     I     j$W@4	n1
++ †      2 MOV      I bx  ax	n2
++ ù      3 LOD      I cx  [m]	n3
++ •      4 NOT      I cx	n4
++ Ç      5 AND      I cx  bx	n5
++ ƒ      6 STO      I cx  [k]	n6
+; end of tie6_load_complement_logic_store

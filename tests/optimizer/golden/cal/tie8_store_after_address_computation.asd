@@ -1,0 +1,10 @@
+; case tie8_store_after_address_computation
++ ≠      1 CALL     L     j$F@4	n1
++ †      2 MOV      L ebx eax	n2
++ ú      3 LEA      L ecx [a]	n3
++ ù      4 LOD      L edx [i]	n4
++ É      5 SHL      L edx 2	n5
++ ∆      6 SUB      L ecx edx	n6
++ ù      7 LOD      L esi [ecx]	n7
++ ƒ      8 STO      L ebx [esi]	n8
+; end of tie8_store_after_address_computation

@@ -1,0 +1,11 @@
+; case tie9_other_argument_is_the_temporary
++ ­      1 CALL     $     jf$Str$@4	n1
++ ©      2 PSH      L eax ú	n2
++ œ      3 LEA      L ecx [tmp$]	n3
++ ©      4 PSH      L ecx ú	n4
++ ­      5 CALL     ú     S$ReturnString	n5
++        6 MOV      L ebx eax	n6
++ ©      7 PSH      L ecx ú	n7
++ ©      8 PSH      L ebx ú	n8
++ ­      9 CALL     $     jf$Cat$@8	n9
+; end of tie9_other_argument_is_the_temporary
