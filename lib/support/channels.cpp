@@ -37,7 +37,7 @@ void ClearEntry(Channel& c, bool release_buffer) {
   } else {
     c.input.set_raw_text(nullptr);
   }
-  FreeReadAhead(c);
+  std::free(c.chunk);
   std::free(c.output);
   std::free(c.cache);
   c = Channel{};
@@ -71,10 +71,6 @@ void SetUpStandard(int channel, int fd, uint8_t mode, bool console_test, bool re
 }  // namespace
 
 void ResetChannels() {
-  // Nothing may still be written from buffers about to be freed, nor to
-  // descriptors about to be closed.
-  AwaitWriterQuietly();
-  AwaitReader();
   for (int channel = 1; channel <= kLastChannel; ++channel) {
     Channel& c = Entry(channel);
     if (IsOpen(c)) {
@@ -167,7 +163,10 @@ void Open(StrRef name, int channel, int32_t record_length, uint32_t flags) {
     c.input = NewTemp(static_cast<uint32_t>(record_length));
     c.buffered = true;
     c.index = static_cast<uint32_t>(record_length);
-    if (mode == kModeInput && !c.device) StartReadAhead(c);
+    if (mode == kModeInput && !c.device) {
+      c.chunk = static_cast<char*>(std::malloc(kChunkBytes));
+      if (c.chunk == nullptr) RaiseSystemError(service::kCreateFile, ENOMEM);
+    }
   }
   if ((mode == kModeBinary || mode == kModeRandom) && !request.write && !c.device) {
     c.cache = static_cast<char*>(std::malloc(kRecordCacheBytes));
@@ -189,7 +188,7 @@ void Close(int channel) {
   if (channel < 1 || channel > kLastChannel) RaiseError(error_code::kBadFileName);
   Channel& c = Entry(channel);
   if (!IsOpen(c)) return;
-  FinishOutput(c);
+  FlushEntry(c);
   int error = 0;
   int fd = c.fd;
   ClearEntry(c, true);

@@ -5,7 +5,6 @@
 // Not part of the public interface.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -96,20 +95,6 @@ int64_t LocalMillisecondsOfDay() noexcept;
 void ZeroLengthSleep() noexcept;
 // The value of environment variable `name`, or nullptr.
 const char* Environment(const char* name) noexcept;
-
-// --- A helper thread ---------------------------------------------------------
-
-// Sleeps while `word` holds `value`; may also return early. Safe in a
-// signal handler.
-void WaitWhileEqual(const std::atomic<uint32_t>& word, uint32_t value) noexcept;
-// Wakes every thread sleeping in WaitWhileEqual on `word`.
-void WakeWaiters(const std::atomic<uint32_t>& word) noexcept;
-// Starts a thread running body(arg) with every signal blocked, so that
-// signals keep going to the program's own thread. False when the system
-// refuses one.
-bool StartThread(void (*body)(void*), void* arg) noexcept;
-// The process's identifier (to tell a child of fork from its parent).
-int ProcessId() noexcept;
 
 // --- Process end -------------------------------------------------------------
 

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "child_process.h"
@@ -453,8 +452,9 @@ TEST_F(Channels, OutputLaidOutInPlaceIsHandedOverWhenTheBufferIsFull) {
 }
 
 TEST_F(Channels, AChildOfForkWritesItsOwnOutputAndTheParentGoesOn) {
-  // The parent's full buffers are written in the background before the
-  // fork; the child has no such writer until it fills a buffer itself.
+  // The parent has written full buffers and holds a partly filled one at
+  // the fork; the child's own file gets only the child's bytes, and the
+  // parent's file gets each of its bytes once.
   const std::string parent_path = Path("parent.txt");
   const std::string child_path = Path("child.txt");
   const std::string block(50000, 'p');
@@ -498,10 +498,10 @@ TEST_F(Channels, SeekAfterBufferedOutputWritesInOrder) {
   EXPECT_EQ(ReadWholeFile(path), "abXdef");
 }
 
-TEST_F(Channels, SeekAndCloseWaitForTheWritesStillQueued) {
-  // The writer is held with buffers of two files queued; the seek on one
-  // must wait for its writes (another thread lets the writer go on), and
-  // the patch then lands in place.
+TEST_F(Channels, SeekAndCloseKeepTheOrderOfTwoChannelsOutput) {
+  // Two files take turns filling their buffers; a seek on one hands its
+  // buffered bytes over first, so the patch lands in place and the other
+  // file is untouched.
   std::string patched = Path("patched.bin");
   std::string other = Path("other.txt");
   velt::Open(patched, 5, -1, kOpenWriteBinary);
@@ -509,7 +509,6 @@ TEST_F(Channels, SeekAndCloseWaitForTheWritesStillQueued) {
   velt::Open(patched, 5, -1, velt::kOpenWriteText);
   velt::Open(other, 6, -1, velt::kOpenWriteText);
   std::string expected_patched, expected_other;
-  velt::channel::HoldWriter(true);
   for (int i = 0; i < 3; ++i) {
     std::string block(40000, static_cast<char>('a' + i));
     velt::WriteRaw(5, block.data(), static_cast<uint32_t>(block.size()));
@@ -517,10 +516,6 @@ TEST_F(Channels, SeekAndCloseWaitForTheWritesStillQueued) {
     expected_patched += block;
     expected_other += block;
   }
-  std::thread release([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    velt::channel::HoldWriter(false);
-  });
   velt::Seek(5, 100001);
   velt::WriteRaw(5, "PATCH", 5);
   expected_patched.replace(100000, 5, "PATCH");
@@ -528,7 +523,6 @@ TEST_F(Channels, SeekAndCloseWaitForTheWritesStillQueued) {
   expected_other += "end";
   velt::Close(5);
   velt::Close(6);
-  release.join();
   EXPECT_EQ(ReadWholeFile(patched), expected_patched);
   EXPECT_EQ(ReadWholeFile(other), expected_other);
 }
@@ -686,8 +680,7 @@ const FailureCase kFailures[] = {
        velt::Open("/dev/full", 1, -1, velt::kOpenWriteText);
        velt::SetCurrentOutput(1);
        std::string line(1000, 'f');
-       // The first buffer's failed write is raised at a later hand-over
-       // once it has come back, at the latest when the program ends.
+       // The first full buffer's failed write ends the run at once.
        for (int i = 0; i < 200; ++i) velt::PrintLine(line);
        velt::ExitNow(0);
      },
