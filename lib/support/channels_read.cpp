@@ -62,6 +62,11 @@ void Refill(Channel& c) {
   if (got < 0) RaiseSystemError(service::kReadFile, error);
   c.index = 0;
   if (static_cast<uint64_t>(got) < wanted) {
+    // A file that became shorter than it was at the open has lost lines
+    // that were never read: reading on would pass its end.
+    if (c.size_at_open >= 0 && platform::CurrentFileSize(c.fd) < c.size_at_open) {
+      RaiseError(error_code::kInputPastEnd);
+    }
     c.end_of_file = true;
     InputBytes(c)[got] = kEndOfFileByte;
   }

@@ -2,8 +2,8 @@
 // public interface.
 #pragma once
 
-#include <csignal>
 #include <cstdint>
+#include <string>
 
 #include "channels.h"
 #include "strings.h"
@@ -49,6 +49,7 @@ struct Channel {
   char* chunk = nullptr;
   uint32_t chunk_filled = 0;
   uint32_t chunk_served = 0;
+  int64_t size_at_open = -1;   // of a regular file read as text
   int console_rows = 0;
   int console_columns = 0;
 };
@@ -79,6 +80,29 @@ inline bool IsOpen(const Channel& c) { return c.fd >= 0; }
 // after the pending bytes were dropped, so that the report does not try
 // them again.
 void FlushEntry(Channel& c);
+// The open's steps, shared with the output files: the channel and mode
+// checks with the record length's defaults; the name as the system takes
+// it (52 when empty); the failure of the system's open; the entry's
+// set-up on an open handle.
+void PrepareOpen(int channel, uint32_t flags, int32_t& record_length);
+std::string SystemPath(const StrRef& name);
+[[noreturn]] void RaiseOpenFailure(const std::string& path, int error);
+void OpenOnHandle(int channel, int fd, uint32_t flags, int32_t record_length);
+// True when a file channel already holds the file at `path` in a way that
+// the new access, or the new sharing, does not allow.
+bool SharingConflict(const std::string& path, bool read, bool write, uint8_t share);
+
+// Output files written whole: after the channel's handle is closed, its
+// temporary file (if it writes one) takes the output's name.
+void PutOutputFileInPlace(int channel);
+// Every temporary file still being written takes the output's name with
+// ".partial" added (the report, a signal, an exit that is not 0); nothing
+// is allocated.
+void AbandonOutputFiles() noexcept;
+// Closes every channel that writes a temporary file, putting each in place
+// (the normal end of a program that left them open).
+void CloseOutputFiles();
+
 // Raises a failed write: 61 for a full device, else -3 "WriteFile".
 [[noreturn]] void RaiseWriteFailure(int error);
 

@@ -48,7 +48,7 @@ struct ServiceRow {
   std::string_view name;
 };
 
-constexpr std::array<ServiceRow, 11> kServices{{
+constexpr std::array<ServiceRow, 12> kServices{{
     {service::kCloseHandle, "CloseHandle"},
     {service::kCreateFile, "CreateFileA"},
     {service::kGetConsoleScreenBufferInfo, "GetConsoleScreenBufferInfo"},
@@ -56,6 +56,7 @@ constexpr std::array<ServiceRow, 11> kServices{{
     {service::kHeapCreate, "HeapCreate"},
     {service::kHeapFree, "HeapFree"},
     {service::kReadConsole, "ReadConsoleA"},
+    {service::kMoveFile, "MoveFileExA"},
     {service::kReadFile, "ReadFile"},
     {service::kSetConsoleTextAttribute, "SetConsoleTextAttribute"},
     {service::kSetFilePointer, "SetFilePointer"},

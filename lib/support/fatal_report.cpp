@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "channels.h"
+#include "channels_table.h"
 #include "errors.h"
 #include "platform_posix.h"
 #include "startup.h"
@@ -239,6 +240,7 @@ void FatalErrorReport(int code, int service_index, uint32_t system_error,
 
   // Everything printed before the error is on disk before the report.
   FlushChannels();
+  channel::AbandonOutputFiles();
 
   ReportText out;
   const uint32_t at = RelativeCodeAddress(place);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "channels.h"
+#include "channels_table.h"
 #include "printing.h"
 #include "process_end.h"
 
@@ -19,6 +20,7 @@ bool g_installed = false;
 // the signal's own action follows.
 void EndBySignal(int signal_number) noexcept {
   FlushChannels();
+  channel::AbandonOutputFiles();
   RestoreConsoleColours();
   std::raise(signal_number);
 }
@@ -35,6 +37,7 @@ void OnTerminatingSignal(int signal_number) {
 // leaves through a plain exit.
 void FlushAtExit() {
   FlushChannels();
+  channel::AbandonOutputFiles();
   RestoreConsoleColours();
 }
 

@@ -3,9 +3,11 @@
 // common last step of every exit.
 #include <cfenv>
 #include <cstdlib>
+#include <new>
 #include <string_view>
 
 #include "channels.h"
+#include "channels_table.h"
 #include "errors.h"
 #include "platform_posix.h"
 #include "printing.h"
@@ -28,6 +30,10 @@ constexpr std::string_view kBanner =
     "VeltLib - VELT runtime routines - Version 0.06 pl 05  (Beta)\r\n"
     "Copyright (c) the VELT tool chain authors. All rights reserved.\r\n"
     "\r\n";
+
+// Memory that runs out anywhere, the containers of the programs included,
+// ends the run through the report instead of an uncaught exception.
+void OnMemoryExhausted() { RaiseError(error_code::kArrayMemory); }
 
 int g_argc = 0;
 char** g_argv = nullptr;
@@ -71,6 +77,7 @@ uint32_t CheckModules(std::span<const ModuleTag> modules) {
   // 8. The string pool.
   CreatePool(pool_size);
   process::InstallEndHooks();
+  std::set_new_handler(OnMemoryExhausted);
   // 9. The library banner.
   if (!QuietSwitch()) WriteRaw(-2, kBanner.data(), static_cast<uint32_t>(kBanner.size()));
 }
@@ -100,6 +107,13 @@ void Yield() { platform::ZeroLengthSleep(); }
 
 void ExitNow(int code) {
   FlushChannelsChecked();
+  // A program that is done has its output files put in place; any other
+  // exit leaves them as partial files.
+  if (code == 0) {
+    channel::CloseOutputFiles();
+  } else {
+    channel::AbandonOutputFiles();
+  }
   EndProcess(code);
 }
 
