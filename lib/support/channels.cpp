@@ -11,6 +11,7 @@
 #include "channels_table.h"
 #include "errors.h"
 #include "platform_posix.h"
+#include "strings_pool.h"
 
 namespace velt {
 namespace channel {
@@ -127,7 +128,12 @@ std::string SystemPath(const StrRef& name) {
 }
 
 void RaiseOpenFailure(const std::string& path, int error) {
-  (void)path;
+  // The report does not name the file: one line before it does, with the
+  // path as the system was asked to open it.
+  // (A name with a NUL byte inside is shown as far as the system reads it.)
+  std::string line = "Cannot open " + path.substr(0, path.find('\0')) + "\r\n";
+  int ignored = 0;
+  platform::WriteAll(platform::kStdError, line.data(), line.size(), ignored);
   RaiseSystemError(service::kCreateFile, error);
 }
 
@@ -143,16 +149,21 @@ void OpenOnHandle(int channel, int fd, uint32_t flags, int32_t record_length) {
   c.record_length = record_length;
   c.device = !platform::IsSeekable(fd);
   if (IsTextMode(mode)) {
-    c.input = NewTemp(static_cast<uint32_t>(record_length));
+    // Straight into the channel's own descriptor: an open takes no slot of
+    // the temporary descriptors, so it cannot fail for want of one.
+    pool::AllocFor(c.input, static_cast<uint32_t>(record_length));
     c.buffered = true;
     c.index = static_cast<uint32_t>(record_length);
-    if (mode == kModeInput && !c.device) {
+    // Read in chunks only what no other channel of the program may write:
+    // bytes read ahead would go stale under such a write.
+    if (mode == kModeInput && !c.device && !(c.share & 2)) {
       c.chunk = static_cast<char*>(std::malloc(kChunkBytes));
       if (c.chunk == nullptr) RaiseSystemError(service::kCreateFile, ENOMEM);
       c.size_at_open = platform::CurrentFileSize(fd);
     }
   }
-  if ((mode == kModeBinary || mode == kModeRandom) && !c.writing && !c.device) {
+  if ((mode == kModeBinary || mode == kModeRandom) && !c.writing && !c.device &&
+      !(c.share & 2)) {
     c.cache = static_cast<char*>(std::malloc(kRecordCacheBytes));
     if (c.cache == nullptr) RaiseSystemError(service::kCreateFile, ENOMEM);
     c.cached = true;

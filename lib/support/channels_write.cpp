@@ -27,12 +27,17 @@ void RaiseWriteFailure(int error) {
 
 namespace {
 
+// The standard streams carry progress and reports: a failed write there
+// (a closed pipe, a full device) is dropped, so that the run and its
+// output file go on.
+bool IsStandardStream(const Channel& c) { return &c < &Table()[1 - kFirstChannel]; }
+
 void WriteThrough(const Channel& c, const void* bytes, uint32_t length) {
   int error = 0;
   process::BeginHandOver();
   size_t written = platform::WriteAll(c.fd, bytes, length, error);
   process::EndHandOver();
-  if (written < length) RaiseWriteFailure(error);
+  if (written < length && !IsStandardStream(c)) RaiseWriteFailure(error);
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ void PutRegisters(ReportText& out, const Registers& r, uint32_t ip) {
 // anchor), the walk ends, or the buffer is full.
 struct Walk {
   ReportText* out;
-  uintptr_t place;
+  uintptr_t place;  // the raising call, one byte before its return address
   bool from_start;  // show every frame (the raising place was not found)
   bool started;
   bool found;
@@ -176,7 +176,7 @@ _Unwind_Reason_Code WalkFrame(_Unwind_Context* context, void* arg) {
     if (walk->from_start) {
       walk->started = true;
     } else {
-      if (ip == walk->place) {
+      if (ip == walk->place + 1) {  // the frame that returns past the call
         walk->started = true;
         walk->found = true;
         if (g_anchor != 0 && frame >= g_anchor) return _URC_END_OF_STACK;

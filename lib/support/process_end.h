@@ -8,7 +8,7 @@ namespace velt::process {
 
 // Installs the exit handler and the signal handlers (once per process);
 // SIGXFSZ is ignored, so that a write past the file-size limit fails as
-// the write it is.
+// the write it is, and SIGPIPE, so that a closed pipe fails a write.
 void InstallEndHooks();
 
 // Brackets every hand-over of bytes to the system. A terminating signal

@@ -65,6 +65,8 @@ void InstallEndHooks() {
     sigaction(signal_number, &action, nullptr);
   }
   std::signal(SIGXFSZ, SIG_IGN);
+  // A closed pipe on the console is a failed write, dropped, not the end.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace velt::process

@@ -693,14 +693,68 @@ const FailureCase kFailures[] = {
        velt::ExitNow(0);
      },
      "Basic Error 0x003D Occurred\r\nDisk full"},
-    {"standard output on a full device",
-     [](const std::string&) {
-       FILE* full = std::fopen("/dev/full", "w");
-       dup2(fileno(full), 1);
-       velt::PrintLine("lost");
-     },
-     "Basic Error 0x003D Occurred\r\nDisk full"},
 };
+
+// Console text is progress: a standard output that cannot be written (a
+// full device, a closed pipe) loses the text, not the run.
+TEST_F(Channels, AFailedWriteToTheStandardOutputIsDropped) {
+  EXPECT_EXIT(
+      {
+        FILE* full = std::fopen("/dev/full", "w");
+        dup2(fileno(full), 1);
+        velt::PrintLine("lost");
+        int pipe_ends[2];
+        if (pipe(pipe_ends) != 0) _exit(3);
+        close(pipe_ends[0]);
+        dup2(pipe_ends[1], 1);
+        velt::PrintLine("lost in a closed pipe");  // SIGPIPE is ignored
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// Files that another channel of the program may write are read from the
+// file each time: a cache or a chunk read ahead would return stale bytes.
+TEST_F(Channels, ReadsOfAFileAnotherChannelWritesSeeTheNewBytes) {
+  constexpr uint32_t kReadBinaryShared = 0x10048320;  // others may read and write
+  constexpr uint32_t kReadTextShared = 0x08038301;
+  constexpr uint32_t kWriteTextShared = 0x08044302;   // open always, no truncation
+  std::string path = Make("shared.txt", "old1\r\nold2\r\n");
+  velt::Open(path, 1, -1, kReadBinaryShared);
+  velt::Open(path, 2, 6, kReadTextShared);  // one line per refill
+  char record[4];
+  velt::GetRecord(1, 1, record, 4);
+  EXPECT_EQ(std::string(record, 4), "old1");
+  velt::LinePlace place;
+  ASSERT_TRUE(velt::NextLine(2, place));
+  EXPECT_EQ(velt::LineText(2, place), "old1");
+
+  velt::Open(path, 3, -1, kWriteTextShared);
+  velt::WriteRaw(3, "new1\r\nnew2\r\n", 12);
+  velt::Close(3);
+  velt::GetRecord(1, 1, record, 4);
+  EXPECT_EQ(std::string(record, 4), "new1");
+  velt::GetRecord(1, 7, record, 4);
+  EXPECT_EQ(std::string(record, 4), "new2");
+  ASSERT_TRUE(velt::NextLine(2, place));
+  EXPECT_EQ(velt::LineText(2, place), "new2");
+}
+
+// Open takes no temporary string descriptor: it succeeds while every one
+// of them is held.
+TEST_F(Channels, OpenSucceedsWhileEveryTemporaryDescriptorIsHeld) {
+  std::string path = Make("text.txt", "line\r\n");
+  EXPECT_EXIT(
+      {
+        std::vector<velt::Temp> held;
+        for (int i = 0; i < 512; ++i) held.push_back(velt::NewTemp(1));
+        velt::Open(path, 1, -1, velt::kOpenReadText);
+        velt::LinePlace place;
+        if (!velt::NextLine(1, place) || velt::LineText(1, place) != "line") _exit(3);
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
 
 TEST_F(Channels, AnOutputLinkedToTheOpenInputLeavesTheInputWhole) {
   std::string dir = dir_.string();
