@@ -81,6 +81,7 @@ void ResetChannels() {
   }
   for (int i = 0; i < kChannelCount; ++i) ClearEntry(Table()[i], false);
   AbandonOutputFiles();
+  ForgetOutputFiles();
   g_current_output = -1;
   g_current_input = 0;
 

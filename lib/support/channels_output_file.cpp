@@ -31,6 +31,7 @@ struct OutputFile {
   char* temporary = nullptr;
   char* final_name = nullptr;
   char* partial_name = nullptr;
+  bool pending = false;  // the temporary file is still being written
 };
 
 OutputFile g_outputs[kLastChannel + 1];
@@ -82,6 +83,7 @@ void OpenOutputFile(StrRef name, int channel) {
   f.temporary = Copy(temporary);
   f.final_name = Copy(final_name);
   f.partial_name = Copy(final_name + kPartialSuffix);
+  f.pending = true;
   OpenOnHandle(channel, fd, kOpenWriteText, record_length);
 }
 
@@ -89,7 +91,7 @@ namespace channel {
 
 void PutOutputFileInPlace(int channel) {
   OutputFile& f = g_outputs[channel];
-  if (f.temporary == nullptr) return;
+  if (!f.pending) return;
   int error = 0;
   if (!platform::RenameOver(f.temporary, f.final_name, error)) {
     RaiseSystemError(service::kMoveFile, error);
@@ -99,17 +101,22 @@ void PutOutputFileInPlace(int channel) {
 
 void AbandonOutputFiles() noexcept {
   for (OutputFile& f : g_outputs) {
-    if (f.temporary == nullptr) continue;
+    if (!f.pending) continue;
     int ignored = 0;
     platform::RenameOver(f.temporary, f.partial_name, ignored);
-    // Not freed: this may run in a signal handler or on a broken heap.
-    f = OutputFile{};
+    // The names are not freed here: this may run in a signal handler or
+    // on a broken heap. The next open of the channel or a restart does it.
+    f.pending = false;
   }
+}
+
+void ForgetOutputFiles() noexcept {
+  for (OutputFile& f : g_outputs) Forget(f);
 }
 
 void CloseOutputFiles() {
   for (int channel = 1; channel <= kLastChannel; ++channel) {
-    if (g_outputs[channel].temporary != nullptr) Close(channel);
+    if (g_outputs[channel].pending) Close(channel);
   }
 }
 

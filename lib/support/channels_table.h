@@ -99,6 +99,8 @@ void PutOutputFileInPlace(int channel);
 // ".partial" added (the report, a signal, an exit that is not 0); nothing
 // is allocated.
 void AbandonOutputFiles() noexcept;
+// Frees the names kept for the output files (a restart of the library).
+void ForgetOutputFiles() noexcept;
 // Closes every channel that writes a temporary file, putting each in place
 // (the normal end of a program that left them open).
 void CloseOutputFiles();
