@@ -117,7 +117,7 @@ void TrimmoMain() {
   velt::Open(paths.input, kInputChannel, -1, velt::kOpenReadText);
   velt::PrintText(" Optimizing: ");
   velt::PrintText(paths.input);
-  velt::Open(paths.output, kOutputChannel, -1, velt::kOpenWriteText);
+  velt::OpenOutputFile(paths.output, kOutputChannel);
 
   OptimizeListing();
 

@@ -11,6 +11,7 @@
 #include "channels_table.h"
 #include "errors.h"
 #include "platform_posix.h"
+#include "strings_pool.h"
 
 namespace velt {
 namespace channel {
@@ -37,7 +38,7 @@ void ClearEntry(Channel& c, bool release_buffer) {
   } else {
     c.input.set_raw_text(nullptr);
   }
-  FreeReadAhead(c);
+  std::free(c.chunk);
   std::free(c.output);
   std::free(c.cache);
   c = Channel{};
@@ -71,10 +72,6 @@ void SetUpStandard(int channel, int fd, uint8_t mode, bool console_test, bool re
 }  // namespace
 
 void ResetChannels() {
-  // Nothing may still be written from buffers about to be freed, nor to
-  // descriptors about to be closed.
-  AwaitWriterQuietly();
-  AwaitReader();
   for (int channel = 1; channel <= kLastChannel; ++channel) {
     Channel& c = Entry(channel);
     if (IsOpen(c)) {
@@ -83,6 +80,8 @@ void ResetChannels() {
     }
   }
   for (int i = 0; i < kChannelCount; ++i) ClearEntry(Table()[i], false);
+  AbandonOutputFiles();
+  ForgetOutputFiles();
   g_current_output = -1;
   g_current_input = 0;
 
@@ -101,6 +100,8 @@ void ResetChannels() {
 // the new access, or the new sharing, does not allow. Files are opened for
 // exclusive use unless their flag word shares them, so an output that is
 // the input under another name (a link) is refused before it is truncated.
+namespace channel {
+
 bool SharingConflict(const std::string& path, bool read, bool write, uint8_t share) {
   struct stat target;
   if (::stat(path.c_str(), &target) != 0) return false;
@@ -117,11 +118,73 @@ bool SharingConflict(const std::string& path, bool read, bool write, uint8_t sha
   return false;
 }
 
-void Open(StrRef name, int channel, int32_t record_length, uint32_t flags) {
+std::string SystemPath(const StrRef& name) {
+  if (name.size() == 0) RaiseError(error_code::kBadFileName);
+  std::string path(name.view());
+  if (path.find('\0') != std::string::npos) RaiseOpenFailure(path, EINVAL);
+  for (char& ch : path) {
+    if (ch == '\\') ch = '/';
+  }
+  return path;
+}
+
+void RaiseOpenFailure(const std::string& path, int error) {
+  // The report does not name the file: one line before it does, with the
+  // path as the system was asked to open it.
+  // (A name with a NUL byte inside is shown as far as the system reads it.)
+  std::string line = "Cannot open " + path.substr(0, path.find('\0')) + "\r\n";
+  int ignored = 0;
+  platform::WriteAll(platform::kStdError, line.data(), line.size(), ignored);
+  RaiseSystemError(service::kCreateFile, error);
+}
+
+void OpenOnHandle(int channel, int fd, uint32_t flags, int32_t record_length) {
+  Channel& c = Entry(channel);
+  const uint32_t mode = flags & 0xFF;
+  const uint32_t access = (flags >> 12) & 0xF;
+  c.fd = fd;
+  c.reading = (access & 8) != 0;
+  c.writing = (access & 4) != 0;
+  c.share = static_cast<uint8_t>((flags >> 8) & 0xF);
+  c.mode = static_cast<uint8_t>(mode);
+  c.record_length = record_length;
+  c.device = !platform::IsSeekable(fd);
+  if (IsTextMode(mode)) {
+    // Straight into the channel's own descriptor: an open takes no slot of
+    // the temporary descriptors, so it cannot fail for want of one.
+    pool::AllocFor(c.input, static_cast<uint32_t>(record_length));
+    c.buffered = true;
+    c.index = static_cast<uint32_t>(record_length);
+    // Read in chunks only what no other channel of the program may write:
+    // bytes read ahead would go stale under such a write.
+    if (mode == kModeInput && !c.device && !(c.share & 2)) {
+      c.chunk = static_cast<char*>(std::malloc(kChunkBytes));
+      if (c.chunk == nullptr) RaiseSystemError(service::kCreateFile, ENOMEM);
+      c.size_at_open = platform::CurrentFileSize(fd);
+    }
+  }
+  if ((mode == kModeBinary || mode == kModeRandom) && !c.writing && !c.device &&
+      !(c.share & 2)) {
+    c.cache = static_cast<char*>(std::malloc(kRecordCacheBytes));
+    if (c.cache == nullptr) RaiseSystemError(service::kCreateFile, ENOMEM);
+    c.cached = true;
+  }
+  if (mode == kModeOutput || mode == kModeAppend) {
+    c.output = static_cast<char*>(std::malloc(kOutputBufferBytes));
+    if (c.output == nullptr) RaiseSystemError(service::kCreateFile, ENOMEM);
+  }
+  if (mode == kModeAppend && !c.device) {
+    int error = 0;
+    if (!platform::SetPosition(fd, 0, true, error)) {
+      RaiseSystemError(service::kSetFilePointer, error);
+    }
+  }
+}
+
+void PrepareOpen(int channel, uint32_t flags, int32_t& record_length) {
   Channel& c = Entry(channel);
   if (IsOpen(c)) RaiseError(error_code::kFileAlreadyOpen);
   ClearEntry(c, true);
-
   const uint32_t mode = flags & 0xFF;
   if (!ValidMode(mode)) RaiseError(error_code::kBadFileMode);
   if (record_length <= 0) {
@@ -134,66 +197,36 @@ void Open(StrRef name, int channel, int32_t record_length, uint32_t flags) {
     }
   }
   if (mode == kModeBinary) record_length = 0;
-  if (name.size() == 0) RaiseError(error_code::kBadFileName);
+}
 
-  std::string path(name.view());
-  if (path.find('\0') != std::string::npos) {
-    RaiseSystemError(service::kCreateFile, EINVAL);
-  }
-  for (char& ch : path) {
-    if (ch == '\\') ch = '/';
-  }
+}  // namespace channel
+
+void Open(StrRef name, int channel, int32_t record_length, uint32_t flags) {
+  PrepareOpen(channel, flags, record_length);
+  std::string path = SystemPath(name);
   const uint32_t access = (flags >> 12) & 0xF;
   platform::OpenRequest request;
   request.read = (access & 8) != 0;
   request.write = (access & 4) != 0;
   request.disposition = static_cast<uint8_t>((flags >> 16) & 0xFF);
   const uint8_t share = static_cast<uint8_t>((flags >> 8) & 0xF);
-  if (SharingConflict(path, request.read, request.write, share)) {
-    RaiseSystemError(service::kCreateFile, EBUSY);
-  }
+  if (SharingConflict(path, request.read, request.write, share)) RaiseOpenFailure(path, EBUSY);
   int error = 0;
   int fd = platform::OpenFile(path.c_str(), request, error);
-  if (fd < 0) RaiseSystemError(service::kCreateFile, error);
-
-  c.fd = fd;
-  c.reading = request.read;
-  c.writing = request.write;
-  c.share = share;
-  c.mode = static_cast<uint8_t>(mode);
-  c.record_length = record_length;
-  c.device = !platform::IsSeekable(fd);
-  if (IsTextMode(mode)) {
-    c.input = NewTemp(static_cast<uint32_t>(record_length));
-    c.buffered = true;
-    c.index = static_cast<uint32_t>(record_length);
-    if (mode == kModeInput && !c.device) StartReadAhead(c);
-  }
-  if ((mode == kModeBinary || mode == kModeRandom) && !request.write && !c.device) {
-    c.cache = static_cast<char*>(std::malloc(kRecordCacheBytes));
-    if (c.cache == nullptr) RaiseSystemError(service::kCreateFile, ENOMEM);
-    c.cached = true;
-  }
-  if (mode == kModeOutput || mode == kModeAppend) {
-    c.output = static_cast<char*>(std::malloc(kOutputBufferBytes));
-    if (c.output == nullptr) RaiseSystemError(service::kCreateFile, ENOMEM);
-  }
-  if (mode == kModeAppend && !c.device) {
-    if (!platform::SetPosition(fd, 0, true, error)) {
-      RaiseSystemError(service::kSetFilePointer, error);
-    }
-  }
+  if (fd < 0) RaiseOpenFailure(path, error);
+  OpenOnHandle(channel, fd, flags, record_length);
 }
 
 void Close(int channel) {
   if (channel < 1 || channel > kLastChannel) RaiseError(error_code::kBadFileName);
   Channel& c = Entry(channel);
   if (!IsOpen(c)) return;
-  FinishOutput(c);
+  FlushEntry(c);
   int error = 0;
   int fd = c.fd;
   ClearEntry(c, true);
   if (!platform::CloseFile(fd, error)) RaiseSystemError(service::kCloseHandle, error);
+  PutOutputFileInPlace(channel);
 }
 
 void CloseAll() {

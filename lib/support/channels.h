@@ -38,6 +38,16 @@ constexpr int kModeBinary = 32;
 // Errors: 55 channel in use, 54 bad mode byte, 52 empty name, -3 with
 // "CreateFileA" when the system refuses.
 void Open(StrRef name, int channel, int32_t record_length, uint32_t flags);
+// Opens the program's output file `name` for writing text on `channel`
+// (1..255), so that it is whole or absent: the bytes go to a new file in
+// the same directory, which replaces `name` when the channel is closed
+// without error. Every other end of the process after this point (the
+// fatal report, a terminating signal, an exit that is not 0) leaves what
+// was written as `name` + ".partial" and `name` as it was. A name that
+// exists and is not a regular file is opened directly. Errors as for
+// Open; a file that another channel holds is refused (-3 "CreateFileA",
+// "Device or resource busy") before anything is made.
+void OpenOutputFile(StrRef name, int channel);
 // Channel 1..255 (others: 52); a channel that is not open is left alone.
 void Close(int channel);
 void CloseAll();

@@ -32,16 +32,41 @@ unsigned char* InputBytes(Channel& c) {
   return reinterpret_cast<unsigned char*>(c.input.raw_text());
 }
 
+// As one read of `wanted` bytes from the channel's file, served from its
+// chunk: the count, short at the end of the file, or -1 with `error`.
+int64_t ReadThroughChunk(Channel& c, unsigned char* into, uint32_t wanted, int& error) {
+  uint32_t got = 0;
+  while (got < wanted) {
+    if (c.chunk_served == c.chunk_filled) {
+      int64_t n = platform::ReadFull(c.fd, c.chunk, kChunkBytes, error);
+      if (n < 0) return -1;
+      c.chunk_filled = static_cast<uint32_t>(n);
+      c.chunk_served = 0;
+      if (n == 0) break;  // the end of the file
+    }
+    uint32_t n = std::min(wanted - got, c.chunk_filled - c.chunk_served);
+    std::memcpy(into + got, c.chunk + c.chunk_served, n);
+    c.chunk_served += n;
+    got += n;
+  }
+  return got;
+}
+
 // One read of record-length bytes into the input buffer. Fewer bytes mean
 // the end of the file, marked by the end-of-file byte after the data.
 void Refill(Channel& c) {
   int error = 0;
   uint32_t wanted = static_cast<uint32_t>(c.record_length);
-  int64_t got = c.ahead != nullptr ? ReadAheadInto(c, InputBytes(c), wanted, error)
+  int64_t got = c.chunk != nullptr ? ReadThroughChunk(c, InputBytes(c), wanted, error)
                                     : platform::ReadFull(c.fd, InputBytes(c), wanted, error);
   if (got < 0) RaiseSystemError(service::kReadFile, error);
   c.index = 0;
   if (static_cast<uint64_t>(got) < wanted) {
+    // A file that became shorter than it was at the open has lost lines
+    // that were never read: reading on would pass its end.
+    if (c.size_at_open >= 0 && platform::CurrentFileSize(c.fd) < c.size_at_open) {
+      RaiseError(error_code::kInputPastEnd);
+    }
     c.end_of_file = true;
     InputBytes(c)[got] = kEndOfFileByte;
   }
@@ -334,8 +359,8 @@ void Seek(int channel, int64_t position) {
   Channel& c = Entry(channel);
   if (c.device) return;
   if (position < 1) RaiseError(error_code::kBadRecordNumber);
-  FinishOutput(c);  // pending output belongs before the new position
-  DiscardReadAhead(c);  // what was read ahead lies behind the old one
+  FlushEntry(c);  // pending output belongs before the new position
+  c.chunk_filled = c.chunk_served = 0;  // what was read lies behind the old one
   PositionAt(c, RecordOffset(c, position));
 }
 

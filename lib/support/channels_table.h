@@ -2,8 +2,8 @@
 // public interface.
 #pragma once
 
-#include <csignal>
 #include <cstdint>
+#include <string>
 
 #include "channels.h"
 #include "strings.h"
@@ -15,6 +15,7 @@ constexpr int kLastChannel = 255;
 constexpr int kChannelCount = kLastChannel - kFirstChannel + 1;  // 258
 constexpr int kLineWidth = 80;
 constexpr uint32_t kOutputBufferBytes = 64 * 1024;
+constexpr uint32_t kChunkBytes = 64 * 1024;
 constexpr int kNoByte = -1;
 
 struct Channel {
@@ -42,8 +43,13 @@ struct Channel {
   int64_t position = 0;
   char* output = nullptr;      // pending output of a file channel
   uint32_t output_used = 0;
-  struct ReadAhead* ahead = nullptr;  // a regular file's input read ahead
-  uint32_t queued = 0;         // number of its last write queued, 0: none
+  // Text input from a regular file is read in chunks of kChunkBytes, from
+  // which the input buffer is refilled: one system read per chunk instead
+  // of one per record length.
+  char* chunk = nullptr;
+  uint32_t chunk_filled = 0;
+  uint32_t chunk_served = 0;
+  int64_t size_at_open = -1;   // of a regular file read as text
   int console_rows = 0;
   int console_columns = 0;
 };
@@ -70,53 +76,36 @@ inline Channel& Entry(int channel) {
   return Table()[channel - kFirstChannel];
 }
 inline bool IsOpen(const Channel& c) { return c.fd >= 0; }
-// Hands the channel's pending output to the system, in the background
-// where a helper thread can be had; a failure is raised after the pending
-// bytes were dropped (for a background write, at the next handing over or
-// wait, with the bytes written since dropped too).
+// Hands the channel's pending output to the system; a failure is raised
+// after the pending bytes were dropped, so that the report does not try
+// them again.
 void FlushEntry(Channel& c);
-// FlushEntry, then the wait until the bytes are with the system.
-void FinishOutput(Channel& c);
+// The open's steps, shared with the output files: the channel and mode
+// checks with the record length's defaults; the name as the system takes
+// it (52 when empty); the failure of the system's open; the entry's
+// set-up on an open handle.
+void PrepareOpen(int channel, uint32_t flags, int32_t& record_length);
+std::string SystemPath(const StrRef& name);
+[[noreturn]] void RaiseOpenFailure(const std::string& path, int error);
+void OpenOnHandle(int channel, int fd, uint32_t flags, int32_t record_length);
+// True when a file channel already holds the file at `path` in a way that
+// the new access, or the new sharing, does not allow.
+bool SharingConflict(const std::string& path, bool read, bool write, uint8_t share);
 
-// The background writer: a helper thread that writes full output buffers
-// while the program goes on filling the next.
-//
-// Queues the pending output of `c` for the writer and gives `c` an empty
-// buffer; waits only while the queue is full. False, with nothing done and
-// nothing left in the queue, when no writer can be had. A failure of an
-// earlier write is noted, not raised.
-bool WriteInBackground(Channel& c) noexcept;
-// Raises a failure of the writes finished so far; does not wait.
-void RaiseWriterFailure();
-// While held, the writer starts no further write (for tests that need
-// writes still queued at a given moment).
-void HoldWriter(bool hold) noexcept;
-// Waits until the writer has written everything queued, and raises a
-// failure of its writes.
-void AwaitWriter();
-// The same for the writes queued for `c` (those before them included).
-void AwaitWrites(Channel& c);
-// The same wait; a failure is noted (the channel's pending output dropped)
-// but not raised. For the report, signal and exit paths.
-void AwaitWriterQuietly() noexcept;
-// Raises a failed write the way a write of the program's own thread does.
+// Output files written whole: after the channel's handle is closed, its
+// temporary file (if it writes one) takes the output's name.
+void PutOutputFileInPlace(int channel);
+// Every temporary file still being written takes the output's name with
+// ".partial" added (the report, a signal, an exit that is not 0); nothing
+// is allocated.
+void AbandonOutputFiles() noexcept;
+// Frees the names kept for the output files (a restart of the library).
+void ForgetOutputFiles() noexcept;
+// Closes every channel that writes a temporary file, putting each in place
+// (the normal end of a program that left them open).
+void CloseOutputFiles();
+
+// Raises a failed write: 61 for a full device, else -3 "WriteFile".
 [[noreturn]] void RaiseWriteFailure(int error);
-
-// The read-ahead of a text input channel on a regular file: the file is
-// read in large chunks, the next one by a helper thread while the program
-// works through the current one, and the input buffer is refilled from
-// them.
-//
-// Gives `c` its read-ahead; false (and none) when it cannot have one.
-bool StartReadAhead(Channel& c);
-// As ReadFull of `wanted` bytes from the channel's file: the count, short
-// at the end of the file, or -1 with `error`.
-int64_t ReadAheadInto(Channel& c, unsigned char* into, uint32_t wanted, int& error);
-// Forgets what was read ahead (the file is about to be positioned).
-void DiscardReadAhead(Channel& c) noexcept;
-// Frees the channel's read-ahead once the helper is done with it.
-void FreeReadAhead(Channel& c) noexcept;
-// Waits until the reading helper is idle.
-void AwaitReader() noexcept;
 
 }  // namespace velt::channel

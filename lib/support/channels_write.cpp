@@ -2,7 +2,6 @@
 // file channels, and handing buffered output to the system.
 #include <errno.h>
 
-#include <csignal>
 #include <cstring>
 #include <vector>
 
@@ -10,16 +9,11 @@
 #include "channels_table.h"
 #include "errors.h"
 #include "platform_posix.h"
+#include "process_end.h"
 
 namespace velt {
 
 using namespace channel;
-
-namespace {
-
-volatile std::sig_atomic_t g_flushing = 0;
-
-}  // namespace
 
 namespace channel {
 
@@ -33,39 +27,32 @@ void RaiseWriteFailure(int error) {
 
 namespace {
 
-void WriteThrough(int fd, const void* bytes, uint32_t length) {
+// The standard streams carry progress and reports: a failed write there
+// (a closed pipe, a full device) is dropped, so that the run and its
+// output file go on.
+bool IsStandardStream(const Channel& c) { return &c < &Table()[1 - kFirstChannel]; }
+
+void WriteThrough(const Channel& c, const void* bytes, uint32_t length) {
   int error = 0;
-  if (platform::WriteAll(fd, bytes, length, error) < length) RaiseWriteFailure(error);
+  process::BeginHandOver();
+  size_t written = platform::WriteAll(c.fd, bytes, length, error);
+  process::EndHandOver();
+  if (written < length && !IsStandardStream(c)) RaiseWriteFailure(error);
 }
 
 }  // namespace
 
 namespace channel {
 
-// The pending bytes are dropped before a failure is raised, so that the
-// report does not try them again.
 void FlushEntry(Channel& c) {
   if (c.output_used == 0) return;
-  RaiseWriterFailure();  // an earlier background write's failure comes first
-  g_flushing = 1;
-  bool handed_over = WriteInBackground(c);
-  g_flushing = 0;
-  // A failure noted meanwhile dropped this channel's pending bytes too.
-  RaiseWriterFailure();
-  if (handed_over || c.output_used == 0) return;
-  // No writer: the bytes go from this thread.
   uint32_t pending = c.output_used;
-  c.output_used = 0;
-  g_flushing = 1;
   int error = 0;
+  process::BeginHandOver();
   size_t written = platform::WriteAll(c.fd, c.output, pending, error);
-  g_flushing = 0;
+  c.output_used = 0;
+  process::EndHandOver();
   if (written < pending) RaiseWriteFailure(error);
-}
-
-void FinishOutput(Channel& c) {
-  FlushEntry(c);
-  AwaitWrites(c);
 }
 
 }  // namespace channel
@@ -76,8 +63,7 @@ void BufferedWrite(Channel& c, const char* bytes, uint32_t length) {
   if (length > kOutputBufferBytes - c.output_used) {
     FlushEntry(c);
     if (length >= kOutputBufferBytes) {
-      AwaitWrites(c);  // the buffered bytes come first
-      WriteThrough(c.fd, bytes, length);
+      WriteThrough(c, bytes, length);
       return;
     }
   }
@@ -95,7 +81,7 @@ void WriteRaw(int channel, const void* bytes, uint32_t length) {
     if (c.output != nullptr) {
       BufferedWrite(c, static_cast<const char*>(bytes), length);
     } else {
-      WriteThrough(c.fd, bytes, length);
+      WriteThrough(c, bytes, length);
     }
   }
   c.column += length;
@@ -144,18 +130,15 @@ void WriteLine(int channel, const void* bytes, uint32_t length) {
     char joined[kJoinedBytes + 2];
     if (length > 0) std::memcpy(joined, bytes, length);
     std::memcpy(joined + length, kLineEnd, 2);
-    WriteThrough(c.fd, joined, length + 2);
+    WriteThrough(c, joined, length + 2);
   } else {
-    WriteThrough(c.fd, bytes, length);
-    WriteThrough(c.fd, kLineEnd, 2);
+    WriteThrough(c, bytes, length);
+    WriteThrough(c, kLineEnd, 2);
   }
   c.column = 0;
 }
 
 void FlushChannels() noexcept {
-  if (g_flushing) return;  // a flush was interrupted by a signal
-  g_flushing = 1;
-  AwaitWriterQuietly();
   for (int i = 0; i < kChannelCount; ++i) {
     Channel& c = Table()[i];
     if (c.output_used == 0 || !IsOpen(c)) continue;
@@ -164,14 +147,12 @@ void FlushChannels() noexcept {
     c.output_used = 0;
     platform::WriteAll(c.fd, c.output, pending, ignored);
   }
-  g_flushing = 0;
 }
 
 void FlushChannelsChecked() {
   for (int i = 0; i < kChannelCount; ++i) {
     if (IsOpen(Table()[i])) FlushEntry(Table()[i]);
   }
-  AwaitWriter();
 }
 
 }  // namespace velt

@@ -48,7 +48,7 @@ struct ServiceRow {
   std::string_view name;
 };
 
-constexpr std::array<ServiceRow, 11> kServices{{
+constexpr std::array<ServiceRow, 12> kServices{{
     {service::kCloseHandle, "CloseHandle"},
     {service::kCreateFile, "CreateFileA"},
     {service::kGetConsoleScreenBufferInfo, "GetConsoleScreenBufferInfo"},
@@ -56,6 +56,7 @@ constexpr std::array<ServiceRow, 11> kServices{{
     {service::kHeapCreate, "HeapCreate"},
     {service::kHeapFree, "HeapFree"},
     {service::kReadConsole, "ReadConsoleA"},
+    {service::kMoveFile, "MoveFileExA"},
     {service::kReadFile, "ReadFile"},
     {service::kSetConsoleTextAttribute, "SetConsoleTextAttribute"},
     {service::kSetFilePointer, "SetFilePointer"},
@@ -79,23 +80,27 @@ std::string_view ServiceName(int service_index) noexcept {
   return {};
 }
 
-// The raising entry points must stay real calls: the caller's return
-// address is the raising place that the report shows.
+// The raising entry points must stay real calls. The raising place the
+// report shows is the caller's call: one byte before the return address,
+// which for a raise that is a function's last call lies in the next one.
+inline const void* CallerPlace(void* return_address) {
+  return static_cast<const char*>(return_address) - 1;
+}
 [[gnu::noinline]] void RaiseError(int code) {
-  FatalErrorReport(code, 0, 0, __builtin_return_address(0));
+  FatalErrorReport(code, 0, 0, CallerPlace(__builtin_return_address(0)));
 }
 
 [[gnu::noinline]] void RaiseSystemError(int service_index, int system_error) {
   FatalErrorReport(error_code::kSystemService, service_index,
-                   static_cast<uint32_t>(system_error), __builtin_return_address(0));
+                   static_cast<uint32_t>(system_error), CallerPlace(__builtin_return_address(0)));
 }
 
 [[gnu::noinline]] void Stop() {
-  FatalErrorReport(error_code::kStop, 0, 0, __builtin_return_address(0));
+  FatalErrorReport(error_code::kStop, 0, 0, CallerPlace(__builtin_return_address(0)));
 }
 
 [[gnu::noinline]] void Stop(int /*number*/) {
-  FatalErrorReport(error_code::kStop, 0, 0, __builtin_return_address(0));
+  FatalErrorReport(error_code::kStop, 0, 0, CallerPlace(__builtin_return_address(0)));
 }
 
 }  // namespace velt

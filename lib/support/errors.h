@@ -26,6 +26,7 @@ constexpr int kStringInputTooLong = 127;
 constexpr int kStop = -1;
 constexpr int kStdHandles = -2;
 constexpr int kSystemService = -3;
+constexpr int kArrayMemory = -24;
 constexpr int kPoolMemory = -33;
 constexpr int kVersionMismatch = -34;
 }  // namespace error_code
@@ -39,6 +40,7 @@ constexpr int kGetModuleFileName = 19;
 constexpr int kHeapCreate = 20;
 constexpr int kHeapFree = 21;
 constexpr int kReadConsole = 29;
+constexpr int kMoveFile = 31;
 constexpr int kReadFile = 34;
 constexpr int kSetConsoleTextAttribute = 43;
 constexpr int kSetFilePointer = 47;

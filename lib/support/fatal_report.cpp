@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "channels.h"
+#include "channels_table.h"
 #include "errors.h"
 #include "platform_posix.h"
 #include "startup.h"
@@ -160,7 +161,7 @@ void PutRegisters(ReportText& out, const Registers& r, uint32_t ip) {
 // anchor), the walk ends, or the buffer is full.
 struct Walk {
   ReportText* out;
-  uintptr_t place;
+  uintptr_t place;  // the raising call, one byte before its return address
   bool from_start;  // show every frame (the raising place was not found)
   bool started;
   bool found;
@@ -175,7 +176,7 @@ _Unwind_Reason_Code WalkFrame(_Unwind_Context* context, void* arg) {
     if (walk->from_start) {
       walk->started = true;
     } else {
-      if (ip == walk->place) {
+      if (ip == walk->place + 1) {  // the frame that returns past the call
         walk->started = true;
         walk->found = true;
         if (g_anchor != 0 && frame >= g_anchor) return _URC_END_OF_STACK;
@@ -239,6 +240,7 @@ void FatalErrorReport(int code, int service_index, uint32_t system_error,
 
   // Everything printed before the error is on disk before the report.
   FlushChannels();
+  channel::AbandonOutputFiles();
 
   ReportText out;
   const uint32_t at = RelativeCodeAddress(place);

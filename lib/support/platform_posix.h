@@ -5,7 +5,6 @@
 // Not part of the public interface.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -68,6 +67,25 @@ bool SetPosition(int fd, int64_t offset, bool from_end, int& error) noexcept;
 // False with `error` on failure.
 bool CloseFile(int fd, int& error) noexcept;
 
+// --- Output files written whole ------------------------------------------
+
+// What a path names once links are followed. A link that leads nowhere
+// counts as kOther; `is_link` tells whether the path itself is a link.
+enum class PathKind { kMissing, kRegular, kOther };
+PathKind KindOfPath(const char* path, bool& is_link) noexcept;
+// The absolute path a link leads to, allocated with malloc; nullptr when
+// it cannot be found.
+char* LinkTarget(const char* path) noexcept;
+// Creates a new file for writing, failing rather than opening one that
+// exists: the last six characters of `name_template` are replaced by
+// letters that make the name new. Permissions as for any new file. The
+// descriptor, or -1 with `error`.
+int CreateExclusive(char* name_template, int& error) noexcept;
+// Renames `from` to `to`, replacing a file of that name in one step.
+bool RenameOver(const char* from, const char* to, int& error) noexcept;
+// The size of the regular file open on `fd` now; -1 for anything else.
+int64_t CurrentFileSize(int fd) noexcept;
+
 // --- The library heap --------------------------------------------------------
 // A private heap: every block is zero-filled, growth zero-fills the new
 // part, and the whole heap can be given back in one step.
@@ -96,20 +114,6 @@ int64_t LocalMillisecondsOfDay() noexcept;
 void ZeroLengthSleep() noexcept;
 // The value of environment variable `name`, or nullptr.
 const char* Environment(const char* name) noexcept;
-
-// --- A helper thread ---------------------------------------------------------
-
-// Sleeps while `word` holds `value`; may also return early. Safe in a
-// signal handler.
-void WaitWhileEqual(const std::atomic<uint32_t>& word, uint32_t value) noexcept;
-// Wakes every thread sleeping in WaitWhileEqual on `word`.
-void WakeWaiters(const std::atomic<uint32_t>& word) noexcept;
-// Starts a thread running body(arg) with every signal blocked, so that
-// signals keep going to the program's own thread. False when the system
-// refuses one.
-bool StartThread(void (*body)(void*), void* arg) noexcept;
-// The process's identifier (to tell a child of fork from its parent).
-int ProcessId() noexcept;
 
 // --- Process end -------------------------------------------------------------
 

@@ -2,14 +2,16 @@
 // the main module runs, the version check, the library banner, and the
 // common last step of every exit.
 #include <cfenv>
-#include <csignal>
 #include <cstdlib>
+#include <new>
 #include <string_view>
 
 #include "channels.h"
+#include "channels_table.h"
 #include "errors.h"
 #include "platform_posix.h"
 #include "printing.h"
+#include "process_end.h"
 #include "startup.h"
 #include "strings.h"
 
@@ -29,10 +31,13 @@ constexpr std::string_view kBanner =
     "Copyright (c) the VELT tool chain authors. All rights reserved.\r\n"
     "\r\n";
 
+// Memory that runs out anywhere, the containers of the programs included,
+// ends the run through the report instead of an uncaught exception.
+void OnMemoryExhausted() { RaiseError(error_code::kArrayMemory); }
+
 int g_argc = 0;
 char** g_argv = nullptr;
 ProcessEndHandler g_end_handler = nullptr;
-bool g_end_hooks_installed = false;
 
 // Walks the module tags: every version must agree with the library's in
 // bytes 0..2; returns the pool size to create.
@@ -49,39 +54,6 @@ uint32_t CheckModules(std::span<const ModuleTag> modules) {
   // A request that rounds past 32 bits cannot be had at all.
   if (size > UINT32_MAX) RaiseError(error_code::kPoolMemory);
   return static_cast<uint32_t>(size);
-}
-
-// Output that is still buffered must reach its file also when the process
-// is ended by a signal or leaves through a plain return from main.
-void FlushAtExit() {
-  FlushChannels();
-  RestoreConsoleColours();
-}
-
-void OnTerminatingSignal(int signal_number) {
-  FlushChannels();
-  RestoreConsoleColours();
-  // The handler was installed to run once: the signal's own action follows.
-  std::raise(signal_number);
-}
-
-void InstallEndHooks() {
-  if (g_end_hooks_installed) return;
-  g_end_hooks_installed = true;
-  std::atexit(FlushAtExit);
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
-    struct sigaction old_action{};
-    if (sigaction(signal_number, nullptr, &old_action) != 0) continue;
-    if (old_action.sa_handler == SIG_IGN) continue;  // keep what was ignored
-    struct sigaction action{};
-    action.sa_handler = OnTerminatingSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND;
-    sigaction(signal_number, &action, nullptr);
-  }
-  // A write past the file-size limit then fails with EFBIG and is reported
-  // as the failed write it is, instead of killing the process unannounced.
-  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace
@@ -104,7 +76,8 @@ void InstallEndHooks() {
   uint32_t pool_size = CheckModules(modules);
   // 8. The string pool.
   CreatePool(pool_size);
-  InstallEndHooks();
+  process::InstallEndHooks();
+  std::set_new_handler(OnMemoryExhausted);
   // 9. The library banner.
   if (!QuietSwitch()) WriteRaw(-2, kBanner.data(), static_cast<uint32_t>(kBanner.size()));
 }
@@ -134,6 +107,13 @@ void Yield() { platform::ZeroLengthSleep(); }
 
 void ExitNow(int code) {
   FlushChannelsChecked();
+  // A program that is done has its output files put in place; any other
+  // exit leaves them as partial files.
+  if (code == 0) {
+    channel::CloseOutputFiles();
+  } else {
+    channel::AbandonOutputFiles();
+  }
   EndProcess(code);
 }
 

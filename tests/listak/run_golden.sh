@@ -57,14 +57,23 @@ if [ -f "$dir/$name.console" ]; then
     fi
   done < "$dir/$name.console"
 fi
+# A failed run leaves what it wrote as a partial file, never as the dump.
+written="$work/$name.dmp"
+if [ "$code" != 0 ]; then
+  written="$work/$name.dmp.partial"
+  if [ -f "$work/$name.dmp" ] && [ ! -L "$work/$name.dmp" ]; then
+    echo "FAIL: a failed run left a dump"
+    fail=1
+  fi
+fi
 if [ -f "$dir/$name.dmp" ]; then
-  if [ ! -f "$work/$name.dmp" ]; then
+  if [ ! -f "$written" ]; then
     echo "FAIL: no dump was written"
     fail=1
-  elif ! cmp -s "$dir/$name.dmp" "$work/$name.dmp"; then
+  elif ! cmp -s "$dir/$name.dmp" "$written"; then
     echo "FAIL: the dump differs from $name.dmp:"
-    diff <(tr -d '\r' < "$dir/$name.dmp") <(tr -d '\r' < "$work/$name.dmp") | head -40
-    cmp "$dir/$name.dmp" "$work/$name.dmp" | head -1
+    diff <(tr -d '\r' < "$dir/$name.dmp") <(tr -d '\r' < "$written") | head -40
+    cmp "$dir/$name.dmp" "$written" | head -1
     fail=1
   fi
 elif [ -e "$work/$name.dmp" ] && [ ! -L "$work/$name.dmp" ]; then

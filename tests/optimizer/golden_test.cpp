@@ -150,8 +150,13 @@ TEST_P(Golden, Output) {
   }
   if (have_expected_output) {
     std::string produced;
-    ASSERT_TRUE(ReadFile(dir / (c.name + ".ase"), produced)) << "no .ase written";
+    // A failed run leaves what it wrote as a partial file, never as the .ase.
+    const std::string written = c.name + (expected_exit != 0 ? ".ase.partial" : ".ase");
+    ASSERT_TRUE(ReadFile(dir / written, produced)) << "no " << written << " written";
     EXPECT_EQ(produced, expected_output);
+  }
+  if (expected_exit != 0) {
+    EXPECT_FALSE(fs::exists(dir / (c.name + ".ase"))) << "a failed run left an .ase";
   }
   std::error_code ec;
   fs::remove_all(dir, ec);
@@ -229,7 +234,7 @@ TEST_P(RandomListing, EveryLineComesOutInOrder) {
   std::ofstream(dir / "r.asd", std::ios::binary) << text;
   RunResult run = RunTrimmo(dir, {"r.asd"});
   std::string produced;
-  ReadFile(dir / "r.ase", produced);
+  if (!ReadFile(dir / "r.ase", produced)) ReadFile(dir / "r.ase.partial", produced);
   std::error_code ec;
   fs::remove_all(dir, ec);
 

@@ -17,6 +17,13 @@ std::string Hex(unsigned value, int digits) {
 }  // namespace
 
 std::optional<ReportHead> ReadReportHead(std::string_view err) {
+  // A failed open names its file on one line before the report.
+  constexpr std::string_view kOpenLine = "Cannot open ";
+  if (err.substr(0, kOpenLine.size()) == kOpenLine) {
+    size_t line_end = err.find(kLineEnd);
+    if (line_end == std::string_view::npos) return std::nullopt;
+    err.remove_prefix(line_end + kLineEnd.size());
+  }
   constexpr std::string_view kOpening = "\r\n\r\n";
   if (err.substr(0, kOpening.size()) != kOpening) return std::nullopt;
   std::string_view rest = err.substr(kOpening.size());

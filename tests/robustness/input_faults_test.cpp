@@ -56,7 +56,9 @@ TEST(DeviceInput, EndlessDeviceIsALineTooLong) {
   dir.Link("/dev/zero", "prog.asd");
   RunResult run = RunTool(Trimmo().program, {"prog"}, dir.path());
   EXPECT_TRUE(EndedWithReport(run, BasicError(127, "String Input Too Long")));
-  EXPECT_EQ(dir.Read("prog.ase"), "");
+  EXPECT_FALSE(dir.Has("prog.ase"));
+  EXPECT_TRUE(dir.Has("prog.ase.partial"));
+  EXPECT_EQ(dir.Read("prog.ase.partial"), "");
 }
 
 class EmptyDeviceWorkFile : public ::testing::TestWithParam<Tool> {};

@@ -29,8 +29,10 @@ Outcome Optimize(const std::string& listing) {
   dir.Write("prog.asd", listing);
   Outcome outcome;
   outcome.run = RunTool(Trimmo().program, {"prog"}, dir.path());
-  outcome.output_exists = dir.Has("prog.ase");
-  outcome.output = dir.Read("prog.ase");
+  // A failed run leaves what it wrote beside the output's name.
+  const std::string written = outcome.run.exit_code == 0 ? "prog.ase" : "prog.ase.partial";
+  outcome.output_exists = dir.Has(written);
+  outcome.output = dir.Read(written);
   outcome.input_unchanged = dir.Read("prog.asd") == listing;
   return outcome;
 }

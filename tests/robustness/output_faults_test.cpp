@@ -84,8 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
 class FileSizeLimit : public ::testing::TestWithParam<Tool> {};
 
 // The programs ignore SIGXFSZ, so a write past the limit stores what fits
-// and then fails with EFBIG: the failed write service is reported, and the part
-// that was stored is the start of the normal output.
+// and then fails with EFBIG: the failed write service is reported, the
+// part that was stored is the start of the normal output and lies in the
+// partial file, and the good output of an earlier run keeps its name.
 TEST_P(FileSizeLimit, ReportsTheFailedWriteAndKeepsWhatWasStored) {
   const Tool& tool = GetParam();
   constexpr rlim_t kLimit = 1500;
@@ -94,6 +95,8 @@ TEST_P(FileSizeLimit, ReportsTheFailedWriteAndKeepsWhatWasStored) {
   ScratchDir dir(tool.name + "_fsize");
   PutSampleInput(tool, dir, kBase);
   const std::string input = dir.Read(Input(tool));
+  const std::string earlier = "an earlier good output\r\n";
+  dir.Write(Output(tool), earlier);
 
   RunOptions options;
   options.file_size_limit = kLimit;
@@ -102,7 +105,8 @@ TEST_P(FileSizeLimit, ReportsTheFailedWriteAndKeepsWhatWasStored) {
   EXPECT_TRUE(EndedWithReport(run, SystemError("WriteFile", EFBIG)));
   EXPECT_EQ(run.out, ConsoleBeforeOutput(tool, kBase));
   EXPECT_EQ(dir.Read(Input(tool)), input);
-  EXPECT_EQ(dir.Read(Output(tool)), normal.substr(0, kLimit));
+  EXPECT_EQ(dir.Read(Output(tool)), earlier);
+  EXPECT_EQ(dir.Read(Output(tool) + ".partial"), normal.substr(0, kLimit));
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, FileSizeLimit, ::testing::ValuesIn(AllTools()), ToolName);

@@ -51,6 +51,10 @@ int TempCapture(std::string& path) {
     rlimit limit{*options.file_size_limit, *options.file_size_limit};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(kSetupFailed);
   }
+  if (options.memory_limit) {
+    rlimit limit{*options.memory_limit, *options.memory_limit};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(kSetupFailed);
+  }
   if (options.unprivileged && geteuid() == 0) {
     if (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0) {
       _exit(kCannotDrop);
@@ -75,37 +79,50 @@ std::string RunResult::Describe() const {
   return text;
 }
 
-RunResult RunTool(const std::string& program, const std::vector<std::string>& args,
-              const std::filesystem::path& dir, const RunOptions& options) {
-  std::string out_path, err_path;
-  int out_fd = TempCapture(out_path);
-  int err_fd = TempCapture(err_path);
+RunningTool StartTool(const std::string& program, const std::vector<std::string>& args,
+                      const std::filesystem::path& dir, const RunOptions& options) {
+  RunningTool running;
+  running.options = options;
+  running.program = program;
+  int out_fd = TempCapture(running.out_path);
+  int err_fd = TempCapture(running.err_path);
   pid_t pid = fork();
   if (pid == 0) StartChild(program, args, dir, options, out_fd, err_fd);
   close(out_fd);
   close(err_fd);
+  running.pid = pid;
+  return running;
+}
+
+RunResult FinishTool(RunningTool& running) {
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  while (waitpid(running.pid, &status, 0) < 0 && errno == EINTR) {
   }
   RunResult result;
-  result.out = ReadFile(out_path);
-  result.err = ReadFile(err_path);
-  unlink(out_path.c_str());
-  unlink(err_path.c_str());
+  result.out = ReadFile(running.out_path);
+  result.err = ReadFile(running.err_path);
+  unlink(running.out_path.c_str());
+  unlink(running.err_path.c_str());
   if (WIFEXITED(status)) {
     result.exit_code = WEXITSTATUS(status);
     // The unprivileged user may not be allowed to reach the program.
     bool cannot_start = result.exit_code == kCannotDrop ||
-                        (options.unprivileged && result.exit_code == kExecFailed);
+                        (running.options.unprivileged && result.exit_code == kExecFailed);
     if (cannot_start) {
       result.unprivileged_unavailable = true;
     } else if (result.exit_code == kSetupFailed || result.exit_code == kExecFailed) {
-      throw std::runtime_error("could not start " + program);
+      throw std::runtime_error("could not start " + running.program);
     }
   } else if (WIFSIGNALED(status)) {
     result.signal = WTERMSIG(status);
   }
   return result;
+}
+
+RunResult RunTool(const std::string& program, const std::vector<std::string>& args,
+              const std::filesystem::path& dir, const RunOptions& options) {
+  RunningTool running = StartTool(program, args, dir, options);
+  return FinishTool(running);
 }
 
 }  // namespace robust

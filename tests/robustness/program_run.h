@@ -19,6 +19,8 @@ struct RunOptions {
   // Largest file the program may write (RLIMIT_FSIZE), with SIGXFSZ
   // ignored so that the write itself fails with EFBIG.
   std::optional<rlim_t> file_size_limit;
+  // Largest address space the program may use (RLIMIT_AS).
+  std::optional<rlim_t> memory_limit;
 };
 
 struct RunResult {
@@ -34,5 +36,18 @@ struct RunResult {
 
 RunResult RunTool(const std::string& program, const std::vector<std::string>& args,
               const std::filesystem::path& dir, const RunOptions& options = {});
+
+// The same run, started and left going: the test may signal it, feed its
+// input or drain its output before FinishTool waits for its end.
+struct RunningTool {
+  int pid = -1;
+  std::string out_path;
+  std::string err_path;
+  RunOptions options;
+  std::string program;
+};
+RunningTool StartTool(const std::string& program, const std::vector<std::string>& args,
+                      const std::filesystem::path& dir, const RunOptions& options = {});
+RunResult FinishTool(RunningTool& running);
 
 }  // namespace robust

@@ -65,8 +65,10 @@ Listing Format(const std::string& source) {
   ScratchDir dir("source_lines");
   dir.Write("prog.iwf", BuildWorkFile(ModuleDescription()));
   dir.Write("src.bas", source);
-  Listing listing{RunTool(Shapix().program, {"prog"}, dir.path()), dir.Read("prog.fmt")};
-  return listing;
+  RunResult run = RunTool(Shapix().program, {"prog"}, dir.path());
+  // A failed run leaves what it wrote beside the output's name.
+  std::string text = dir.Read(run.exit_code == 0 ? "prog.fmt" : "prog.fmt.partial");
+  return Listing{run, text};
 }
 
 // The source ends just before a byte 26: statements on later lines echo

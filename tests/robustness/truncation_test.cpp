@@ -127,11 +127,14 @@ TEST_P(TruncatedWorkFile, StopsAtTheFirstIncompleteRead) {
     EXPECT_TRUE(EndedWithReport(run, LibraryError(-1, "STOP Statement")));
     EXPECT_EQ(run.out, "Work file ends inside " + place + "\r\n");
     EXPECT_EQ(dir.Read("prog.iwf").size(), static_cast<size_t>(cut));
+    // The output's own name is never left by a failed run; a cut found
+    // while listing leaves what was written as the partial file.
+    EXPECT_FALSE(dir.Has(output));
     if (during_load) {
-      EXPECT_FALSE(dir.Has(output));
+      EXPECT_FALSE(dir.Has(output + ".partial"));
     } else {
-      ASSERT_TRUE(dir.Has(output));
-      std::string partial = dir.Read(output);
+      ASSERT_TRUE(dir.Has(output + ".partial"));
+      std::string partial = dir.Read(output + ".partial");
       EXPECT_FALSE(partial.empty());
       EXPECT_LT(partial.size(), whole_output.size());
       EXPECT_EQ(partial, whole_output.substr(0, partial.size()));

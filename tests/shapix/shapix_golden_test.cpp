@@ -77,7 +77,12 @@ TEST_P(ShapixGolden, ListingMatches) {
     EXPECT_NE(console.find(want), std::string::npos) << console;
   }
   if (fs::exists(cases / (name + ".fmt"))) {
-    EXPECT_EQ(ReadAll(dir / (name + ".fmt")), ReadAll(cases / (name + ".fmt")));
+    // A failed run leaves what it wrote as a partial file, never as the .fmt.
+    const std::string written = name + (expected_code != 0 ? ".fmt.partial" : ".fmt");
+    EXPECT_EQ(ReadAll(dir / written), ReadAll(cases / (name + ".fmt")));
+    if (expected_code != 0) {
+      EXPECT_FALSE(fs::exists(dir / (name + ".fmt")));
+    }
   } else {
     EXPECT_FALSE(fs::exists(dir / (name + ".fmt")));
   }
@@ -104,7 +109,7 @@ DeepRun RunGenerated(const std::string& name, const std::string& body) {
   EXPECT_EQ(RunIn(dir, {IWFGEN_PATH, "deep.wf", "deep.iwf"}, nullptr), 0);
   DeepRun run;
   run.code = RunIn(dir, {SHAPIX_PATH, "deep"}, &run.console);
-  run.listing = ReadAll(dir / "deep.fmt");
+  run.listing = ReadAll(dir / (run.code == 0 ? "deep.fmt" : "deep.fmt.partial"));
   fs::remove_all(dir);
   return run;
 }

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "child_process.h"
@@ -453,8 +452,9 @@ TEST_F(Channels, OutputLaidOutInPlaceIsHandedOverWhenTheBufferIsFull) {
 }
 
 TEST_F(Channels, AChildOfForkWritesItsOwnOutputAndTheParentGoesOn) {
-  // The parent's full buffers are written in the background before the
-  // fork; the child has no such writer until it fills a buffer itself.
+  // The parent has written full buffers and holds a partly filled one at
+  // the fork; the child's own file gets only the child's bytes, and the
+  // parent's file gets each of its bytes once.
   const std::string parent_path = Path("parent.txt");
   const std::string child_path = Path("child.txt");
   const std::string block(50000, 'p');
@@ -498,10 +498,10 @@ TEST_F(Channels, SeekAfterBufferedOutputWritesInOrder) {
   EXPECT_EQ(ReadWholeFile(path), "abXdef");
 }
 
-TEST_F(Channels, SeekAndCloseWaitForTheWritesStillQueued) {
-  // The writer is held with buffers of two files queued; the seek on one
-  // must wait for its writes (another thread lets the writer go on), and
-  // the patch then lands in place.
+TEST_F(Channels, SeekAndCloseKeepTheOrderOfTwoChannelsOutput) {
+  // Two files take turns filling their buffers; a seek on one hands its
+  // buffered bytes over first, so the patch lands in place and the other
+  // file is untouched.
   std::string patched = Path("patched.bin");
   std::string other = Path("other.txt");
   velt::Open(patched, 5, -1, kOpenWriteBinary);
@@ -509,7 +509,6 @@ TEST_F(Channels, SeekAndCloseWaitForTheWritesStillQueued) {
   velt::Open(patched, 5, -1, velt::kOpenWriteText);
   velt::Open(other, 6, -1, velt::kOpenWriteText);
   std::string expected_patched, expected_other;
-  velt::channel::HoldWriter(true);
   for (int i = 0; i < 3; ++i) {
     std::string block(40000, static_cast<char>('a' + i));
     velt::WriteRaw(5, block.data(), static_cast<uint32_t>(block.size()));
@@ -517,10 +516,6 @@ TEST_F(Channels, SeekAndCloseWaitForTheWritesStillQueued) {
     expected_patched += block;
     expected_other += block;
   }
-  std::thread release([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    velt::channel::HoldWriter(false);
-  });
   velt::Seek(5, 100001);
   velt::WriteRaw(5, "PATCH", 5);
   expected_patched.replace(100000, 5, "PATCH");
@@ -528,7 +523,6 @@ TEST_F(Channels, SeekAndCloseWaitForTheWritesStillQueued) {
   expected_other += "end";
   velt::Close(5);
   velt::Close(6);
-  release.join();
   EXPECT_EQ(ReadWholeFile(patched), expected_patched);
   EXPECT_EQ(ReadWholeFile(other), expected_other);
 }
@@ -686,8 +680,7 @@ const FailureCase kFailures[] = {
        velt::Open("/dev/full", 1, -1, velt::kOpenWriteText);
        velt::SetCurrentOutput(1);
        std::string line(1000, 'f');
-       // The first buffer's failed write is raised at a later hand-over
-       // once it has come back, at the latest when the program ends.
+       // The first full buffer's failed write ends the run at once.
        for (int i = 0; i < 200; ++i) velt::PrintLine(line);
        velt::ExitNow(0);
      },
@@ -700,14 +693,68 @@ const FailureCase kFailures[] = {
        velt::ExitNow(0);
      },
      "Basic Error 0x003D Occurred\r\nDisk full"},
-    {"standard output on a full device",
-     [](const std::string&) {
-       FILE* full = std::fopen("/dev/full", "w");
-       dup2(fileno(full), 1);
-       velt::PrintLine("lost");
-     },
-     "Basic Error 0x003D Occurred\r\nDisk full"},
 };
+
+// Console text is progress: a standard output that cannot be written (a
+// full device, a closed pipe) loses the text, not the run.
+TEST_F(Channels, AFailedWriteToTheStandardOutputIsDropped) {
+  EXPECT_EXIT(
+      {
+        FILE* full = std::fopen("/dev/full", "w");
+        dup2(fileno(full), 1);
+        velt::PrintLine("lost");
+        int pipe_ends[2];
+        if (pipe(pipe_ends) != 0) _exit(3);
+        close(pipe_ends[0]);
+        dup2(pipe_ends[1], 1);
+        velt::PrintLine("lost in a closed pipe");  // SIGPIPE is ignored
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// Files that another channel of the program may write are read from the
+// file each time: a cache or a chunk read ahead would return stale bytes.
+TEST_F(Channels, ReadsOfAFileAnotherChannelWritesSeeTheNewBytes) {
+  constexpr uint32_t kReadBinaryShared = 0x10048320;  // others may read and write
+  constexpr uint32_t kReadTextShared = 0x08038301;
+  constexpr uint32_t kWriteTextShared = 0x08044302;   // open always, no truncation
+  std::string path = Make("shared.txt", "old1\r\nold2\r\n");
+  velt::Open(path, 1, -1, kReadBinaryShared);
+  velt::Open(path, 2, 6, kReadTextShared);  // one line per refill
+  char record[4];
+  velt::GetRecord(1, 1, record, 4);
+  EXPECT_EQ(std::string(record, 4), "old1");
+  velt::LinePlace place;
+  ASSERT_TRUE(velt::NextLine(2, place));
+  EXPECT_EQ(velt::LineText(2, place), "old1");
+
+  velt::Open(path, 3, -1, kWriteTextShared);
+  velt::WriteRaw(3, "new1\r\nnew2\r\n", 12);
+  velt::Close(3);
+  velt::GetRecord(1, 1, record, 4);
+  EXPECT_EQ(std::string(record, 4), "new1");
+  velt::GetRecord(1, 7, record, 4);
+  EXPECT_EQ(std::string(record, 4), "new2");
+  ASSERT_TRUE(velt::NextLine(2, place));
+  EXPECT_EQ(velt::LineText(2, place), "new2");
+}
+
+// Open takes no temporary string descriptor: it succeeds while every one
+// of them is held.
+TEST_F(Channels, OpenSucceedsWhileEveryTemporaryDescriptorIsHeld) {
+  std::string path = Make("text.txt", "line\r\n");
+  EXPECT_EXIT(
+      {
+        std::vector<velt::Temp> held;
+        for (int i = 0; i < 512; ++i) held.push_back(velt::NewTemp(1));
+        velt::Open(path, 1, -1, velt::kOpenReadText);
+        velt::LinePlace place;
+        if (!velt::NextLine(1, place) || velt::LineText(1, place) != "line") _exit(3);
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
 
 TEST_F(Channels, AnOutputLinkedToTheOpenInputLeavesTheInputWhole) {
   std::string dir = dir_.string();

@@ -3,6 +3,7 @@
 // and its stop at the start-up routine, the 8192-byte limit, exit code 1.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <regex>
 #include <string>
@@ -174,6 +175,36 @@ TEST(ReportLayout, BacktraceShowsEachNestedFrameAndStopsAtStartUp) {
   }
   EXPECT_NE(from[kDepth - 1], from[0]);
   EXPECT_NE(from[kDepth], from[0]);
+}
+
+// The raising place is the call itself, so that addr2line names the
+// raising function's line even when the raise is that function's last
+// call (its return address is already the next function's first byte).
+TEST(ReportLayout, TheRaisingAddressLiesInsideTheRaisingFunction) {
+  FILE* symbols = popen("nm -S --defined-only " VELT_FATAL_PROBE " 2>/dev/null", "r");
+  ASSERT_NE(symbols, nullptr);
+  uint64_t start = 0, size = 0;
+  char line[512];
+  while (fgets(line, sizeof line, symbols) != nullptr) {
+    unsigned long long a = 0, n = 0;
+    char kind = 0;
+    char name[256] = {};
+    if (sscanf(line, "%llx %llx %c %255s", &a, &n, &kind, name) == 4 &&
+        std::string(name) == "velt_probe_raise_as_last_call") {
+      start = a;
+      size = n;
+    }
+  }
+  pclose(symbols);
+  if (size == 0) GTEST_SKIP() << "no symbol table to find the raising function in";
+
+  ChildResult r = RunProbe({"last"});
+  EXPECT_EQ(r.exit_code, 1);
+  std::vector<std::string> lines = SplitCrLf(r.err);
+  ASSERT_GE(lines.size(), 5u) << r.err;
+  const uint64_t at = HexValue(lines[4].substr(6));
+  EXPECT_GE(at, start);
+  EXPECT_LT(at, start + size) << "the address is past the raising function's end";
 }
 
 TEST(ReportLayout, AVeryDeepBacktraceIsCutAt8192Bytes) {

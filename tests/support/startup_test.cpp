@@ -154,7 +154,7 @@ TEST(Exits, BufferedOutputReachesTheFileAtEveryEnd) {
       {"raise", 3, 1, 0},
       {"raise", 20000, 1, 0},
       {"signal", 3, -1, SIGTERM},
-      {"signal", 20000, -1, SIGTERM},  // a full buffer may be in the writing
+      {"signal", 20000, -1, SIGTERM},  // several buffer loads
   };
   for (const Case& c : cases) {
     std::string path = TempPath(std::string("end_") + c.how);

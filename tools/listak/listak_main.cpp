@@ -32,7 +32,7 @@ void ListakMain() {
     PrintLine(Concat("The dump file ", paths.output, " is the work file itself"));
     Stop();
   }
-  Open(paths.output, kOutputChannel, -1, kOpenWriteText);
+  OpenOutputFile(paths.output, kOutputChannel);
 
   void (*const sections[])() = {SymbolTableDump, DumpStrings,    DumpNumbers,
                                 DumpBlocks,      DumpStatements, DumpExpressions};

@@ -24,7 +24,7 @@ void ShapixMain() {
   // leaves no format file behind.
   velt::Open(velt::Work().names[7], kSourceChannel, -1, velt::kOpenReadText);
   ResetSourceEcho();
-  velt::Open(paths.output, velt::kOutputChannel, -1, velt::kOpenWriteText);
+  velt::OpenOutputFile(paths.output, velt::kOutputChannel);
 
   velt::SymbolTableDump();
   FormatBlocks();

@@ -14,6 +14,8 @@
 //   fatal_probe pool                 prints the free bytes of a new pool
 //   fatal_probe colour               Colour(11), then a line
 //   fatal_probe exit CODE            ExitNow(CODE)
+//   fatal_probe last                 error 62 raised as the last call of
+//                                    velt_probe_raise_as_last_call
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,10 @@
 #include <string>
 
 #include "support.h"
+
+// A raise that is its function's last call: its return address is the
+// first byte after the function.
+extern "C" [[gnu::noinline]] void velt_probe_raise_as_last_call() { velt::RaiseError(62); }
 
 namespace {
 
@@ -94,6 +100,7 @@ void Probe() {
     velt::PrintLine("after");
   }
   if (what == "exit") velt::ExitNow(static_cast<int>(Number(2)));
+  if (what == "last") velt_probe_raise_as_last_call();
 }
 
 }  // namespace
