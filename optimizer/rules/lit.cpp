@@ -336,8 +336,10 @@ bool Peep4LIT(Rule& r) {
     if (!SameRegisterFamily(L1.reg, L4.reg) || !SameRegisterFamily(L2.reg, L3.reg))
       return false;
     if (!IsNumber(L3.operand) || !Holds(L4.operand, L2.reg)) return false;
-    // The kept load must neither overwrite the literal nor address through it.
+    // The kept load must neither overwrite the literal nor address through
+    // it, and the store must not take bits the literal load did not set.
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
+    if (Wider(L4.reg, L1.reg)) return false;
     if (!FitsCell(L4.type, literal)) return false;
     Temp cell = FO$(Concat(L4.type, ": ", MemOperand(Concat(L4.operand, "+", L3.operand))));
     r.Replace({1, 3, 4}, r.Copy(4)
