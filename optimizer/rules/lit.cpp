@@ -29,6 +29,20 @@ bool FitsRegisters(uint32_t t, int32_t value) {
   return true;
 }
 
+// Whether a literal loaded into a register comes out unchanged when the
+// sign extension reads `part` of that register: an 8- or 16-bit part holds
+// only the literal's low bits.
+bool SurvivesExtension(std::string_view part, int32_t value) {
+  switch (RegisterWidth(part)) {
+    case 8:
+      return SignedB(value);
+    case 16:
+      return SignedI(value);
+    default:
+      return true;
+  }
+}
+
 // Combines two literals by the operation named by `mnemonic`, in 32-bit
 // two's complement. False for an operation that cannot be folded.
 bool Fold(std::string_view mnemonic, int32_t a, int32_t b, int32_t& result) {
@@ -174,7 +188,8 @@ bool Peep3LIT(Rule& r) {
       return false;
     // Wider reads would take bits that the literal load did not set.
     if (Wider(L2.operand, L1.reg) || Wider(L3.reg, L2.reg)) return false;
-    if (!SignedFitsType(L1.type, literal)) return false;
+    if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
+      return false;
     r.Replace({1, 2, 3}, r.Copy(3).reg(" ").operand(L1.operand).note(r.Join({1, 2, 3})));
     return true;
   }
@@ -189,7 +204,8 @@ bool Peep3LIT(Rule& r) {
     if (Wider(L2.operand, L1.reg) || Wider(L3.reg, L2.reg)) return false;
     // The store's address must not use the registers of the deleted lines.
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg)) return false;
-    if (!SignedFitsType(L1.type, literal)) return false;
+    if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
+      return false;
     r.Replace({1, 2, 3}, r.Copy(3)
                              .mnemonic("MOV")
                              .code(0xA0)
@@ -360,7 +376,8 @@ bool Peep4LIT(Rule& r) {
     // through the registers of the deleted lines.
     if (SameRegisterFamily(L3.reg, L2.reg)) return false;
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg)) return false;
-    if (!SignedFitsType(L1.type, literal)) return false;
+    if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
+      return false;
     r.Replace({1, 2, 4}, r.Copy(4)
                              .mnemonic("MOV")
                              .code(0xA0)
@@ -531,7 +548,8 @@ bool Peep5LIT(Rule& r) {
     if (SameRegisterFamily(L3.reg, L1.reg) || SameRegisterFamily(L3.reg, L2.reg)) return false;
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg)) return false;
     if (!SameRegisterFamily(L5.reg, L2.reg) || Wider(L5.reg, L2.reg)) return false;
-    if (!SignedFitsType(L1.type, literal)) return false;
+    if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
+      return false;
     Temp cell = FO$(Concat(L5.type, ": ", MemOperand(Concat(L5.operand, "+", L4.operand))));
     r.Replace({1, 2, 4, 5}, r.Copy(5)
                                 .reg(" ")
