@@ -120,9 +120,9 @@ bool Peep4MSX(Rule& r) {
       return true;
     }
     // The extended value combined into the loaded register: extend into R
-    // and combine with memory there. The extended register is then never
-    // written and R is written before the cell is read: neither may
-    // address the cell, nor the extended register the store.
+    // and combine with memory there. L1.reg is then never written and R is
+    // written before the cell is read: the cell's address may name neither,
+    // the store's address not L1.reg.
     if (L1.reg == L3.operand && L2.reg == L3.reg && is_r(L2.reg)) {
       if (NamesFamily(L2.operand, L1.reg) || NamesFamily(L2.operand, L2.reg)) return false;
       if (NamesFamily(L4.operand, L1.reg)) return false;
