@@ -67,6 +67,11 @@ size_t WriteAll(int fd, const void* bytes, size_t length, int& error) noexcept;
 bool SetPosition(int fd, int64_t offset, bool from_end, int& error) noexcept;
 // False with `error` on failure.
 bool CloseFile(int fd, int& error) noexcept;
+// The existence test: true when a directory entry matches `path` (a file,
+// a folder or anything else). Only `*` and `?` are wildcards, and only in
+// the last component; a path without them is looked up as it is. Names
+// starting with a dot match like any other.
+bool AnyEntryMatches(const char* path);
 
 // --- The library heap --------------------------------------------------------
 // A private heap: every block is zero-filled, growth zero-fills the new
