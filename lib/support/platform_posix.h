@@ -26,6 +26,15 @@ bool ConsoleSize(int fd, int& rows, int& columns) noexcept;
 // Makes `fd` refer to the null device (for a standard input that the
 // process was started without). False when that fails.
 bool AttachNullDevice(int fd) noexcept;
+// False when the user asked for no colour: NO_COLOR set (to any value) or
+// TERM=dumb.
+bool ConsoleColourWanted() noexcept;
+// Shows a 16-colour attribute (background * 16 + foreground) on the
+// terminal `fd`; the start-up colours 7 and 0 are shown as the terminal's
+// own foreground and background. False with `error` when the write fails.
+bool ShowConsoleColours(int fd, int attribute, int& error) noexcept;
+// The terminal's own colours again.
+void ResetConsoleColours(int fd) noexcept;
 
 // --- Files -----------------------------------------------------------------
 
