@@ -390,6 +390,17 @@ TEST_F(CommandLine, ADirectoryInTheNameIsKept) {
   EXPECT_NE(run.output.find("Optimizing: sub\\dir\\prog.asd"), std::string::npos) << run.output;
 }
 
+// Brackets and blanks are ordinary bytes of a name: each of these inputs is
+// found and optimized.
+TEST_F(CommandLine, NamesWithBracketsAndBlanksAreFound) {
+  for (const char* name : {"br[1]", "a b", "x[a-z]"}) {
+    Put(std::string(name) + ".asd", "; x\n");
+    RunResult run = RunTrimmo(dir_, {name});
+    EXPECT_EQ(run.exit_code, 0) << name << ": " << run.output;
+    EXPECT_EQ(Get(std::string(name) + ".ase"), "; x\r\n") << name;
+  }
+}
+
 TEST_F(CommandLine, TheCompletedLineStandsAtColumnFifty) {
   Put("p.asd", "");
   RunResult run = RunTrimmo(dir_, {"p"});
