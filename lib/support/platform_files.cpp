@@ -1,10 +1,15 @@
 // POSIX files for the channels: open with the access and existing/missing
 // rule of an open request, reads that retry after interruptions, writes that
-// report how far they got, positioning and closing.
+// report how far they got, positioning and closing; and the existence test.
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <string_view>
 
 #include "platform_posix.h"
 
@@ -25,7 +30,60 @@ int DispositionFlags(uint8_t disposition) {
   return -1;
 }
 
+bool HasWildcard(std::string_view text) {
+  return text.find_first_of("*?") != std::string_view::npos;
+}
+
+// `*` stands for any run of bytes (none too), `?` for one byte; every other
+// byte, `[` and `]` included, stands for itself.
+bool WildcardMatches(std::string_view pattern, std::string_view name) {
+  size_t p = 0, n = 0;
+  size_t star = std::string_view::npos, resume = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      resume = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
 }  // namespace
+
+bool AnyEntryMatches(const char* path) {
+  std::string_view whole(path);
+  if (whole.empty()) return false;
+  struct stat st;
+  if (!HasWildcard(whole)) return ::lstat(path, &st) == 0;
+  // Wildcards count in the last component only; the folder is taken as
+  // written.
+  size_t slash = whole.rfind('/');
+  std::string_view pattern = slash == std::string_view::npos ? whole : whole.substr(slash + 1);
+  std::string folder = slash == std::string_view::npos ? std::string(".")
+                       : slash == 0                    ? std::string("/")
+                                                       : std::string(whole.substr(0, slash));
+  if (pattern.empty()) return false;
+  DIR* entries = ::opendir(folder.c_str());
+  if (entries == nullptr) return false;
+  bool found = false;
+  while (const dirent* entry = ::readdir(entries)) {
+    if (WildcardMatches(pattern, entry->d_name)) {
+      found = true;
+      break;
+    }
+  }
+  ::closedir(entries);
+  return found;
+}
 
 int OpenFile(const char* path, const OpenRequest& request, int& error) noexcept {
   int flags = DispositionFlags(request.disposition);

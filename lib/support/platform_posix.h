@@ -25,6 +25,15 @@ bool ConsoleSize(int fd, int& rows, int& columns) noexcept;
 // Makes `fd` refer to the null device (for a standard input that the
 // process was started without). False when that fails.
 bool AttachNullDevice(int fd) noexcept;
+// False when the user asked for no colour: NO_COLOR set (to any value) or
+// TERM=dumb.
+bool ConsoleColourWanted() noexcept;
+// Shows a 16-colour attribute (background * 16 + foreground) on the
+// terminal `fd`; the start-up colours 7 and 0 are shown as the terminal's
+// own foreground and background. False with `error` when the write fails.
+bool ShowConsoleColours(int fd, int attribute, int& error) noexcept;
+// The terminal's own colours again.
+void ResetConsoleColours(int fd) noexcept;
 
 // --- Files -----------------------------------------------------------------
 
@@ -66,6 +75,11 @@ size_t WriteAll(int fd, const void* bytes, size_t length, int& error) noexcept;
 bool SetPosition(int fd, int64_t offset, bool from_end, int& error) noexcept;
 // False with `error` on failure.
 bool CloseFile(int fd, int& error) noexcept;
+// The existence test: true when a directory entry matches `path` (a file,
+// a folder or anything else). Only `*` and `?` are wildcards, and only in
+// the last component; a path without them is looked up as it is. Names
+// starting with a dot match like any other.
+bool AnyEntryMatches(const char* path);
 
 // --- Output files written whole ------------------------------------------
 
