@@ -39,8 +39,9 @@ def layout(rec):
 
 def numbered_line(rec, marker, number):
     """Input line `number`, or a line made from it, laid out with that
-    marker and `number` in its aux3 columns."""
-    return layout(rec._replace(marker=marker, aux=numbered_aux(number)))
+    marker and `number` in its aux3 columns, unless the record has aux
+    columns of its own."""
+    return layout(rec._replace(marker=marker, aux=rec.aux or numbered_aux(number)))
 
 
 def unescape(text):
@@ -115,5 +116,7 @@ def expected_lines(inputs, out):
             lines.append(numbered_line(inputs[arg - 1], "+" if kind == "keep" else "-", arg))
         else:
             source, rec = arg
+            if 1 <= source <= len(inputs):
+                rec = rec._replace(aux=inputs[source - 1].aux)
             lines.append(numbered_line(rec, "+" if kind == "new" else "-", source))
     return lines

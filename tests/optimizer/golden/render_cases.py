@@ -21,6 +21,21 @@ description.
     console TEXT              text that must appear in the console output
     cut                       the run stops at this group: the expected
                               output ends before it
+    aux TEXT                  the seven aux columns of the input lines that
+                              follow in the case ("aux" alone: their line
+                              numbers again)
+    pass TEXT                 a pass-through line, in the input and (before
+                              a cut) in the expected output
+    asd TEXT / ase TEXT       a line of the input / of the expected output
+                              written exactly as given
+    unframed                  the case has no framing lines (see below)
+
+A case without pass, asd, ase or unframed lines is one group framed by the
+lines "; case NAME" and "; end of NAME". A case with them is written as given:
+its pass lines separate its groups, each group's input lines are numbered
+from 1, and a cut ends the expected output before the group it is in (the
+lines after it are input only). asd and ase lines hold what the group words
+cannot say (other aux columns, a line that is not laid out in columns).
 
 LINE is `CODE MNEMONIC TYPE REG OPERAND ; NOTE`: CODE is the code byte in
 hexadecimal, MNEMONIC, TYPE and REG are single words, "_" stands for a blank
@@ -29,7 +44,8 @@ field may use \\xNN for a byte. Input line K carries the line number K right
 aligned in its five aux3 columns, so each expected copy shows which input
 line it was made from.
 
-Every input has a pass-through line before the group and one after it.
+The first line of every listing is a pass-through comment that names the
+description it was rendered from.
 Usage: render_cases.py [--check] cases.txt [more.txt ...]
 With --check nothing is written: the script lists the case files that
 differ from what the descriptions give, and fails if there are any.
@@ -75,14 +91,41 @@ class Writer:
         self.put(path, "".join(l + end for l in lines).encode("latin-1"))
 
 
-def emit(out, folder, case):
+def listings(case):
+    """The input and expected output lines of a case."""
+    if not case["plain"]:
+        group = case["parts"][0][1] if case["parts"] else new_group()
+        first = "; case " + case["name"]
+        last = "; end of " + case["name"]
+        asd = [first] + input_lines(group["in"]) + [last]
+        ase = [first]
+        if not group["cut"]:
+            ase += expected_lines(group["in"], group["out"]) + [last]
+        return asd, ase
+    asd, ase = [], []
+    stopped = False
+    for kind, part in case["parts"]:
+        if kind == "group":
+            stopped = stopped or part["cut"]
+            asd += input_lines(part["in"])
+            if not stopped:
+                ase += expected_lines(part["in"], part["out"])
+        elif kind == "pass":
+            asd.append(part)
+            if not stopped:
+                ase.append(part)
+        elif kind == "asd":
+            asd.append(part)
+        elif not stopped:
+            ase.append(part)
+    return asd, ase
+
+
+def emit(out, folder, case, source):
     name = case["name"]
-    first = "; case " + name
-    last = "; end of " + name
-    asd = [first] + input_lines(case["in"]) + [last]
-    ase = [first]
-    if not case["cut"]:
-        ase += expected_lines(case["in"], case["out"]) + [last]
+    head = "; rendered from " + source + ": do not edit"
+    asd, ase = listings(case)
+    asd, ase = [head] + asd, [head] + ase
     out.lines(os.path.join(folder, name + ".asd"), asd, "\n")
     out.lines(os.path.join(folder, name + ".ase"), ase, "\r\n")
     for suffix in ("exit", "console"):
@@ -91,6 +134,17 @@ def emit(out, folder, case):
             out.put(path, case[suffix].encode("latin-1"))
         else:
             out.drop(path)
+
+
+def new_group():
+    return {"in": [], "out": [], "cut": False}
+
+
+def current_group(case):
+    """The group that group words add to: the last part when it is one."""
+    if not case["parts"] or case["parts"][-1][0] != "group":
+        case["parts"].append(("group", new_group()))
+    return case["parts"][-1][1]
 
 
 def load(path):
@@ -103,20 +157,32 @@ def load(path):
             continue
         word, _, rest = text.strip().partition(" ")
         if word == "case":
-            case = {"name": rest.strip(), "in": [], "out": [], "exit": None,
-                    "console": None, "cut": False}
+            case = {"name": rest.strip(), "parts": [], "exit": None,
+                    "console": None, "plain": False, "aux": None}
             cases.append(case)
             continue
         if case is None:
             sys.exit(f"{where}: text before the first case")
-        if read_group_word(word, rest, case["in"], case["out"], where):
+        if word in ("pass", "asd", "ase"):
+            case["plain"] = True
+            case["parts"].append((word, unescape(raw.rstrip("\n").lstrip()[len(word) + 1:])))
             continue
-        if word == "exit":
-            case["exit"] = rest.strip()
+        if word in ("in", "report", "keep", "del", "new", "dead"):
+            group = current_group(case)
+            if read_group_word(word, rest, group["in"], group["out"], where):
+                if word == "in" and case["aux"] is not None:
+                    group["in"][-1] = group["in"][-1]._replace(aux=case["aux"])
+                continue
+        if word == "unframed":
+            case["plain"] = True
+        elif word == "aux":
+            case["aux"] = unescape(raw.rstrip("\n").lstrip()[4:]) or None
+        elif word == "exit":
+            case["exit"] = unescape(rest.strip())
         elif word == "console":
             case["console"] = unescape(rest.strip())
         elif word == "cut":
-            case["cut"] = True
+            current_group(case)["cut"] = True
         else:
             sys.exit(f"{where}: unknown word {word!r}")
     names = [c["name"] for c in cases]
@@ -135,8 +201,9 @@ def main():
     out = Writer(check)
     for path in args:
         folder = os.path.dirname(os.path.abspath(path))
+        source = os.path.basename(folder) + "/" + os.path.basename(path)
         for case in load(path):
-            emit(out, folder, case)
+            emit(out, folder, case, source)
     for path in out.differing:
         print("differs from its description:", path)
     if out.differing:

@@ -1,3 +1,4 @@
+; rendered from add/cases.txt: do not edit
 ; an add of 1 or -1 becomes INC or DEC at every integer width
 + 1100011 ADD      L eax 1	i = i + 1
 + ›2200022 Label    ú ú   L$9	

@@ -1,3 +1,4 @@
+; rendered from add/cases.txt: do not edit
 ; an add of 2
 + 1100011 ADD      L eax 2	x
 + ›2200022 Label    ú ú   L$9	

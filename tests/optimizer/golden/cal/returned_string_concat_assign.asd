@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; a returned string concatenated and assigned
 + ­      1 CALL     $     jf$Str$@4	n1
 + ©      2 PSH      L eax ú	n2

@@ -1,3 +1,4 @@
+; rendered from cal/register_ties.txt: do not edit
 ; case tie13_offset_from_work_register
 + ­      1 CALL     $     jf$Str$@4	n1
 + ©      2 PSH      L eax ú	n2

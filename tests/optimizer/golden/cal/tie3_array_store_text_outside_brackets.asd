@@ -1,3 +1,4 @@
+; rendered from cal/register_ties.txt: do not edit
 ; case tie3_array_store_text_outside_brackets
 + ­      1 CALL     L     j$AryEleAddr@12	n1
 +        2 MOV      L ebx eax	n2

@@ -1,3 +1,4 @@
+; rendered from cal/register_ties.txt: do not edit
 ; case tie3_subtract_result_from_other
 + ­      1 CALL     L     j$F@4	n1
 +        2 MOV      L edx eax	n2

@@ -1,3 +1,4 @@
+; rendered from cal/register_ties.txt: do not edit
 ; case tie4_add_moved_register_to_itself
 + ­      1 CALL     I     j$W@4	n1
 +        2 MOV      I dx  ax	n2

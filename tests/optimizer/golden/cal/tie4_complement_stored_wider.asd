@@ -1,3 +1,4 @@
+; rendered from cal/register_ties.txt: do not edit
 ; case tie4_complement_stored_wider
 + ­      1 CALL     I     j$W@4	n1
 +        2 MOV      I di  ax	n2

@@ -1,3 +1,4 @@
+; rendered from cal/register_ties.txt: do not edit
 ; case tie4_low_half_no_move
 + ­      1 CALL     C     j$Big@8	n1
 +        2 MOV      l eax eax	n2

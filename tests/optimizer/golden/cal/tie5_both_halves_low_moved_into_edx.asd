@@ -1,3 +1,4 @@
+; rendered from cal/register_ties.txt: do not edit
 ; case tie5_both_halves_low_moved_into_edx
 + ­      1 CALL     C     j$Big@8	n1
 +        2 MOV      l edx eax	n2

@@ -1,3 +1,4 @@
+; rendered from cal/register_ties.txt: do not edit
 ; case tie5_logic_with_result_tested_no_move
 + ­      1 CALL     L     j$F@4	n1
 +        2 MOV      L eax eax	n2

@@ -1,3 +1,4 @@
+; rendered from cal/register_ties.txt: do not edit
 ; case tie5_word_logic_complement_store_no_move
 + ­      1 CALL     I     j$W@4	n1
 +        2 MOV      I ax  ax	n2

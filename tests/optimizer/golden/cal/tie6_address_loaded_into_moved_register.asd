@@ -1,3 +1,4 @@
+; rendered from cal/register_ties.txt: do not edit
 ; case tie6_address_loaded_into_moved_register
 + ­      1 CALL     $     j$Str@4	n1
 +        2 MOV      L ebx eax	n2

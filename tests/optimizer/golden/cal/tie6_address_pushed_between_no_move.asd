@@ -1,3 +1,4 @@
+; rendered from cal/register_ties.txt: do not edit
 ; case tie6_address_pushed_between_no_move
 + ­      1 CALL     $     j$Str@4	n1
 +        2 MOV      L eax eax	n2

@@ -1,3 +1,4 @@
+; rendered from cal/register_ties.txt: do not edit
 ; case tie6_fuse_argument_through_result
 + ­      1 CALL     $     j$StringConcat@8	n1
 +        2 MOV      L ebx eax	n2

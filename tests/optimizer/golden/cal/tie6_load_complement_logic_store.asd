@@ -1,3 +1,4 @@
+; rendered from cal/register_ties.txt: do not edit
 ; case tie6_load_complement_logic_store
 + ­      1 CALL     I     j$W@4	n1
 +        2 MOV      I bx  ax	n2

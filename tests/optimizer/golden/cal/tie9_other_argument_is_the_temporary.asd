@@ -1,3 +1,4 @@
+; rendered from cal/register_ties.txt: do not edit
 ; case tie9_other_argument_is_the_temporary
 + ­      1 CALL     $     jf$Str$@4	n1
 + ©      2 PSH      L eax ú	n2

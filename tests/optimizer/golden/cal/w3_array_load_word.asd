@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; a 16-bit load through an array element's address: through eax
 + ­      1 CALL     L     j$AryEleAddr@12	n1
 +        2 MOV      L ebx eax	n2

@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; a byte result sign-extended: extend al
 + ­      1 CALL     B     j$Byte@4	n1
 +        2 MOV      B bl  al	n2

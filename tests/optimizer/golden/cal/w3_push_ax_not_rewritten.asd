@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; a 16-bit result pushed: the push needs eax
 + ­      1 CALL     I     j$Sum@8	n1
 +        2 MOV      I bx  ax	n2

@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; an array element loaded and sign-extended: from memory through eax
 + ­      1 CALL     L     j$AryEleAddr@8	n1
 +        2 MOV      L ebx eax	n2

@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; the address comes from another routine: left alone
 + ­      1 CALL     L     j$Val@8	n1
 +        2 MOV      L ebx eax	n2

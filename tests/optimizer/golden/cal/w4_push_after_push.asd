@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; another register pushed, then the result: push eax
 + ­      1 CALL     L     j$Pair@4	n1
 +        2 MOV      L ebx eax	n2

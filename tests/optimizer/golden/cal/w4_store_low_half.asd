@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; a 64-bit result moved to two registers, the low half stored
 + ­      1 CALL     C     j$LMul@16	n1
 +        2 MOV      l ebx eax	n2

@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; the second move is not from edx: left alone
 + ­      1 CALL     C     j$LMul@16	n1
 +        2 MOV      l ebx eax	n2

@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; the 16-bit form of the subtract and store: left alone
 + ­      1 CALL     I     j$Word@4	n1
 +        2 MOV      I bx  ax	n2

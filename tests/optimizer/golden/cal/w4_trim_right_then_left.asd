@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; a right trim straight into a left trim: one trim
 + ­      1 CALL     $     jf$RTrim$_$_$@4	n1
 +        2 MOV      L edx eax	n2

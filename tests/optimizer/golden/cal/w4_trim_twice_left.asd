@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; two left trims do not fuse
 + ­      1 CALL     $     jf$LTrim$_$_$@4	n1
 +        2 MOV      L ebx eax	n2

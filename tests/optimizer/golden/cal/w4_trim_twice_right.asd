@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; two right trims do not fuse
 + ­      1 CALL     $     jf$RTrim$_$_$@4	n1
 +        2 MOV      L ebx eax	n2

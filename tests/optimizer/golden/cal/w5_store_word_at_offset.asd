@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; a 16-bit result stored at a 32-bit base plus a constant
 + ­      1 CALL     I     j$Word@4	n1
 +        2 MOV      I bx  ax	n2

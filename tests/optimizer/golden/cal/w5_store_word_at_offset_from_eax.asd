@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; 16-bit types need a move out of ax
 + ­      1 CALL     I     j$Word@4	n1
 +        2 MOV      I bx  eax	n2

@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; a concatenation of three strings assigned: fused twice
 + ­      1 CALL     $     j$StringConcat@8	n1
 +        2 MOV      L ebx eax	n2

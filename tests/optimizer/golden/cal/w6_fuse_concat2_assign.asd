@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; j$StringConcatConcat@12 into j$StringAssign@8: one call of j$StringConcatConcatAssign@16
 + ­      1 CALL     $     j$StringConcatConcat@12	n1
 +        2 MOV      L ebx eax	n2

@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; j$StringConcatConcat@12 into j$StringConcat@8: one call of j$StringConcatConcatConcat@16
 + ­      1 CALL     $     j$StringConcatConcat@12	n1
 +        2 MOV      L ebx eax	n2

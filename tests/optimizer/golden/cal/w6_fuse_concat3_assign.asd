@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; j$StringConcatConcatConcat@16 into j$StringAssign@8: one call of j$StringConcatConcatConcatAssign@20
 + ­      1 CALL     $     j$StringConcatConcatConcat@16	n1
 +        2 MOV      L ebx eax	n2

@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; j$StringConcatConcatConcatConcat@20 into j$StringAssign@8: one call of j$StringConcatConcatConcatConcatAssign@24
 + ­      1 CALL     $     j$StringConcatConcatConcatConcat@20	n1
 +        2 MOV      L ebx eax	n2

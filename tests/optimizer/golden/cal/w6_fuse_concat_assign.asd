@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; j$StringConcat@8 into j$StringAssign@8: one call of j$StringConcatAssign@12
 + ­      1 CALL     $     j$StringConcat@8	n1
 +        2 MOV      L ebx eax	n2

@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; a first routine outside the string family
 + ­      1 CALL     $     j$DoubleConcat@8	n1
 +        2 MOV      L ebx eax	n2

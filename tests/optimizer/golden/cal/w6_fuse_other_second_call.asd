@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; a second call that is neither Assign@8 nor Concat@8
 + ­      1 CALL     $     j$StringConcat@8	n1
 +        2 MOV      L ebx eax	n2

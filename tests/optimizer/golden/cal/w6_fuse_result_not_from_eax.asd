@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; the pushed register does not hold the result
 + ­      1 CALL     $     j$StringConcat@8	n1
 +        2 MOV      L ebx edx	n2

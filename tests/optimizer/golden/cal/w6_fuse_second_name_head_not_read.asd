@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; j$StrinXAssign@8 is no string routine: no fusion, the result pushed from eax
 + ­      1 CALL     $     j$StringConcat@8	n1
 +        2 MOV      L ebx eax	n2

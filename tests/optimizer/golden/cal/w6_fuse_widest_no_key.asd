@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; the widest concatenation does not fuse further
 + ­      1 CALL     $     j$StringConcatConcatConcatConcatConcat@24	n1
 +        2 MOV      L ebx eax	n2

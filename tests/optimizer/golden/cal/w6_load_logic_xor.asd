@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; the combined register cleared by XOR: left alone
 + ­      1 CALL     L     j$Sum@8	n1
 +        2 MOV      L ebx eax	n2

@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; the address is loaded into eax: no call rewrite
 + ­      1 CALL     $     jf$Space$@4	n1
 +        2 MOV      L ebx eax	n2

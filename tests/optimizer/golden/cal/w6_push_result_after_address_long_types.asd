@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; the same shape with type LLLLLL
 + ­      1 CALL     L     j$Space@4	n1
 +        2 MOV      L ebx eax	n2

@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; the result stored through a computed address: store eax
 + ­      1 CALL     L     j$Index@4	n1
 +        2 MOV      L ebx eax	n2

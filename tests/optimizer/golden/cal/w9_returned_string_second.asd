@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; another argument pushed, then the returned string
 + ­      1 CALL     $     jf$Str$@4	n1
 + ©      2 PSH      L eax ú	n2

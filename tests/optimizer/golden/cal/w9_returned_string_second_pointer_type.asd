@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; the same with a P type: left alone
 + ­      1 CALL     $     jf$Str$@4	n1
 + ©      2 PSH      L eax ú	n2

@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; the address is loaded into eax: left alone
 + ­      1 CALL     L     j$Index@4	n1
 +        2 MOV      L ebx eax	n2

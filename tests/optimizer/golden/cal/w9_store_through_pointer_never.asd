@@ -1,3 +1,4 @@
+; rendered from cal/cases.txt: do not edit
 ; the same ending in a store through a pointer
 + ­      1 CALL     L     j$Index@4	n1
 +        2 MOV      L ebx eax	n2

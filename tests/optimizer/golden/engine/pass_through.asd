@@ -1,3 +1,4 @@
+; rendered from engine/cases.txt: do not edit
 ; listing
    leading blanks
 trailing blanks   

@@ -1,3 +1,4 @@
+; rendered from engine/cases.txt: do not edit
 + †1200011 MOV      L eax ebx	swap
 + †1200011 MOV      L ebx eax	back
 + Å1200011 ADD      L eax 1	i = i + 1

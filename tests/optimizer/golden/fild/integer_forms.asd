@@ -1,3 +1,4 @@
+; rendered from fild/cases.txt: do not edit
 ; an integer load and a stack operation become the integer operation
 + Ò1100011 fild     I     [ebp-4]	load n
 + Ë2200022 fadd     ú ú   ú	apply

@@ -1,3 +1,4 @@
+; rendered from fild/cases.txt: do not edit
 ; a byte load has no integer operation
 + Ò1100011 fild     B     [x]	
 + Ë2200022 fadd     ú ú   ú	

@@ -1,3 +1,4 @@
+; rendered from fld/cases.txt: do not edit
 ; a load and a stack operation become the operation on the loaded value
 + ×1100011 fld      D fpd [ebp-8]	load x
 + Ë2200022 fadd     ú ú   ú	apply

@@ -1,3 +1,4 @@
+; rendered from fld/cases.txt: do not edit
 ; the operation has an operand of its own
 + ×1100011 fld      D fpd X	
 + Ë2200022 fadd     ú ú   [ebx]	

@@ -1,3 +1,4 @@
+; rendered from fld/register_ties.txt: do not edit
 ; case push_double_addressed_through_esp_not_rewritten
 + ×      1 fld      D fpd [esp+8]	n1
 +       2 ADD      L esp -8	n2

@@ -1,3 +1,4 @@
+; rendered from fld/cases.txt: do not edit
 ; a single with eight bytes of room
 + ×1100011 fld      S fps X	push x
 + 2200022 ADD      L esp -8	make room

@@ -1,3 +1,4 @@
+; rendered from fld/cases.txt: do not edit
 ; a single loaded, stored to fresh stack room: one push
 + ×1100011 fld      S fps Single1	push x
 + 2200022 ADD      L esp -4	make room

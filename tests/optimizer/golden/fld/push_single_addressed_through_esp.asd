@@ -1,3 +1,4 @@
+; rendered from fld/register_ties.txt: do not edit
 ; case push_single_addressed_through_esp
 + ×      1 fld      S fps [esp+4]	n1
 +       2 ADD      L esp -4	n2

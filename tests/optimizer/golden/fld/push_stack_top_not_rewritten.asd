@@ -1,3 +1,4 @@
+; rendered from fld/register_ties.txt: do not edit
 ; case push_stack_top_not_rewritten
 + ×      1 fld      S fps ú	n1
 +       2 ADD      L esp -4	n2

@@ -1,3 +1,4 @@
+; rendered from jcc/cases.txt: do not edit
 ; a conditional jump over an unconditional one: the opposite jump
 + 1100011 Je       ú ú   L$1	if a
 + ’2200022 JMP      ú ú   L$2	else

@@ -1,3 +1,4 @@
+; rendered from jcc/cases.txt: do not edit
 ; the label is not the conditional jump's target
 + 1100011 Je       ú ú   L$1	
 + ’2200022 JMP      ú ú   L$2	

@@ -1,3 +1,4 @@
+; rendered from la/cases.txt: do not edit
 ; pushed from another register
 + š1100011 LA       L ebx N	
 + ©2200022 PSH      L ecx	

@@ -1,3 +1,4 @@
+; rendered from la/cases.txt: do not edit
 ; pushed as a 16-bit value
 + š1100011 LA       L ebx N	
 + ž2200022 LDI      L ebx [ebx]	

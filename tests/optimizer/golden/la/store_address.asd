@@ -1,3 +1,4 @@
+; rendered from la/cases.txt: do not edit
 ; an address loaded and stored: a move of the offset
 + š1100011 LA       L eax Table	t = @Table
 + Ä2200022 STO      L eax [ebp-8]	

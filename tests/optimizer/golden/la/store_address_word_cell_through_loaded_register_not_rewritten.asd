@@ -1,3 +1,4 @@
+; rendered from la/register_ties.txt: do not edit
 ; case store_address_word_cell_through_loaded_register_not_rewritten
 + š      1 LA       L ebx x	n1
 + Ä      2 STO      I ebx [ebx]	n2

@@ -1,3 +1,4 @@
+; rendered from ldi/cases.txt: do not edit
 ; a value loaded through a pointer compared with a literal in a register
 ; (P counts as L; the compare's type letter becomes the prefix)
 + ž1100011 LDI      P eax [ebx]	if p^

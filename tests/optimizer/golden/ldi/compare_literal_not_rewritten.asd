@@ -1,3 +1,4 @@
+; rendered from ldi/cases.txt: do not edit
 ; the compare is 16-bit
 + ž1100011 LDI      L eax [ebx]	
 + Ÿ2200022 LIT      L ecx 100	

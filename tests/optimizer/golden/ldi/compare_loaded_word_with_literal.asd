@@ -1,3 +1,4 @@
+; rendered from ldi/register_ties.txt: do not edit
 ; case compare_loaded_word_with_literal
 + ž      1 LDI      I ax  [m]	n1
 + Ÿ      2 LIT      I dx  5	n2

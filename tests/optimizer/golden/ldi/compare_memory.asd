@@ -1,3 +1,4 @@
+; rendered from ldi/cases.txt: do not edit
 ; a value loaded through a pointer and compared with a number (P counts as L;
 ; the loaded line's type letter becomes the prefix)
 + ž1100011 LDI      L eax [ebx]	if p^

@@ -1,3 +1,4 @@
+; rendered from ldi/register_ties.txt: do not edit
 ; case literal_overwrites_loaded_word_not_rewritten
 + ž      1 LDI      I ax  [m]	n1
 + Ÿ      2 LIT      I ax  5	n2

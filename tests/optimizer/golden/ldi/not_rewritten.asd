@@ -1,3 +1,4 @@
+; rendered from ldi/cases.txt: do not edit
 ; compared with a register
 + ž1100011 LDI      L eax [ebx]	
 + ‡2200022 CMP      L eax ecx	

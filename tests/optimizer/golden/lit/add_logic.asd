@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; an add of the literal's register
 + ü      1 LIT      L ecx 5	five
 + Å      2 ADD      L eax ecx	s = s + 5

@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; a byte sum above the byte range
 + ü      1 LIT      B al  200	
 + Å      2 ADD      B al  56	

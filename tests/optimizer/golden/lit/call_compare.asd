@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; the result of a call compared with a literal
 + Ÿ      1 LIT      L ecx 10	ten
 + ­      2 CALL     L     f	call f

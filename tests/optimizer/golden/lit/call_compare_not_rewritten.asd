@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; the literal is in eax, which the call overwrites
 + Ÿ      1 LIT      L eax 10	
 + ­      2 CALL     L     f	

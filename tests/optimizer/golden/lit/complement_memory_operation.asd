@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; a cell and-ed with the complement of a literal: the complement is the immediate
 + Ÿ      1 LIT      L ecx 5	k
 + ¥      2 NOT      L ecx	not

@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; stored to another cell
 + Ÿ      1 LIT      L ecx 5	
 + ¥      2 NOT      L ecx	

@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; a byte 0 extended, stored and reloaded for the floating-point unit
 + Ÿ      1 LIT      B al  0	zero
 + ¡      2 MSX      L eax al	ext

@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; a byte literal extended and stored at a pointer plus a constant
 + Ÿ      1 LIT      B al  5	c
 + ¡      2 MSX      L eax al	ext

@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; a byte literal above 127: only the constant moves into the address
 + Ÿ      1 LIT      B al  128	c
 + ¡      2 MSX      L eax al	ext

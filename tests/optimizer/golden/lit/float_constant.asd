@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; 0 stored and loaded onto the floating-point stack
 + Ÿ      1 LIT      L eax 0	zero
 + Ä      2 STO      L eax [t]	t = 0

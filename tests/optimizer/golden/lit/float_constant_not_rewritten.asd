@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; a literal other than 0 and 1: only the store is folded
 + Ÿ      1 LIT      L eax 2	two
 + Ä      2 STO      L eax [t]	t = 2

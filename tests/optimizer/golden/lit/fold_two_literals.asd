@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; two literals added
 + Ÿ      1 LIT      L eax 6	a
 + Ÿ      2 LIT      L ebx 3	b

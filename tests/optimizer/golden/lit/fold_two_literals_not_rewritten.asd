@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; a word sum above the word range: only the second literal becomes an immediate
 + Ÿ      1 LIT      I ax  65535	a
 + Ÿ      2 LIT      I bx  1	b

@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; a literal load of a register
 + Ÿ      1 LIT      L eax ecx	
 + ¡      2 MSX      L eax al	

@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; a literal load of a memory operand
 + ü      1 LIT      L eax [ebx]	
 + ù      2 LOD      L ebx [p]	

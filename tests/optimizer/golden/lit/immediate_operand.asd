@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; compare with the literal's register
 + Ÿ      1 LIT      L ecx 100	lim
 + ‡      2 CMP      L eax ecx	if n < 100

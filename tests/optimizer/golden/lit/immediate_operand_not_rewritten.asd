@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; the compare does not read the literal's register
 + Ÿ      1 LIT      L ecx 100	
 + ‡      2 CMP      L eax edx	

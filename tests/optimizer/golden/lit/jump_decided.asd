@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; a zero tested: the jump is always taken
 + Ÿ      1 LIT      L eax 0	z
 + ¦      2 OR       L eax eax	test

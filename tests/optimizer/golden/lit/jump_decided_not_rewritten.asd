@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; a Jnz
 + Ÿ      1 LIT      L eax 5	
 + ¦      2 OR       L eax eax	

@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; a 64-bit literal added to a register pair
 + Ÿ      1 LIT      l eax 1	lo
 + Ÿ      2 LIT      l edx 0	hi

@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; the high half added from another register
 + Ÿ      1 LIT      l eax 1	
 + Ÿ      2 LIT      l edx 0	

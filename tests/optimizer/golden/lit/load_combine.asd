@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; into the literal's register: load into it, then combine with the literal
 + ü      1 LIT      L eax 5	five
 + ù      2 LOD      L ebx [x]	x

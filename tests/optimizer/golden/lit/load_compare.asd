@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; the loaded register compared with the literal's
 + ü      1 LIT      L eax 5	five
 + ù      2 LOD      L ebx [x]	x

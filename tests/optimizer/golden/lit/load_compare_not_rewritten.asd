@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; the literal's register compared with the loaded one: turning the compare
 ; round would reverse ordered jumps, so only the load is folded
 + Ÿ      1 LIT      L eax 5	five

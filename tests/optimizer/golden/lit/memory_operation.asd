@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; a cell and-ed with a literal and stored back: one operation on memory
 + ü      1 LIT      L ecx 0FH	mask
 + ù      2 LOD      L eax [m]	m

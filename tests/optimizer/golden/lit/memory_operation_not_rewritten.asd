@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; stored through the low word: only the literal becomes an immediate
 + ü      1 LIT      L ecx 0FH	mask
 + ù      2 LOD      L eax [m]	m

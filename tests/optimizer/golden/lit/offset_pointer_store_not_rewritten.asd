@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; a literal too wide for the word cell: only the constant moves into the address
 + ü      1 LIT      L eax 70000	big
 + ù      2 LOD      L ebx [p]	p

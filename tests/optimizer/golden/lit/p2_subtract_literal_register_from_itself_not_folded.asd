@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p2_subtract_literal_register_from_itself_not_folded
 + Ÿ      1 LIT      L ecx 7	n1
 + Æ      2 SUB      L ecx ecx	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p3_cell_loaded_through_literal_register_not_compared
 + ü      1 LIT      L ebx 8	n1
 + ù      2 LOD      L eax [ebx]	n2

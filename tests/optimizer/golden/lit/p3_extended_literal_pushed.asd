@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p3_extended_literal_pushed
 + Ÿ      1 LIT      B cl  5	n1
 + ¡      2 MOVSX    L edx cl	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p3_extended_low_byte_of_wide_literal_not_pushed
 + Ÿ      1 LIT      I cx  200	n1
 + ¡      2 MOVSX    L edx cl	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p3_extension_of_wider_register_not_pushed
 + Ÿ      1 LIT      B cl  5	n1
 + ¡      2 MOVSX    L edx cx	n2

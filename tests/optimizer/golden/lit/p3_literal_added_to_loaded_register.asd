@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p3_literal_added_to_loaded_register
 + Ÿ      1 LIT      L ebx 1	n1
 +       2 LOD      L esi [p]	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p3_literal_through_other_pointer
 + ü      1 LIT      L ecx 7	n1
 + ù      2 LOD      L esi [p]	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p3_load_overwrites_literal_not_combined
 + ü      1 LIT      L ebx 1	n1
 + ù      2 LOD      L ebx [p]	n2

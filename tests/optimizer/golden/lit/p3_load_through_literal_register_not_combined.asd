@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p3_load_through_literal_register_not_combined
 + ü      1 LIT      L ebx 1	n1
 + ù      2 LOD      L esi [ebx-8]	n2

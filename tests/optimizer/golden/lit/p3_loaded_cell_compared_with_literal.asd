@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p3_loaded_cell_compared_with_literal
 + ü      1 LIT      L eax 5	n1
 + ù      2 LOD      L ebx [m]	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p3_pointer_load_overwrites_literal_not_folded
 + ü      1 LIT      L ecx 7	n1
 + ù      2 LOD      L ecx [p]	n2

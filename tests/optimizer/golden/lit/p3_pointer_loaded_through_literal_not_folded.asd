@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p3_pointer_loaded_through_literal_not_folded
 + ü      1 LIT      L ebx 8	n1
 + ù      2 LOD      L esi [ebx-8]	n2

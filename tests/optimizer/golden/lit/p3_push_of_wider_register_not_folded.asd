@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p3_push_of_wider_register_not_folded
 + Ÿ      1 LIT      I cx  5	n1
 + ¡      2 MOVSX    L dx  cl	n2

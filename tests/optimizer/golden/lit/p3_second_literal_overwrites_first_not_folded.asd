@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p3_second_literal_overwrites_first_not_folded
 + Ÿ      1 LIT      I cx  15	n1
 + Ÿ      2 LIT      I cx  1	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p3_wider_store_through_pointer_not_folded
 + ü      1 LIT      I cx  5	n1
 + ù      2 LOD      L eax [p]	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p4_cell_addressed_through_literal_register_not_folded
 + ü      1 LIT      L edx 0FH	n1
 + ù      2 LOD      L ebx [edx]	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p4_cell_load_overwrites_literal_not_folded
 + ü      1 LIT      L ebx 0FH	n1
 + ù      2 LOD      L ebx [m]	n2

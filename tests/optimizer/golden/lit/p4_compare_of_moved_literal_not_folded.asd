@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p4_compare_of_moved_literal_not_folded
 + Ÿ      1 LIT      L edi 200	n1
 + ­      2 CALL     L     f	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p4_extended_literal_stored_through_it_for_fild_not_folded
 + Ÿ      1 LIT      B al  5	n1
 + ¡      2 MOVSX    L ebx al	n2

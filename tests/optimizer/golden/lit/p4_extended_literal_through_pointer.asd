@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p4_extended_literal_through_pointer
 + Ÿ      1 LIT      I ax  5	n1
 + ¡      2 MOVSX    L eax al	n2

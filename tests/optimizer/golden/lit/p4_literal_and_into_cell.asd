@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p4_literal_and_into_cell
 + ü      1 LIT      L edx 0FH	n1
 + ù      2 LOD      L ebx [m]	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p4_literal_in_edx_across_call_not_folded
 + Ÿ      1 LIT      L edx 10	n1
 + ­      2 CALL     L     f	n2

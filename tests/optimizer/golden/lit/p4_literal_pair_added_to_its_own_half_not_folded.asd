@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p4_literal_pair_added_to_its_own_half_not_folded
 + Ÿ      1 LIT      l edx 5	n1
 + Ÿ      2 LIT      l eax 0	n2

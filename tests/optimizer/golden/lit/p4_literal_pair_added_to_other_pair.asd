@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p4_literal_pair_added_to_other_pair
 + Ÿ      1 LIT      l esi 5	n1
 + Ÿ      2 LIT      l edi 7	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p4_literal_pair_in_one_register_not_stored
 + Ÿ      1 LIT      l eax 5	n1
 + Ÿ      2 LIT      l eax 7	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p4_literal_pair_low_half_added_to_itself_not_folded
 + Ÿ      1 LIT      l edx 5	n1
 + Ÿ      2 LIT      l eax 3	n2

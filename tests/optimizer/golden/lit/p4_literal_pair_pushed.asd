@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p4_literal_pair_pushed
 + Ÿ      1 LIT      l esi 6	n1
 + Ÿ      2 LIT      l edi -8	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p4_literal_pair_stored_through_a_half_not_folded
 + Ÿ      1 LIT      l edx -8	n1
 + Ÿ      2 LIT      l ebx 3	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p4_literal_through_offset_pointer
 + ü      1 LIT      L eax 5	n1
 + ù      2 LOD      L ebx [p]	n2

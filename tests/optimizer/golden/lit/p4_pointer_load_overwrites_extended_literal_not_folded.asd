@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p4_pointer_load_overwrites_extended_literal_not_folded
 + Ÿ      1 LIT      I ax  5	n1
 + ¡      2 MOVSX    L eax al	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p4_pointer_loaded_through_literal_register_not_folded
 + ü      1 LIT      I dx  3	n1
 + ù      2 LOD      L edi [edi+edx]	n2

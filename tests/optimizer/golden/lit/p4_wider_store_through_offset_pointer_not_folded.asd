@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p4_wider_store_through_offset_pointer_not_folded
 + ü      1 LIT      I dx  3	n1
 + ù      2 LOD      L edi [p]	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p5_cell_addressed_through_loaded_register_not_folded
 + Ÿ      1 LIT      L ecx 5	n1
 + ¥      2 NOT      L ecx	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p5_complemented_literal_and_into_cell
 + Ÿ      1 LIT      L ecx 5	n1
 + ¥      2 NOT      L ecx	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p5_pointer_loaded_through_extended_register_not_folded
 + Ÿ      1 LIT      B al  5	n1
 + ¡      2 MOVSX    L eax al	n2

@@ -1,3 +1,4 @@
+; rendered from lit/register_ties.txt: do not edit
 ; case p5_store_of_other_register_than_extended_not_folded
 + Ÿ      1 LIT      B al  5	n1
 + ¡      2 MOVSX    L edx al	n2

@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; a byte literal sign-extended is loaded at the wider width
 + Ÿ      1 LIT      B al  100	c
 + ¡      2 MSX      L eax al	n = c

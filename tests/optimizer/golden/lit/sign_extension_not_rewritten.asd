@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; a byte literal above 127 turns negative when extended
 + Ÿ      1 LIT      B al  200	
 + ¡      2 MSX      L eax al	

@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; a literal stored through its register becomes a move of the literal
 + Ÿ      1 LIT      L eax 5	five
 + Ä      2 STO      L eax [x]	x = 5

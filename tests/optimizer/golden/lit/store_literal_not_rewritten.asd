@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; a literal too wide for the word cell
 + Ÿ      1 LIT      L eax 65536	
 + Ä      2 STO      I ax  [w]	

@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; a literal 0 becomes an exclusive or of the register with itself
 + Ÿ      1 LIT      L eax 0	x = 0
 + ›      2 Label    ú ú   L$9	

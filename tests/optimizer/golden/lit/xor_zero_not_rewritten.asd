@@ -1,3 +1,4 @@
+; rendered from lit/cases.txt: do not edit
 ; two zeros are not the text 0
 + Ÿ      1 LIT      L eax 00	x = 0
 + ›      2 Label    ú ú   L$9	

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p2_8b_on_memory
 + ù      1 LOD      L eax [d]	n1
 + ã      2 fcomp    L eax	n2

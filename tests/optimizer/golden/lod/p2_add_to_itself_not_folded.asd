@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p2_add_to_itself_not_folded
 + ù      1 LOD      L eax [y]	n1
 + Å      2 ADD      L eax eax	n2

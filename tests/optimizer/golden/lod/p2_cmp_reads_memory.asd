@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p2_cmp_reads_memory
 + ù      1 LOD      L eax [x]	n1
 + á      2 CMP      L ebx eax	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p2_cmp_register_with_itself_reads_memory
 + ù      1 LOD      L eax [x]	n1
 + á      2 CMP      L eax eax	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p3_add_number_stored_elsewhere_not_folded
 + ù      1 LOD      L eax [total]	n1
 + Å      2 ADD      L eax 5	n2

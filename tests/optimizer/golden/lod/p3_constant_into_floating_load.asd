@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p3_constant_into_floating_load
 + ù      1 LOD      L ebx [p]	n1
 + Å      2 ADD      L ebx 16	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p3_double_complement_cancels
 + ù      1 LOD      L eax [v]	n1
 + •      2 NOT      L eax	n2

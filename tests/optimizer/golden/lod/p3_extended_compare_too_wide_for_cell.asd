@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p3_extended_compare_too_wide_for_cell
 + ù      1 LOD      I ax  [s]	n1
 + °      2 MOVSX    L eax ax	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p3_into_other_register_not_folded
 + ù      1 LOD      L ebx [v]	n1
 + †      2 MOV      L ecx ebx	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p3_literal_not_a_number_halts
 + ù      1 LOD      L eax [n]	n1
 + ü      2 LIT      L ebx size	n2

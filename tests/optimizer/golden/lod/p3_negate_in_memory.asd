@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p3_negate_in_memory
 + ù      1 LOD      L eax [cnt]	n1
 + £      2 NEG      L eax	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p3_second_load_kept_when_store_uses_other_register
 + ù      1 LOD      l eax [q]	n1
 + ù      2 LOD      l edx [q]+4	n2

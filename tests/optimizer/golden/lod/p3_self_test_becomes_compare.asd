@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p3_self_test_becomes_compare
 + ù      1 LOD      L eax [flag]	n1
 + ¶      2 OR       L eax eax	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p3_self_test_jnz_becomes_jne
 + ù      1 LOD      I ax  [flag]	n1
 + Ç      2 AND      I ax  ax	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p3_shift_by_constant_in_memory
 + ù      1 LOD      L eax [bits]	n1
 + ∞      2 SHL      L eax 3	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p3_shift_by_other_register_not_folded
 + ù      1 LOD      L eax [bits]	n1
 + ±      2 SHR      L eax ebx	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p3_store_then_fild_from_source
 + ù      1 LOD      L eax [src]	n1
 + ƒ      2 STO      L eax [tmp]	n2

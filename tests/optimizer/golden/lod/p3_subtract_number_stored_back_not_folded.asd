@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p3_subtract_number_stored_back_not_folded
 + ù      1 LOD      L eax [c]	n1
 + ∆      2 SUB      L eax 3	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p3_subtract_register_in_memory
 + ù      1 LOD      L eax [c]	n1
 + ∆      2 SUB      L eax ecx	n2

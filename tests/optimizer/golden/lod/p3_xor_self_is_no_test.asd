@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p3_xor_self_is_no_test
 + ù      1 LOD      L eax [flag]	n1
 + …      2 XOR      L eax eax	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p4_add_computed_in_eax
 + ù      1 LOD      L ecx [a]	n1
 + Å      2 ADD      L ecx [b]	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p4_add_in_memory
 + ù      1 LOD      L eax [sum]	n1
 + ù      2 LOD      L edx [x]	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p4_add_minus_one_in_memory_is_dec
 + ù      1 LOD      I ax  [k]	n1
 + ü      2 LIT      I bx  -1	n2

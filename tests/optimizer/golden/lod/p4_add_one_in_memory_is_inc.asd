@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p4_add_one_in_memory_is_inc
 + ù      1 LOD      L eax [count]	n1
 + ü      2 LIT      L ebx 1	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p4_add_plus_one_keeps_literal_text
 + ù      1 LOD      L eax [count]	n1
 + ü      2 LIT      L ebx +1	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p4_add_reading_eax_not_computed_in_eax
 + ù      1 LOD      L ecx [a]	n1
 + Å      2 ADD      L ecx [eax+4]	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p4_add_stored_to_second_cell_not_folded
 + ù      1 LOD      L eax [a]	n1
 + ù      2 LOD      L edx [b]	n2

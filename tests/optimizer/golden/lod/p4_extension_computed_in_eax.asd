@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p4_extension_computed_in_eax
 + ù      1 LOD      B al  [flag]	n1
 + °      2 MOVSX    L ecx al	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p4_extension_of_long_half_not_computed_in_eax
 + ù      1 LOD      l eax [d]	n1
 + °      2 MOVSX    L ecx eax	n2

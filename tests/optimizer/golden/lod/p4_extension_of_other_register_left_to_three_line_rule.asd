@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p4_extension_of_other_register_left_to_three_line_rule
 + ù      1 LOD      L esi [ptr]	n1
 + Å      2 ADD      L esi 6	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p4_push_64_bit_value
 + ù      1 LOD      l eax [q]	n1
 + ù      2 LOD      l edx [q]+4	n2

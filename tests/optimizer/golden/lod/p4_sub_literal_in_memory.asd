@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p4_sub_literal_in_memory
 + ù      1 LOD      L eax [count]	n1
 + ü      2 LIT      L ebx 7	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p4_sub_one_in_memory_is_dec
 + ù      1 LOD      B al  [f]	n1
 + ü      2 LIT      B bl  1	n2

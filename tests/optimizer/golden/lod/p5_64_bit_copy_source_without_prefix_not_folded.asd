@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p5_64_bit_copy_source_without_prefix_not_folded
 + ù      1 LOD      l eax [v]	n1
 + ù      2 LOD      l edx [v]+4	n2

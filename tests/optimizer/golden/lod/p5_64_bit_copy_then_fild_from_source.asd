@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p5_64_bit_copy_then_fild_from_source
 + ù      1 LOD      l eax L: [v]	n1
 + ù      2 LOD      l edx L: [v]+4	n2

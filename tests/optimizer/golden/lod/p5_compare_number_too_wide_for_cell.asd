@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p5_compare_number_too_wide_for_cell
 + ù      1 LOD      L esi [ptr]	n1
 + Å      2 ADD      L esi 2	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p5_compare_through_pointer_plus_constant
 + ù      1 LOD      L esi [ptr]	n1
 + Å      2 ADD      L esi 2	n2

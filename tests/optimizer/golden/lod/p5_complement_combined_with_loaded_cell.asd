@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p5_complement_combined_with_loaded_cell
 + ù      1 LOD      L eax [a]	n1
 + •      2 NOT      L eax	n2

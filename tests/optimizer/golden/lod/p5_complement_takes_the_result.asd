@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p5_complement_takes_the_result
 + ù      1 LOD      I ax  [a]	n1
 + •      2 NOT      I ax	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p5_literal_sum_computed_in_eax
 + ù      1 LOD      L ecx [a]	n1
 + ü      2 LIT      L edx 12	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p5_logical_sets_flags_for_jump
 + ù      1 LOD      L eax [a]	n1
 + ù      2 LOD      L edx [b]	n2

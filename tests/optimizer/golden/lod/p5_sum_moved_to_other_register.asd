@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p5_sum_moved_to_other_register
 + ù      1 LOD      L ecx [a]	n1
 + ù      2 LOD      L edx [b]	n2

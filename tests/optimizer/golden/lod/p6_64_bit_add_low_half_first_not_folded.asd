@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p6_64_bit_add_low_half_first_not_folded
 + ù      1 LOD      L edx [a]	n1
 + ù      2 LOD      L eax [a]+4	n2

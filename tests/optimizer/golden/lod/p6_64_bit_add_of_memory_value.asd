@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p6_64_bit_add_of_memory_value
 + ù      1 LOD      L edx [a]+4	n1
 + ù      2 LOD      L eax [a]	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p6_complements_combined_with_64_bit_cell
 + ù      1 LOD      l eax [m]	n1
 + ù      2 LOD      l edx [m]+4	n2

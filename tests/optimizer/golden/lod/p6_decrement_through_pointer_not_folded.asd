@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p6_decrement_through_pointer_not_folded
 + ù      1 LOD      L ebx [p]	n1
 + û      2 LDI      L eax L: [ebx]	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p7_offset_in_register_not_folded
 + ù      1 LOD      L ebx [p]	n1
 + Å      2 ADD      L ebx ecx	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p7_operation_through_pointer_plus_offset
 + ù      1 LOD      L ebx [p]	n1
 + Å      2 ADD      L ebx 12	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p8_long_types_left_to_six_line_rule
 + ù      1 LOD      L edx [a]+4	n1
 + ù      2 LOD      L eax [a]	n2

@@ -1,3 +1,4 @@
+; rendered from lod/cases.txt: do not edit
 ; case p8_sum_of_two_64_bit_values_added_from_memory
 + ù      1 LOD      l edx [a]+4	n1
 + ù      2 LOD      l eax [a]	n2

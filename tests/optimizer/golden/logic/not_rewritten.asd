@@ -1,3 +1,4 @@
+; rendered from logic/cases.txt: do not edit
 ; the second operation combines two registers
 + ‚1100011 AND      L eax ebx	
 + ¦2200022 OR       L eax ebx	

@@ -1,3 +1,4 @@
+; rendered from logic/cases.txt: do not edit
 ; a register or-ed with itself after a logical operation on it
 + ‚1100011 AND      L eax ebx	m = m AND k
 + ¦2200022 OR       L eax eax	test

@@ -1,3 +1,4 @@
+; rendered from logic/cases.txt: do not edit
 ; an OR of the register with itself is redundant
 + ‚1100011 AND      L eax ebx	m = m AND k
 + ¦2200022 OR       L eax eax	test

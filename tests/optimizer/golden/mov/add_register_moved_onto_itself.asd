@@ -1,3 +1,4 @@
+; rendered from mov/register_ties.txt: do not edit
 ; case add_register_moved_onto_itself
 + †      1 MOV      L ebx ebx	n1
 + Å      2 ADD      L ebx ebx	n2

@@ -1,3 +1,4 @@
+; rendered from mov/cases.txt: do not edit
 ; a move straight back: both moves go
 +        1 MOV      L eax ebx	a
 +        2 MOV      L ebx eax	b

@@ -1,3 +1,4 @@
+; rendered from mov/cases.txt: do not edit
 ; moved on to a third register
 +        1 MOV      L eax ebx	
 +        2 MOV      L ecx eax	

@@ -1,3 +1,4 @@
+; rendered from mov/cases.txt: do not edit
 ; a moved register added: the add reads the move's source
 + †      1 MOV      L ecx ebx	t = b
 + Å      2 ADD      L eax ecx	a = a + t

@@ -1,3 +1,4 @@
+; rendered from mov/cases.txt: do not edit
 ; 16-bit
 + †      1 MOV      I cx  bx	
 + Å      2 ADD      I ax  cx	

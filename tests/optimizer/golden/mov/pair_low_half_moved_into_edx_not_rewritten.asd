@@ -1,3 +1,4 @@
+; rendered from mov/register_ties.txt: do not edit
 ; case pair_low_half_moved_into_edx_not_rewritten
 +        1 MOV      l edx eax	n1
 +        2 MOV      l ebx edx	n2

@@ -1,3 +1,4 @@
+; rendered from mov/register_ties.txt: do not edit
 ; case pair_moved_into_one_register_not_rewritten
 +        1 MOV      l ebx eax	n1
 +        2 MOV      l ebx edx	n2

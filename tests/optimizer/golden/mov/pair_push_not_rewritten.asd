@@ -1,3 +1,4 @@
+; rendered from mov/cases.txt: do not edit
 ; the high half is not edx
 +        1 MOV      l ecx eax	
 +        2 MOV      l ebx esi	

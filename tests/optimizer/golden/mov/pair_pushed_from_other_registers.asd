@@ -1,3 +1,4 @@
+; rendered from mov/register_ties.txt: do not edit
 ; case pair_pushed_from_other_registers
 +        1 MOV      l esi eax	n1
 +        2 MOV      l edi edx	n2

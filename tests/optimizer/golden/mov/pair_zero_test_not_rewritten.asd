@@ -1,3 +1,4 @@
+; rendered from mov/cases.txt: do not edit
 ; an AND
 +        1 MOV      l ecx eax	
 +        2 MOV      l ebx edx	

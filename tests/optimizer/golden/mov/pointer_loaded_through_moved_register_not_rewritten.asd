@@ -1,3 +1,4 @@
+; rendered from mov/register_ties.txt: do not edit
 ; case pointer_loaded_through_moved_register_not_rewritten
 + †      1 MOV      L edx eax	n1
 + ù      2 LOD      L ecx [edx+8]	n2

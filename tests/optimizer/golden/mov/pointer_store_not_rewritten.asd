@@ -1,3 +1,4 @@
+; rendered from mov/cases.txt: do not edit
 ; the pointer is loaded into eax
 + †      1 MOV      L ecx eax	
 + ù      2 LOD      L eax [p]	

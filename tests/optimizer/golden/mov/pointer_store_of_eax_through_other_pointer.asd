@@ -1,3 +1,4 @@
+; rendered from mov/register_ties.txt: do not edit
 ; case pointer_store_of_eax_through_other_pointer
 + †      1 MOV      L edx eax	n1
 + ù      2 LOD      L ecx [p]	n2

@@ -1,3 +1,4 @@
+; rendered from msx/cases.txt: do not edit
 ; case p3_compare_with_loaded_cell
 + °      1 MOVSX    L eax I: [i]	n1
 + ù      2 LOD      L ebx [j]	n2

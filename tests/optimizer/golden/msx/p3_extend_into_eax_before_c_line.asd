@@ -1,3 +1,4 @@
+; rendered from msx/cases.txt: do not edit
 ; case p3_extend_into_eax_before_c_line
 + ¡      1 MOVSX    L ecx B: [b]	n1
 +        2 MOV      L eax ecx	n2

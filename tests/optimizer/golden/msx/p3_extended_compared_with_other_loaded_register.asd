@@ -1,3 +1,4 @@
+; rendered from msx/register_ties.txt: do not edit
 ; case p3_extended_compared_with_other_loaded_register
 + °      1 MOVSX    L eax bl	n1
 + ù      2 LOD      L ecx [m]	n2

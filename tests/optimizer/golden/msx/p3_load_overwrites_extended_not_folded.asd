@@ -1,3 +1,4 @@
+; rendered from msx/register_ties.txt: do not edit
 ; case p3_load_overwrites_extended_not_folded
 + °      1 MOVSX    L eax bl	n1
 + ù      2 LOD      L ax  [m]	n2

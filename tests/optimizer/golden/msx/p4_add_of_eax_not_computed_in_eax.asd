@@ -1,3 +1,4 @@
+; rendered from msx/cases.txt: do not edit
 ; case p4_add_of_eax_not_computed_in_eax
 + °      1 MOVSX    L ecx I: [h]	n1
 + Å      2 ADD      L ecx eax	n2

@@ -1,3 +1,4 @@
+; rendered from msx/register_ties.txt: do not edit
 ; case p4_add_reads_loaded_cell_store_elsewhere
 + °      1 MOVSX    L ebx al	n1
 + ù      2 LOD      L ecx [m]	n2

@@ -1,3 +1,4 @@
+; rendered from msx/register_ties.txt: do not edit
 ; case p4_logical_cell_addressed_through_extended_not_folded
 + °      1 MOVSX    L ecx al	n1
 + ù      2 LOD      L ebx [ecx]	n2

@@ -1,3 +1,4 @@
+; rendered from msx/register_ties.txt: do not edit
 ; case p4_logical_into_loaded_stored
 + °      1 MOVSX    L ecx al	n1
 + ù      2 LOD      L ebx [m]	n2

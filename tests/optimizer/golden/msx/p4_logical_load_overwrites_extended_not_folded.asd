@@ -1,3 +1,4 @@
+; rendered from msx/register_ties.txt: do not edit
 ; case p4_logical_load_overwrites_extended_not_folded
 + °      1 MOVSX    L eax bl	n1
 + ù      2 LOD      L eax [m]	n2

@@ -1,3 +1,4 @@
+; rendered from msx/register_ties.txt: do not edit
 ; case p4_logical_of_other_loaded_register_sets_flags
 + °      1 MOVSX    L eax bl	n1
 + ù      2 LOD      L ecx [m]	n2

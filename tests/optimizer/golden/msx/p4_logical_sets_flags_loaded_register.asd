@@ -1,3 +1,4 @@
+; rendered from msx/cases.txt: do not edit
 ; case p4_logical_sets_flags_loaded_register
 + °      1 MOVSX    L eax B: [b]	n1
 + ù      2 LOD      L edx [m]	n2

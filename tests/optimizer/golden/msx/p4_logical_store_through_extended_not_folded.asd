@@ -1,3 +1,4 @@
+; rendered from msx/register_ties.txt: do not edit
 ; case p4_logical_store_through_extended_not_folded
 + °      1 MOVSX    L ecx al	n1
 + ù      2 LOD      L ebx [m]	n2

@@ -1,3 +1,4 @@
+; rendered from msx/cases.txt: do not edit
 ; case p4_logical_stored_back_to_loaded_cell_not_folded
 + °      1 MOVSX    L eax B: [b]	n1
 + ù      2 LOD      L edx [m]	n2

@@ -1,3 +1,4 @@
+; rendered from msx/cases.txt: do not edit
 ; case p4_logical_stored_narrow_reads_loaded_cell
 + °      1 MOVSX    L eax B: [b]	n1
 + ù      2 LOD      L edx [m]	n2

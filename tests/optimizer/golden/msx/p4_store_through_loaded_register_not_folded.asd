@@ -1,3 +1,4 @@
+; rendered from msx/register_ties.txt: do not edit
 ; case p4_store_through_loaded_register_not_folded
 + °      1 MOVSX    L ebx dl	n1
 + ù      2 LOD      L eax [m]	n2

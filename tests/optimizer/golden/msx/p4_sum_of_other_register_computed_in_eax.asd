@@ -1,3 +1,4 @@
+; rendered from msx/register_ties.txt: do not edit
 ; case p4_sum_of_other_register_computed_in_eax
 + °      1 MOVSX    L ecx bl	n1
 + Å      2 ADD      L ecx edx	n2

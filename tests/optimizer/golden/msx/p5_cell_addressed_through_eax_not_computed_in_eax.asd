@@ -1,3 +1,4 @@
+; rendered from msx/cases.txt: do not edit
 ; case p5_cell_addressed_through_eax_not_computed_in_eax
 + °      1 MOVSX    L ecx I: [h]	n1
 + ù      2 LOD      L edx [eax+8]	n2

@@ -1,3 +1,4 @@
+; rendered from msx/register_ties.txt: do not edit
 ; case p5_cell_addressed_through_extended_not_computed_in_eax
 + °      1 MOVSX    L ecx bl	n1
 + ù      2 LOD      L edx [ecx]	n2

@@ -1,3 +1,4 @@
+; rendered from msx/cases.txt: do not edit
 ; case p5_logical_into_loaded_register_computed_in_eax
 + °      1 MOVSX    L ecx I: [h]	n1
 + ù      2 LOD      L edx [k]	n2

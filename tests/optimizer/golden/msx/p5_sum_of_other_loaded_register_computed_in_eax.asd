@@ -1,3 +1,4 @@
+; rendered from msx/register_ties.txt: do not edit
 ; case p5_sum_of_other_loaded_register_computed_in_eax
 + °      1 MOVSX    L ecx bl	n1
 + ù      2 LOD      L edx [m]	n2

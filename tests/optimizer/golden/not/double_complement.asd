@@ -1,3 +1,4 @@
+; rendered from not/cases.txt: do not edit
 ; both halves of a 64-bit value complemented twice: all four lines go
 + ¥      1 NOT      l eax	a
 + ¥      2 NOT      l edx	b

@@ -1,3 +1,4 @@
+; rendered from not/cases.txt: do not edit
 ; the second pair in the other order
 + ¥      1 NOT      l eax	
 + ¥      2 NOT      l edx	

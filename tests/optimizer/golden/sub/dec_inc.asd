@@ -1,3 +1,4 @@
+; rendered from sub/cases.txt: do not edit
 ; a subtract of 1 or -1 becomes DEC or INC
 + Æ1100011 SUB      L eax 1	i = i + 1
 + ›2200022 Label    ú ú   L$9	

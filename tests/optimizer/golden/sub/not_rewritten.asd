@@ -1,3 +1,4 @@
+; rendered from sub/cases.txt: do not edit
 ; a subtract of -2
 + Æ1100011 SUB      L eax -2	x
 + ›2200022 Label    ú ú   L$9	
