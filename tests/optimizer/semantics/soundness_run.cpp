@@ -1,0 +1,216 @@
+#include "soundness_run.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "firing_judge.h"
+#include "firing_observer.h"
+
+namespace trimmo::model {
+
+namespace {
+
+// One message per line through the pipe: newlines inside become 0x1E.
+void Send(FILE* out, char tag, const std::string& a, const std::string& b, const std::string& c) {
+  std::string line = std::string(1, tag) + "\x1f" + a + "\x1f" + b + "\x1f" + c;
+  for (char& ch : line) {
+    if (ch == '\n') ch = '\x1e';
+  }
+  std::fputs(line.c_str(), out);
+  std::fputc('\n', out);
+}
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char ch : line) {
+    if (ch == '\x1f') {
+      parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += ch == '\x1e' ? '\n' : ch;
+    }
+  }
+  parts.push_back(cur);
+  return parts;
+}
+
+std::string Describe(const GroupInput& group, const Firing& f, const Judgement& j) {
+  std::string s = group.origin + ", " + f.procedure + ": " + j.why + "\n  before:\n";
+  for (const std::string& l : f.before_text) s += "    " + l + "\n";
+  s += "  after:\n";
+  for (const std::string& l : f.after_text) s += "    " + l + "\n";
+  if (!j.state.empty()) s += "  first state: " + j.state + "\n";
+  return s;
+}
+
+const char* VerdictTag(Verdict v) {
+  switch (v) {
+    case Verdict::kSound: return "sound";
+    case Verdict::kUnsound: return "unsound";
+    case Verdict::kConventionOnly: return "convention";
+    default: return "notjudged";
+  }
+}
+
+// The child: judges groups from `from` on and writes what it finds.
+[[noreturn]] void Child(const std::vector<GroupInput>& groups, std::size_t from, int states,
+                        int fd) {
+  FILE* out = fdopen(fd, "w");
+  // Halt prints on stdout: keep it out of the test's output.
+  int null = open("/dev/null", O_WRONLY);
+  if (null >= 0) dup2(null, 1);
+  const GroupInput* current = nullptr;
+  uint64_t firing_number = 0;
+  FiringObserver observer([&](const Firing& f) {
+    Judgement j = JudgeFiring(f, states, 0x5EED0000u + firing_number++);
+    std::string detail = j.verdict == Verdict::kSound ? "" : Describe(*current, f, j);
+    Send(out, 'F', VerdictTag(j.verdict), f.procedure, detail);
+    if (j.verdict == Verdict::kNotJudged) Send(out, 'N', f.procedure + ": " + j.why, "", "");
+  });
+  for (std::size_t i = from; i < groups.size(); ++i) {
+    current = &groups[i];
+    Send(out, 'G', std::to_string(i), "", "");
+    std::fflush(out);
+    ScanGroup(groups[i].lines, observer.rules());
+  }
+  Send(out, 'E', "", "", "");
+  std::fflush(out);
+  _exit(0);
+}
+
+}  // namespace
+
+SoundnessSummary JudgeGroups(const std::vector<GroupInput>& groups, int states) {
+  SoundnessSummary sum;
+  auto start = std::chrono::steady_clock::now();
+  std::size_t from = 0;
+  while (from < groups.size()) {
+    int fds[2];
+    if (pipe(fds) != 0) std::abort();
+    std::fflush(stdout);
+    pid_t pid = fork();
+    if (pid == 0) {
+      close(fds[0]);
+      Child(groups, from, states, fds[1]);
+    }
+    close(fds[1]);
+    FILE* in = fdopen(fds[0], "r");
+    std::size_t last_started = from;
+    bool ended = false;
+    std::string line, not_judged_detail;
+    int ch;
+    while ((ch = std::fgetc(in)) != EOF) {
+      if (ch != '\n') {
+        line += static_cast<char>(ch);
+        continue;
+      }
+      std::vector<std::string> p = Split(line);
+      line.clear();
+      if (p[0] == "G") {
+        last_started = std::stoul(p[1]);
+        ++sum.groups;
+      } else if (p[0] == "E") {
+        ended = true;
+      } else if (p[0] == "F" && p.size() >= 4) {
+        ++sum.firings;
+        if (p[1] == "sound") {
+          ++sum.sound;
+        } else if (p[1] == "unsound") {
+          ProcedureTally& t = sum.unsound_by_procedure[p[2]];
+          if (t.count++ == 0) t.first = p[3];
+          ++sum.unsound;
+        } else if (p[1] == "convention") {
+          ProcedureTally& t = sum.convention_by_procedure[p[2]];
+          if (t.count++ == 0) t.first = p[3];
+          ++sum.convention_only;
+        } else {
+          ++sum.not_judged;
+          not_judged_detail = p[3];
+        }
+      } else if (p[0] == "N" && p.size() >= 2) {
+        ProcedureTally& t = sum.not_judged_by_reason[p[1]];
+        if (t.count++ == 0) t.first = not_judged_detail;
+      }
+    }
+    std::fclose(in);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (ended) break;
+    ++sum.halted;  // the group that was being scanned stopped the program
+    from = last_started + 1;
+  }
+  sum.judged = sum.sound + sum.unsound + sum.convention_only;
+  sum.seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return sum;
+}
+
+std::string SoundnessSummary::Report() const {
+  std::string s;
+  char buf[256];
+  std::snprintf(buf, sizeof buf,
+                "groups %d (halted %d), firings %d, judged %d: sound %d, unsound %d, "
+                "sound only by the convention %d; not judged %d; %.1f s\n",
+                groups, halted, firings, judged, sound, unsound, convention_only, not_judged,
+                seconds);
+  s += buf;
+  if (!unsound_by_procedure.empty()) {
+    s += "Unsound firings by rule procedure (first example of each):\n";
+    for (const auto& [proc, t] : unsound_by_procedure) {
+      s += "  " + proc + ": " + std::to_string(t.count) + "\n";
+    }
+    for (const auto& [proc, t] : unsound_by_procedure) s += "--- " + proc + "\n" + t.first;
+  }
+  if (!convention_by_procedure.empty()) {
+    s += "Sound only by the convention, by rule procedure (first example of each):\n";
+    for (const auto& [proc, t] : convention_by_procedure) {
+      s += "  " + proc + ": " + std::to_string(t.count) + "\n";
+    }
+    for (const auto& [proc, t] : convention_by_procedure) s += "--- " + proc + "\n" + t.first;
+  }
+  if (!not_judged_by_reason.empty()) {
+    s += "Not judged, by procedure and reason:\n";
+    for (const auto& [why, t] : not_judged_by_reason) {
+      s += "  " + std::to_string(t.count) + "  " + why + "  (first: " +
+           t.first.substr(0, t.first.find(',')) + ")\n";
+    }
+  }
+  return s;
+}
+
+std::vector<GroupInput> GroupsOfListing(const std::string& text, const std::string& origin) {
+  std::vector<GroupInput> groups;
+  std::size_t at = 0;
+  bool in_group = false;
+  int number = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    at = end + 1;
+    if (end < text.size() && text[end] == '\r' && at < text.size() && text[at] == '\n') ++at;
+    std::size_t b = line.find_first_not_of(' ');
+    std::size_t e = line.find_last_not_of(' ');
+    line = b == std::string::npos ? "" : line.substr(b, e - b + 1);
+    bool instruction = !line.empty() && line[0] == '+';
+    if (instruction && line.find('\t') == std::string::npos) instruction = false;
+    if (!instruction) {
+      in_group = false;
+      continue;
+    }
+    if (!in_group) {
+      groups.push_back({origin + " group " + std::to_string(++number), {}});
+      in_group = true;
+    }
+    groups.back().lines.push_back(line);
+  }
+  return groups;
+}
+
+}  // namespace trimmo::model
