@@ -1,5 +1,8 @@
 #include "listing_generator.h"
 
+#include <cctype>
+#include <string_view>
+
 namespace trimmo::model {
 
 namespace {
@@ -61,9 +64,10 @@ struct Group {
   std::string Literal(int w) {
     static const char* const kLits[] = {"0", "1", "-1", "2", "5", "127", "128", "255",
                                         "-128", "0FFH", "32767", "-8", "4", "17o", "300", "65535"};
-    std::string v = g.Pick(kLits);
-    if (w == 1 && (v == "300" || v == "32767" || v == "65535")) v = "5";
-    return v;
+    const char* v = g.Pick(kLits);
+    std::string_view text(v);
+    if (w == 1 && (text == "300" || text == "32767" || text == "65535")) v = "5";
+    return std::string(v);
   }
   std::string Source(int w) {
     switch (g.Below(3)) {
@@ -74,7 +78,9 @@ struct Group {
   }
   void Add(unsigned char code, const std::string& m, const std::string& type,
            const std::string& reg, const std::string& operand) {
-    lines.push_back(MakeLine(code, m, type, reg, operand, "n" + std::to_string(lines.size() + 1)));
+    std::string note(1, 'n');
+    note.append(std::to_string(lines.size() + 1));
+    lines.push_back(MakeLine(code, m, type, reg, operand, note));
   }
 
   // A line that sets the group's register.
@@ -205,6 +211,96 @@ std::string MakeLine(unsigned char code, const std::string& mnemonic, const std:
                      " " + r + " " + operand;
   while (!head.empty() && head.back() == ' ') head.pop_back();
   return head + "\t" + note;
+}
+
+namespace {
+
+int FamilyOf(const std::string& reg, int& width) {
+  for (int f = 0; f < 6; ++f) {
+    for (int w = 0; w < 3; ++w) {
+      if (kFamilies[f][w] != nullptr && reg == kFamilies[f][w]) {
+        width = w;
+        return f;
+      }
+    }
+  }
+  return -1;
+}
+
+bool IsWordChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '$' || c == '_' || c == '@';
+}
+
+std::string Column(const std::string& line, std::size_t from, std::size_t width) {
+  if (from >= line.size()) return "";
+  std::string s = line.substr(from, width);
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+  return s;
+}
+
+}  // namespace
+
+std::vector<std::string> MutatedGroup(const std::vector<std::string>& model, uint64_t seed,
+                                      uint64_t index) {
+  Rng g{seed * 0xD1B54A32D192ED03ull + index * 104729u + 3};
+  // Families renamed onto a few, so that registers the model keeps apart
+  // coincide; sometimes one line at a time.
+  int target[6];
+  int pool[3] = {g.Below(6), g.Below(6), g.Below(6)};
+  for (int& t : target) t = pool[g.Below(3)];
+  const bool per_line = g.OneIn(3);
+  static const char* const kEdgeLiterals[] = {"0", "1", "-1", "127", "128", "255", "-128",
+                                              "32767", "8000H", "0FFFFH", "7FFFFFFFH"};
+  std::vector<std::string> out;
+  for (const std::string& line : model) {
+    std::size_t tab = line.find('\t');
+    std::string head = tab == std::string::npos ? line : line.substr(0, tab);
+    std::string note = tab == std::string::npos ? "" : line.substr(tab + 1);
+    if (head.size() < 3) {
+      out.push_back(line);
+      continue;
+    }
+    unsigned char code = static_cast<unsigned char>(head[2]);
+    std::string mnemonic = Column(head, 11, 8), type = Column(head, 20, 1);
+    std::string reg = Column(head, 22, 3), operand = Column(head, 26, std::string::npos);
+    if (per_line && g.OneIn(2)) {
+      for (int& t : target) t = pool[g.Below(3)];
+    }
+    auto rename = [&](const std::string& r) {
+      int w;
+      int f = FamilyOf(r, w);
+      if (f < 0 || g.OneIn(5)) return r;
+      const char* to = kFamilies[target[f]][w];
+      return std::string(to != nullptr ? to : r.c_str());
+    };
+    reg = rename(reg);
+    std::string changed;
+    for (std::size_t i = 0; i < operand.size();) {
+      if (!IsWordChar(operand[i])) {
+        changed += operand[i++];
+        continue;
+      }
+      std::size_t j = i;
+      while (j < operand.size() && IsWordChar(operand[j])) ++j;
+      std::string word = operand.substr(i, j - i);
+      bool bracketed = i > 0 && operand[i - 1] == '[' && j < operand.size() && operand[j] == ']';
+      int w;
+      if (FamilyOf(word, w) >= 0) {
+        word = rename(word);
+      } else if (bracketed && g.OneIn(4)) {
+        word = kFamilies[pool[g.Below(3)]][0];
+        if (g.OneIn(2)) word += "+4";
+      } else if (code == 0x9F && g.OneIn(3) && !word.empty() &&
+                 std::isdigit(static_cast<unsigned char>(word[0]))) {
+        word = g.Pick(kEdgeLiterals);
+      }
+      changed += word;
+      i = j;
+    }
+    out.push_back(MakeLine(code, mnemonic, type, reg, changed, note));
+  }
+  return out;
 }
 
 std::vector<std::string> RandomGroup(uint64_t seed, uint64_t index) {

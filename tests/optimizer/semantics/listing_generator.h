@@ -19,4 +19,11 @@ std::string MakeLine(unsigned char code, const std::string& mnemonic, const std:
 // The group of number `index` for `seed`: 2 to about 12 lines.
 std::vector<std::string> RandomGroup(uint64_t seed, uint64_t index);
 
+// A variant of a model group (a golden case's, which has the shape some
+// rule looks for): register families renamed onto few families, cells
+// addressed through the group's registers, literals replaced by edge
+// values. Codes, mnemonics and types stay.
+std::vector<std::string> MutatedGroup(const std::vector<std::string>& model, uint64_t seed,
+                                      uint64_t index);
+
 }  // namespace trimmo::model

@@ -39,7 +39,8 @@ void Check(const SoundnessSummary& sum) {
   EXPECT_EQ(sum.unsound, 0) << "unsound firings (see the list above)";
 }
 
-TEST(Soundness, EveryFiringOfTheGoldenCases) {
+// The statement groups of every golden case, found when the test runs.
+std::vector<GroupInput> GoldenGroups() {
   std::vector<fs::path> files;
   for (const auto& dir : fs::directory_iterator(GOLDEN_ROOT)) {
     if (!dir.is_directory()) continue;
@@ -48,7 +49,6 @@ TEST(Soundness, EveryFiringOfTheGoldenCases) {
     }
   }
   std::sort(files.begin(), files.end());
-  ASSERT_FALSE(files.empty());
   std::vector<GroupInput> groups;
   for (const fs::path& p : files) {
     std::ifstream in(p, std::ios::binary);
@@ -57,16 +57,36 @@ TEST(Soundness, EveryFiringOfTheGoldenCases) {
     std::string origin = "golden " + p.parent_path().filename().string() + "/" + p.stem().string();
     for (GroupInput& g : GroupsOfListing(text.str(), origin)) groups.push_back(std::move(g));
   }
+  return groups;
+}
+
+TEST(Soundness, EveryFiringOfTheGoldenCases) {
+  std::vector<GroupInput> groups = GoldenGroups();
+  ASSERT_FALSE(groups.empty());
   Check(JudgeGroups(groups, States()));
 }
 
+// Half the groups are drawn from rule-shaped pieces, half are golden
+// groups with registers renamed onto few families and cells addressed
+// through them.
 TEST(Soundness, EveryFiringOfRandomListings) {
-  const long count = EnvNumber("VELT_SOUNDNESS_GROUPS", 2000);
+  const long count = EnvNumber("VELT_SOUNDNESS_GROUPS", 4000);
   const uint64_t seed = static_cast<uint64_t>(EnvNumber("VELT_SOUNDNESS_SEED", 1));
+  std::vector<GroupInput> models = GoldenGroups();
+  // Long golden groups (the scan's own stress cases) would only slow the run.
+  std::erase_if(models, [](const GroupInput& g) { return g.lines.size() > 16; });
+  ASSERT_FALSE(models.empty());
   std::vector<GroupInput> groups;
+  const std::string where = "seed " + std::to_string(seed) + " group ";
   for (long i = 0; i < count; ++i) {
-    groups.push_back({"seed " + std::to_string(seed) + " group " + std::to_string(i),
-                      RandomGroup(seed, static_cast<uint64_t>(i))});
+    const uint64_t n = static_cast<uint64_t>(i);
+    if (i % 2 == 0) {
+      groups.push_back({where + std::to_string(i), RandomGroup(seed, n)});
+    } else {
+      const GroupInput& model = models[(n / 2) % models.size()];
+      groups.push_back({where + std::to_string(i) + " (varied from " + model.origin + ")",
+                        MutatedGroup(model.lines, seed, n)});
+    }
   }
   Check(JudgeGroups(groups, States()));
 }
