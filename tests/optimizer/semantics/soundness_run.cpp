@@ -60,11 +60,11 @@ const char* VerdictTag(Verdict v) {
 
 // The child: judges groups from `from` on and writes what it finds.
 [[noreturn]] void Child(const std::vector<GroupInput>& groups, std::size_t from, int states,
-                        int fd) {
+                        int fd, int console) {
   FILE* out = fdopen(fd, "w");
-  // Halt prints on stdout: keep it out of the test's output.
-  int null = open("/dev/null", O_WRONLY);
-  if (null >= 0) dup2(null, 1);
+  // What a stopping rule prints goes to the parent's file, not the output.
+  dup2(console, 1);
+  dup2(console, 2);
   const GroupInput* current = nullptr;
   uint64_t firing_number = 0;
   FiringObserver observer([&](const Firing& f) {
@@ -78,6 +78,7 @@ const char* VerdictTag(Verdict v) {
     Send(out, 'G', std::to_string(i), "", "");
     std::fflush(out);
     ScanGroup(groups[i].lines, observer.rules());
+    Send(out, 'C', "", "", "");
   }
   Send(out, 'E', "", "", "");
   std::fflush(out);
@@ -90,20 +91,27 @@ SoundnessSummary JudgeGroups(const std::vector<GroupInput>& groups, int states) 
   SoundnessSummary sum;
   auto start = std::chrono::steady_clock::now();
   std::size_t from = 0;
+  char console_path[] = "/tmp/soundness_console_XXXXXX";
+  const int console = mkstemp(console_path);
+  if (console < 0) std::abort();
+  unlink(console_path);
   while (from < groups.size()) {
     int fds[2];
     if (pipe(fds) != 0) std::abort();
+    if (ftruncate(console, 0) != 0 || lseek(console, 0, SEEK_SET) != 0) std::abort();
     std::fflush(stdout);
+    std::fflush(stderr);
     pid_t pid = fork();
     if (pid == 0) {
       close(fds[0]);
-      Child(groups, from, states, fds[1]);
+      Child(groups, from, states, fds[1], console);
     }
     close(fds[1]);
     FILE* in = fdopen(fds[0], "r");
     std::size_t last_started = from;
     bool ended = false;
     std::string line, not_judged_detail;
+    int firings_at_group = sum.firings;
     int ch;
     while ((ch = std::fgetc(in)) != EOF) {
       if (ch != '\n') {
@@ -115,6 +123,9 @@ SoundnessSummary JudgeGroups(const std::vector<GroupInput>& groups, int states) 
       if (p[0] == "G") {
         last_started = std::stoul(p[1]);
         ++sum.groups;
+        firings_at_group = sum.firings;
+      } else if (p[0] == "C") {
+        if (sum.firings > firings_at_group) ++sum.changed_groups;
       } else if (p[0] == "E") {
         ended = true;
       } else if (p[0] == "F" && p.size() >= 4) {
@@ -142,24 +153,75 @@ SoundnessSummary JudgeGroups(const std::vector<GroupInput>& groups, int states) 
     int status = 0;
     waitpid(pid, &status, 0);
     if (ended) break;
-    ++sum.halted;  // the group that was being scanned stopped the program
+    // The group being scanned ended the child: a rule's Halt (its message
+    // and the fatal report on the console) or a fault.
+    std::string console_text;
+    char buf[4096];
+    ssize_t got;
+    lseek(console, 0, SEEK_SET);
+    while (console_text.size() < 65536 && (got = read(console, buf, sizeof buf)) > 0)
+      console_text.append(buf, static_cast<std::size_t>(got));
+    const std::string& origin = groups[last_started].origin;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 1 &&
+        console_text.find("STOP Statement") != std::string::npos) {
+      ++sum.halted;
+      std::string message = console_text.substr(0, console_text.find_first_of("\r\n"));
+      ProcedureTally& t = sum.halted_by_message[message];
+      if (t.count++ == 0) t.first = origin;
+    } else {
+      if (sum.crashed++ == 0) sum.first_crash = origin + ":\n" + console_text;
+    }
     from = last_started + 1;
   }
+  close(console);
   sum.judged = sum.sound + sum.unsound + sum.convention_only;
   sum.seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return sum;
 }
 
+namespace {
+
+void Merge(std::map<std::string, ProcedureTally>& into,
+           const std::map<std::string, ProcedureTally>& more) {
+  for (const auto& [key, t] : more) {
+    ProcedureTally& m = into[key];
+    if (m.count == 0) m.first = t.first;
+    m.count += t.count;
+  }
+}
+
+}  // namespace
+
+void SoundnessSummary::Add(const SoundnessSummary& more) {
+  groups += more.groups;
+  changed_groups += more.changed_groups;
+  halted += more.halted;
+  crashed += more.crashed;
+  firings += more.firings;
+  judged += more.judged;
+  sound += more.sound;
+  unsound += more.unsound;
+  convention_only += more.convention_only;
+  not_judged += more.not_judged;
+  seconds += more.seconds;
+  Merge(unsound_by_procedure, more.unsound_by_procedure);
+  Merge(convention_by_procedure, more.convention_by_procedure);
+  Merge(not_judged_by_reason, more.not_judged_by_reason);
+  Merge(halted_by_message, more.halted_by_message);
+  if (first_crash.empty()) first_crash = more.first_crash;
+}
+
 std::string SoundnessSummary::Report() const {
   std::string s;
-  char buf[256];
+  char buf[320];
   std::snprintf(buf, sizeof buf,
-                "groups %d (halted %d), firings %d, judged %d: sound %d, unsound %d, "
-                "sound only by the convention %d; not judged %d; %.1f s\n",
-                groups, halted, firings, judged, sound, unsound, convention_only, not_judged,
-                seconds);
+                "groups %d (rule-changed %d, halted %d, crashed %d), firings %d, judged %d: "
+                "sound %d, unsound %d, sound only by the convention %d; not judged %d; %.1f s\n",
+                groups, changed_groups, halted, crashed, firings, judged, sound, unsound,
+                convention_only, not_judged, seconds);
   s += buf;
+  if (crashed > 0) s += "First crashed group: " + first_crash + "\n";
   if (!unsound_by_procedure.empty()) {
     s += "Unsound firings by rule procedure (first example of each):\n";
     for (const auto& [proc, t] : unsound_by_procedure) {
@@ -173,6 +235,12 @@ std::string SoundnessSummary::Report() const {
       s += "  " + proc + ": " + std::to_string(t.count) + "\n";
     }
     for (const auto& [proc, t] : convention_by_procedure) s += "--- " + proc + "\n" + t.first;
+  }
+  if (!halted_by_message.empty()) {
+    s += "Groups a rule stopped (Halt), by message:\n";
+    for (const auto& [message, t] : halted_by_message) {
+      s += "  " + std::to_string(t.count) + "  " + message + "  (first: " + t.first + ")\n";
+    }
   }
   if (!not_judged_by_reason.empty()) {
     s += "Not judged, by procedure and reason:\n";

@@ -23,7 +23,9 @@ struct ProcedureTally {
 
 struct SoundnessSummary {
   int groups = 0;
-  int halted = 0;
+  int changed_groups = 0;  // groups in which some rule fired
+  int halted = 0;          // groups on which a rule stopped the program
+  int crashed = 0;         // groups whose scan ended any other way (a fault)
   int firings = 0;
   int judged = 0;
   int sound = 0;
@@ -34,7 +36,10 @@ struct SoundnessSummary {
   std::map<std::string, ProcedureTally> unsound_by_procedure;
   std::map<std::string, ProcedureTally> convention_by_procedure;
   std::map<std::string, ProcedureTally> not_judged_by_reason;  // first: where
+  std::map<std::string, ProcedureTally> halted_by_message;     // first: where
+  std::string first_crash;
 
+  void Add(const SoundnessSummary& more);
   std::string Report() const;
 };
 

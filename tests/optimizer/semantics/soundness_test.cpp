@@ -3,9 +3,10 @@
 // procedure with the first example of each (case or seed, window before
 // and after, first state that shows the difference).
 //
-// VELT_SOUNDNESS_GROUPS sets how many random groups are judged (a long run:
-// 100000), VELT_SOUNDNESS_SEED their seed, VELT_SOUNDNESS_STATES the initial
-// states per firing.
+// VELT_SOUNDNESS_GROUPS sets how many random groups are judged,
+// VELT_SOUNDNESS_CHANGED_GROUPS instead how many groups in which a rule
+// fired (the long run: 100000), VELT_SOUNDNESS_SEED their seed,
+// VELT_SOUNDNESS_STATES the initial states per firing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +37,7 @@ int States() { return static_cast<int>(EnvNumber("VELT_SOUNDNESS_STATES", 300));
 void Check(const SoundnessSummary& sum) {
   std::cout << sum.Report() << std::flush;
   EXPECT_GT(sum.judged, 0) << "no firing was judged";
+  EXPECT_EQ(sum.crashed, 0) << "a group's scan ended in a fault (see above)";
   EXPECT_EQ(sum.unsound, 0) << "unsound firings (see the list above)";
 }
 
@@ -69,16 +71,11 @@ TEST(Soundness, EveryFiringOfTheGoldenCases) {
 // Half the groups are drawn from rule-shaped pieces, half are golden
 // groups with registers renamed onto few families and cells addressed
 // through them.
-TEST(Soundness, EveryFiringOfRandomListings) {
-  const long count = EnvNumber("VELT_SOUNDNESS_GROUPS", 4000);
-  const uint64_t seed = static_cast<uint64_t>(EnvNumber("VELT_SOUNDNESS_SEED", 1));
-  std::vector<GroupInput> models = GoldenGroups();
-  // Long golden groups (the scan's own stress cases) would only slow the run.
-  std::erase_if(models, [](const GroupInput& g) { return g.lines.size() > 16; });
-  ASSERT_FALSE(models.empty());
+std::vector<GroupInput> RandomGroups(const std::vector<GroupInput>& models, uint64_t seed,
+                                     long from, long count) {
   std::vector<GroupInput> groups;
   const std::string where = "seed " + std::to_string(seed) + " group ";
-  for (long i = 0; i < count; ++i) {
+  for (long i = from; i < from + count; ++i) {
     const uint64_t n = static_cast<uint64_t>(i);
     if (i % 2 == 0) {
       groups.push_back({where + std::to_string(i), RandomGroup(seed, n)});
@@ -88,7 +85,29 @@ TEST(Soundness, EveryFiringOfRandomListings) {
                         MutatedGroup(model.lines, seed, n)});
     }
   }
-  Check(JudgeGroups(groups, States()));
+  return groups;
+}
+
+TEST(Soundness, EveryFiringOfRandomListings) {
+  const uint64_t seed = static_cast<uint64_t>(EnvNumber("VELT_SOUNDNESS_SEED", 1));
+  std::vector<GroupInput> models = GoldenGroups();
+  // Long golden groups (the scan's own stress cases) would only slow the run.
+  std::erase_if(models, [](const GroupInput& g) { return g.lines.size() > 16; });
+  ASSERT_FALSE(models.empty());
+  // Either a number of groups, or (the long run) batches until that many
+  // groups had a rule fire.
+  const long changed = EnvNumber("VELT_SOUNDNESS_CHANGED_GROUPS", 0);
+  if (changed == 0) {
+    const long count = EnvNumber("VELT_SOUNDNESS_GROUPS", 4000);
+    Check(JudgeGroups(RandomGroups(models, seed, 0, count), States()));
+    return;
+  }
+  constexpr long kBatch = 10000;
+  SoundnessSummary total;
+  for (long from = 0; total.changed_groups < changed; from += kBatch) {
+    total.Add(JudgeGroups(RandomGroups(models, seed, from, kBatch), States()));
+  }
+  Check(total);
 }
 
 }  // namespace
