@@ -120,13 +120,14 @@ Judgement JudgeFiring(const Firing& firing, int states, uint64_t seed) {
   const bool contract = CallsContractRoutine(before) || CallsContractRoutine(after);
 
   SymbolMap symbols;
+  std::map<uint32_t, uint8_t> initial_bytes;
   MachineState initial;
   StringTable strings;
   std::string relaxed_first;
   std::string relaxed_state;
   int compared = 0;
   for (int i = 0; i < states; ++i) {
-    MakeInitialState(seed, i, names, symbols, initial);
+    MakeInitialState(seed, i, names, symbols, initial_bytes, initial);
     RunOptions options;
     options.seed = seed * 977 + static_cast<uint64_t>(i);
     options.strings = &strings;

@@ -25,7 +25,8 @@ constexpr uint32_t kEdges[] = {0,      1,      0xFFFFFFFFu, 0x7F,        0x80,
 }  // namespace
 
 void MakeInitialState(uint64_t seed, int index, const std::vector<std::string>& names,
-                      SymbolMap& symbols, MachineState& s) {
+                      SymbolMap& symbols, std::map<uint32_t, uint8_t>& initial_bytes,
+                      MachineState& s) {
   Rng g{seed * 0x100000001B3ull + static_cast<uint64_t>(index) * 0x9E3779B9ull + 17};
   s = MachineState();
   symbols.clear();
@@ -35,6 +36,8 @@ void MakeInitialState(uint64_t seed, int index, const std::vector<std::string>& 
     symbols[n] = 0x00400000u + 0x1000u * slot + 4u * g.Below(32);
   }
   s.symbols = &symbols;
+  initial_bytes.clear();
+  s.initial_bytes = &initial_bytes;
   s.memory_seed = g.Next();
   s.reg[kEsp] = 0x00F00000u - 4u * g.Below(64);
   s.reg[kEbp] = g.Below(4) ? s.reg[kEsp] + 4u * (4 + g.Below(32)) : static_cast<uint32_t>(g.Next());
@@ -73,7 +76,7 @@ void MakeInitialState(uint64_t seed, int index, const std::vector<std::string>& 
       case 2: v = kEdges[g.Below(15)]; break;
       default: continue;
     }
-    for (int i = 0; i < 4; ++i) s.initial_bytes[a + static_cast<uint32_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i) initial_bytes[a + static_cast<uint32_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
   }
   static const double kFloats[] = {0.0, 1.0, -1.0, 2.5, 1e300, -0.5};
   for (int i = 0; i < 4; ++i) s.fpu.push_back(kFloats[g.Below(6)]);

@@ -15,9 +15,11 @@ namespace trimmo::model {
 
 using SymbolMap = std::map<std::string, uint32_t, std::less<>>;
 
-// Fills `symbols` and `state` for state number `index` of a firing.
+// Fills `symbols`, the chosen initial bytes and `state` for state number
+// `index` of a firing (the state points to the first two).
 void MakeInitialState(uint64_t seed, int index, const std::vector<std::string>& names,
-                      SymbolMap& symbols, MachineState& state);
+                      SymbolMap& symbols, std::map<uint32_t, uint8_t>& initial_bytes,
+                      MachineState& state);
 
 // The registers, flags and chosen memory of a state, for failure messages.
 std::string DescribeState(const MachineState& s, const SymbolMap& symbols);

@@ -40,8 +40,10 @@ void MachineState::Set(RegRef r, Value v) {
 }
 
 uint8_t MachineState::InitialByte(uint32_t address) const {
-  auto chosen = initial_bytes.find(address);
-  if (chosen != initial_bytes.end()) return chosen->second;
+  if (initial_bytes != nullptr) {
+    auto chosen = initial_bytes->find(address);
+    if (chosen != initial_bytes->end()) return chosen->second;
+  }
   uint64_t x = memory_seed ^ (static_cast<uint64_t>(address) * 0x9E3779B97F4A7C15ull);
   x ^= x >> 31;
   x *= 0xBF58476D1CE4E5B9ull;
@@ -56,17 +58,37 @@ uint8_t MachineState::InitialByte(uint32_t address) const {
   }
 }
 
+MachineState::Cell* MachineState::FindWritten(uint32_t address) {
+  for (auto& [a, c] : written_) {
+    if (a == address) return &c;
+  }
+  return nullptr;
+}
+
+const MachineState::Cell* MachineState::Written(uint32_t address) const {
+  for (const auto& [a, c] : written_) {
+    if (a == address) return &c;
+  }
+  return nullptr;
+}
+
+bool MachineState::ReadBack(uint32_t address) const {
+  for (uint32_t a : read_back_) {
+    if (a == address) return true;
+  }
+  return false;
+}
+
 Value MachineState::Load(uint32_t address, int width) {
   Value v;
   for (int i = 0; i < width; ++i) {
     uint32_t a = address + static_cast<uint32_t>(i);
     uint8_t byte;
     bool undefined;
-    auto it = written_.find(a);
-    if (it != written_.end()) {
-      byte = it->second.byte;
-      undefined = it->second.undefined;
-      read_back_[a] = true;
+    if (const Cell* c = FindWritten(a)) {
+      byte = c->byte;
+      undefined = c->undefined;
+      if (!ReadBack(a)) read_back_.push_back(a);
     } else {
       byte = InitialByte(a);
       undefined = false;
@@ -80,8 +102,13 @@ Value MachineState::Load(uint32_t address, int width) {
 
 void MachineState::Store(uint32_t address, int width, Value v) {
   for (int i = 0; i < width; ++i) {
-    written_[address + static_cast<uint32_t>(i)] = {static_cast<uint8_t>(v.v >> (8 * i)),
-                                                    v.undefined};
+    const uint32_t a = address + static_cast<uint32_t>(i);
+    const Cell c{static_cast<uint8_t>(v.v >> (8 * i)), v.undefined};
+    if (Cell* old = FindWritten(a)) {
+      *old = c;
+    } else {
+      written_.push_back({a, c});
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace trimmo::model {
@@ -61,7 +62,8 @@ class MachineState {
   // Addresses of symbol names, shared by the two runs of one state.
   const std::map<std::string, uint32_t, std::less<>>* symbols = nullptr;
   uint64_t memory_seed = 0;       // initial memory contents
-  std::map<uint32_t, uint8_t> initial_bytes;  // chosen initial bytes (pointers)
+  // Chosen initial bytes (pointers in cells), shared by the runs of a state.
+  const std::map<uint32_t, uint8_t>* initial_bytes = nullptr;
 
   Value Get(RegRef r) const;
   void Set(RegRef r, Value v);
@@ -76,17 +78,20 @@ class MachineState {
     uint8_t byte;
     bool undefined;
   };
-  // Bytes written so far, by address.
-  const std::map<uint32_t, Cell>& written() const { return written_; }
-  // Written bytes that were read back afterwards (temporaries).
-  const std::map<uint32_t, bool>& read_back() const { return read_back_; }
+  // Bytes written so far, in the order first written (a window writes few,
+  // so a flat list is searched faster than a tree is built).
+  const std::vector<std::pair<uint32_t, Cell>>& written() const { return written_; }
+  const Cell* Written(uint32_t address) const;
+  // Whether a written byte was read back afterwards (a temporary).
+  bool ReadBack(uint32_t address) const;
   bool FreeStack(uint32_t address) const {
     return address >= kStackFloor && address < kStackCeiling && address < reg[kEsp];
   }
 
  private:
-  std::map<uint32_t, Cell> written_;
-  std::map<uint32_t, bool> read_back_;
+  Cell* FindWritten(uint32_t address);
+  std::vector<std::pair<uint32_t, Cell>> written_;
+  std::vector<uint32_t> read_back_;
 };
 
 }  // namespace trimmo::model

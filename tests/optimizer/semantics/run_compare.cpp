@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <set>
+#include <vector>
 
 namespace trimmo::model {
 
@@ -24,6 +24,14 @@ const char* kByteNames[8][4] = {
 std::string RegisterBytes(const uint32_t* a, const uint8_t* au, const uint32_t* b,
                           const uint8_t* bu, uint32_t live, const char* where) {
   for (int r = 0; r < 8; ++r) {
+    const uint32_t bytes = (live >> (4 * r)) & 0xFu;
+    if (bytes == 0) continue;
+    // Most registers agree whole: check them at once.
+    uint32_t mask = 0;
+    for (int k = 0; k < 4; ++k) {
+      if ((bytes >> k) & 1u) mask |= 0xFFu << (8 * k);
+    }
+    if (((a[r] ^ b[r]) & mask) == 0 && (bu[r] & bytes) == 0) continue;
     for (int k = 0; k < 4; ++k) {
       if (!((live >> (4 * r + k)) & 1u)) continue;
       if ((au[r] >> k) & 1u) continue;  // undefined in the input: not compared
@@ -101,17 +109,18 @@ std::string FirstDifference(const RunResult& in, const RunResult& out, const Liv
   }
   // Memory either run wrote, but free stack and (by the convention) cells
   // the input wrote and read back.
-  std::set<uint32_t> cells;
-  for (const auto& [a, c] : x.written()) cells.insert(a);
-  for (const auto& [a, c] : y.written()) cells.insert(a);
+  std::vector<uint32_t> cells;
+  for (const auto& [a, c] : x.written()) cells.push_back(a);
+  for (const auto& [a, c] : y.written()) cells.push_back(a);
+  std::sort(cells.begin(), cells.end());
+  cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
   for (uint32_t a : cells) {
     if (x.FreeStack(a)) continue;
-    if (!live.relaxed && x.written().count(a) && x.read_back().count(a)) continue;
-    auto cx = x.written().find(a), cy = y.written().find(a);
-    MachineState::Cell vx = cx != x.written().end() ? cx->second
-                                                   : MachineState::Cell{x.InitialByte(a), false};
-    MachineState::Cell vy = cy != y.written().end() ? cy->second
-                                                   : MachineState::Cell{y.InitialByte(a), false};
+    const MachineState::Cell* cx = x.Written(a);
+    const MachineState::Cell* cy = y.Written(a);
+    if (!live.relaxed && cx != nullptr && x.ReadBack(a)) continue;
+    MachineState::Cell vx = cx != nullptr ? *cx : MachineState::Cell{x.InitialByte(a), false};
+    MachineState::Cell vy = cy != nullptr ? *cy : MachineState::Cell{y.InitialByte(a), false};
     if (vx.undefined) continue;
     if (vy.undefined || vx.byte != vy.byte) {
       char buf[96];

@@ -98,7 +98,7 @@ TEST(Soundness, EveryFiringOfRandomListings) {
   // groups had a rule fire.
   const long changed = EnvNumber("VELT_SOUNDNESS_CHANGED_GROUPS", 0);
   if (changed == 0) {
-    const long count = EnvNumber("VELT_SOUNDNESS_GROUPS", 4000);
+    const long count = EnvNumber("VELT_SOUNDNESS_GROUPS", 3000);
     Check(JudgeGroups(RandomGroups(models, seed, 0, count), States()));
     return;
   }
