@@ -50,9 +50,12 @@ void MakeInitialState(uint64_t seed, int index, const std::vector<std::string>& 
       case 1: v = g.Below(5); break;  // small: equal values come up often
       case 2: v = static_cast<uint32_t>(g.Next()); break;
       case 3:
-        v = addresses.empty() ? kEdges[g.Below(15)]
-                              : addresses[g.Below(static_cast<uint32_t>(addresses.size()))] +
-                                    4u * (g.Below(5) - 2u);
+        if (addresses.empty()) {
+          v = kEdges[g.Below(15)];
+        } else {
+          v = addresses[g.Below(static_cast<uint32_t>(addresses.size()))];
+          v += 4u * (g.Below(5) - 2u);
+        }
         break;
       case 4: v = s.reg[kEsp] + 4u * g.Below(8); break;
       case 5: v = s.reg[kEbp] - 4u * g.Below(8); break;

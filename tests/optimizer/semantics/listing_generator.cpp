@@ -91,8 +91,18 @@ struct Group {
     w = RegWidth(r);
     width = w;
     switch (g.Below(9)) {
-      case 0: case 1: Add(0x9F, "LIT", Type(w), r, Literal(w)); break;
-      case 2: case 3: Add(0x9D, "LOD", Type(w), r, Cell(w)); break;
+      // One draw per statement: the order of a call's arguments is the
+      // compiler's, and a seed must give the same group everywhere.
+      case 0: case 1: {
+        std::string t = Type(w);
+        Add(0x9F, "LIT", t, r, Literal(w));
+        break;
+      }
+      case 2: case 3: {
+        std::string t = Type(w);
+        Add(0x9D, "LOD", t, r, Cell(w));
+        break;
+      }
       case 4: Add(0x9E, "LDI", Type(w), r, Bracket(Reg(1, 4))); break;
       case 5: Add(0xA0, "MOV", Type(w), r, Reg(1, w)); break;
       case 6: {
@@ -138,7 +148,11 @@ struct Group {
       case 10: Add(0x82, "AND", t, r, Source(w)); break;
       case 11: Add(0xC9, "XOR", t, r, g.OneIn(2) ? r : Source(w)); break;
       case 12: Add(0xA2, "IMUL", "L", Reg(g.Below(3), 4), "4"); break;
-      case 13: Add(0x9D, "LOD", t, Reg(g.Below(3), w), Cell(w)); break;
+      case 13: {
+        std::string to = Reg(g.Below(3), w);
+        Add(0x9D, "LOD", t, to, Cell(w));
+        break;
+      }
       case 14: Add(0x80, "ADC", t, r, Source(w)); break;
       case 15: {
         static const unsigned char kJumps[] = {0x8D, 0x93, 0x8E, 0x8F, 0x90, 0x91, 0x97, 0x99};
@@ -149,7 +163,11 @@ struct Group {
         if (g.OneIn(2)) Add(0x9B, "Label", "\xFA", "\xFA", "L1");
         break;
       }
-      default: Add(0xA1, "MSX", "L", Reg(g.Below(3), 4), Reg(0, g.OneIn(2) ? 2 : 1)); break;
+      default: {
+        std::string to = Reg(g.Below(3), 4);
+        Add(0xA1, "MSX", "L", to, Reg(0, g.OneIn(2) ? 2 : 1));
+        break;
+      }
     }
   }
 

@@ -66,15 +66,19 @@ const char* VerdictTag(Verdict v) {
   dup2(console, 1);
   dup2(console, 2);
   const GroupInput* current = nullptr;
-  uint64_t firing_number = 0;
+  // The states of a firing depend on its group and its place there only, so
+  // that a reported firing comes out the same when its group is run alone.
+  uint64_t group_number = 0, firing_in_group = 0;
   FiringObserver observer([&](const Firing& f) {
-    Judgement j = JudgeFiring(f, states, 0x5EED0000u + firing_number++);
+    Judgement j = JudgeFiring(f, states, (group_number << 8) + firing_in_group++);
     std::string detail = j.verdict == Verdict::kSound ? "" : Describe(*current, f, j);
     Send(out, 'F', VerdictTag(j.verdict), f.procedure, detail);
     if (j.verdict == Verdict::kNotJudged) Send(out, 'N', f.procedure + ": " + j.why, "", "");
   });
   for (std::size_t i = from; i < groups.size(); ++i) {
     current = &groups[i];
+    group_number = i;
+    firing_in_group = 0;
     Send(out, 'G', std::to_string(i), "", "");
     std::fflush(out);
     ScanGroup(groups[i].lines, observer.rules());
