@@ -24,6 +24,7 @@ bool DecodeAll(const std::vector<LineText>& lines, std::vector<Instruction>& out
 }
 
 uint32_t DestinationBits(const Instruction& in) {
+  if (in.op == Op::kCall) return 0xFu << (4 * kEax);  // the routine's result
   if (in.dest.kind == Operand::kRegister && in.op != Op::kCmp && in.op != Op::kTest)
     return Bits(in.dest.reg);
   return 0;
@@ -125,6 +126,7 @@ Judgement JudgeFiring(const Firing& firing, int states, uint64_t seed) {
   StringTable strings;
   std::string relaxed_first;
   std::string relaxed_state;
+  std::string relaxed_relies_on;
   int compared = 0;
   for (int i = 0; i < states; ++i) {
     MakeInitialState(seed, i, names, symbols, initial_bytes, initial);
@@ -151,20 +153,42 @@ Judgement JudgeFiring(const Firing& firing, int states, uint64_t seed) {
     }
     if (!relaxed_first.empty()) continue;
     Liveness relaxed = live;
-    relaxed.relaxed = true;
+    relaxed.RelaxAll();
     std::string r = FirstDifference(in, out, relaxed);
-    if (r.empty() && contract) {
+    std::string relies_on;
+    if (!r.empty()) {
+      // The first single part of the convention that shows it.
+      static const struct {
+        bool Liveness::*part;
+        const char* name;
+      } kParts[] = {{&Liveness::flags_live, "dead flags"},
+                    {&Liveness::temporaries_live, "temporaries"},
+                    {&Liveness::later_reads_live, "registers read later"},
+                    {&Liveness::calls_read_registers, "calls read no register"}};
+      for (const auto& p : kParts) {
+        Liveness one = live;
+        one.*(p.part) = true;
+        if (!FirstDifference(in, out, one).empty()) {
+          relies_on = p.name;
+          break;
+        }
+      }
+    } else if (contract) {
       RunOptions opaque = options;
       opaque.opaque_routines = true;
       RunResult oin = RunWindow(before, initial, opaque);
       RunResult oout = RunWindow(after, initial, opaque);
       if (!oin.unclear && !oout.unclear) {
         r = FirstDifference(oin, oout, relaxed);
-        if (!r.empty()) r = "with every routine opaque: " + r;
+        if (!r.empty()) {
+          r = "with every routine opaque: " + r;
+          relies_on = "string routine contract";
+        }
       }
     }
     if (!r.empty()) {
       relaxed_first = r;
+      relaxed_relies_on = relies_on.empty() ? "several parts" : relies_on;
       relaxed_state = DescribeState(initial, symbols);
     }
   }
@@ -178,6 +202,7 @@ Judgement JudgeFiring(const Firing& firing, int states, uint64_t seed) {
     j.verdict = Verdict::kConventionOnly;
     j.why = relaxed_first;
     j.state = relaxed_state;
+    j.relies_on = relaxed_relies_on;
   }
   return j;
 }

@@ -26,6 +26,10 @@ struct Judgement {
   Verdict verdict = Verdict::kSound;
   std::string why;     // what differs (or why not judged)
   std::string state;   // the first initial state that shows it
+  // For "sound only by the convention": the part of the convention the
+  // rewrite relies on (flags dead, temporaries, registers read later, calls
+  // reading registers, the string routines' contract).
+  std::string relies_on;
   int states_run = 0;
 };
 

@@ -392,16 +392,32 @@ TEST(Judge, TellsSoundFromSoundOnlyByTheConvention) {
   EXPECT_EQ(JudgeFiring(f, 300, 2).verdict, Verdict::kSound);
   // ... unless a later line reads the register.
   f.later = {L(0xA9, "PSH", "L", "eax", "\xFA")};
-  EXPECT_EQ(JudgeFiring(f, 300, 2).verdict, Verdict::kConventionOnly);
+  Judgement j = JudgeFiring(f, 300, 2);
+  EXPECT_EQ(j.verdict, Verdict::kConventionOnly);
+  EXPECT_EQ(j.relies_on, "registers read later");
   // A cell written and read back is a temporary.
   f.before = {L(0xC4, "STO", "L", "eax", "[t]"), L(0x9D, "LOD", "L", "ebx", "[t]")};
   f.after = {L(0xA0, "MOV", "L", "ebx", "eax")};
   f.later = {L(0x92, "JMP", "", "", "x")};
-  EXPECT_EQ(JudgeFiring(f, 300, 3).verdict, Verdict::kConventionOnly);
+  j = JudgeFiring(f, 300, 3);
+  EXPECT_EQ(j.verdict, Verdict::kConventionOnly);
+  EXPECT_EQ(j.relies_on, "temporaries");
   // Flags after a window that does not end in a compare are dead.
   f.before = {L(0x9F, "LIT", "L", "edx", "0")};
   f.after = {L(0xC9, "XOR", "L", "edx", "edx")};
-  EXPECT_EQ(JudgeFiring(f, 300, 4).verdict, Verdict::kConventionOnly);
+  j = JudgeFiring(f, 300, 4);
+  EXPECT_EQ(j.verdict, Verdict::kConventionOnly);
+  EXPECT_EQ(j.relies_on, "dead flags");
+  // The string routines' contract: LTrim then RTrim is Trim.
+  f.before = {L(0xAD, "CALL", "$", "", "jf$LTrim$_$_$@4"), L(0xA0, "MOV", "L", "ebx", "eax"),
+              L(0xA9, "PSH", "L", "ebx", "\xFA"), L(0xAD, "CALL", "$", "", "jf$RTrim$_$_$@4")};
+  f.after = {L(0xAD, "CALL", "$", "", "jf$Trim$_$_$@4")};
+  j = JudgeFiring(f, 300, 7);
+  EXPECT_EQ(j.verdict, Verdict::kConventionOnly) << j.why;
+  EXPECT_EQ(j.relies_on, "string routine contract");
+  f.after = {L(0xAD, "CALL", "$", "", "jf$LTrim$_$_$@4")};
+  j = JudgeFiring(f, 300, 7);
+  EXPECT_EQ(j.verdict, Verdict::kUnsound) << j.why;
   // A rewrite that clobbers a register the window never wrote is unsound.
   f.before = {L(0x9F, "LIT", "L", "edx", "0")};
   f.after = {L(0x9F, "LIT", "L", "edx", "0"), L(0x9F, "LIT", "L", "ecx", "0")};

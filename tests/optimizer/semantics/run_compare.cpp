@@ -79,7 +79,7 @@ std::string FirstDifference(const RunResult& in, const RunResult& out, const Liv
       if (b.args[k].undefined || a.args[k].byte != b.args[k].byte)
         return at + "argument byte " + std::to_string(k) + " differs";
     }
-    if (live.relaxed) {
+    if (live.calls_read_registers) {
       std::string d = RegisterBytes(a.reg, a.reg_undefined, b.reg, b.reg_undefined, 0xFFFFFFFFu,
                                     at.c_str());
       if (!d.empty()) return d;
@@ -89,14 +89,14 @@ std::string FirstDifference(const RunResult& in, const RunResult& out, const Liv
   uint32_t regs = 0;
   if (!live.group_end) {
     regs = ~in.written | live.result;
-    if (live.relaxed) regs |= live.later_reads;
+    if (live.later_reads_live) regs |= live.later_reads;
   }
   regs |= (0xFu << (4 * kEsp)) | (0xFu << (4 * kEbp));
   const MachineState& x = in.state;
   const MachineState& y = out.state;
   std::string d = RegisterBytes(x.reg, x.reg_undefined, y.reg, y.reg_undefined, regs, "");
   if (!d.empty()) return d;
-  if ((live.flags_result && !live.group_end) || live.relaxed) {
+  if ((live.flags_result && !live.group_end) || live.flags_live) {
     if (!x.flags.zf_undefined && (y.flags.zf_undefined || x.flags.zf != y.flags.zf))
       return "ZF differs";
     bool lx = x.flags.sf != x.flags.of, ly = y.flags.sf != y.flags.of;
@@ -118,7 +118,7 @@ std::string FirstDifference(const RunResult& in, const RunResult& out, const Liv
     if (x.FreeStack(a)) continue;
     const MachineState::Cell* cx = x.Written(a);
     const MachineState::Cell* cy = y.Written(a);
-    if (!live.relaxed && cx != nullptr && x.ReadBack(a)) continue;
+    if (!live.temporaries_live && cx != nullptr && x.ReadBack(a)) continue;
     MachineState::Cell vx = cx != nullptr ? *cx : MachineState::Cell{x.InitialByte(a), false};
     MachineState::Cell vy = cy != nullptr ? *cy : MachineState::Cell{y.InitialByte(a), false};
     if (vx.undefined) continue;

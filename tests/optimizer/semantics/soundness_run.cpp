@@ -73,6 +73,12 @@ const char* VerdictTag(Verdict v) {
     Judgement j = JudgeFiring(f, states, (group_number << 8) + firing_in_group++);
     std::string detail = j.verdict == Verdict::kSound ? "" : Describe(*current, f, j);
     Send(out, 'F', VerdictTag(j.verdict), f.procedure, detail);
+    if (j.verdict == Verdict::kConventionOnly) {
+      // The rule case, as near as the outside can tell: the window's shape.
+      std::string shape;
+      for (const LineText& l : f.before) shape += l.mnemonic + "|";
+      Send(out, 'K', f.procedure + " " + shape + "  relies on " + j.relies_on, "", "");
+    }
     if (j.verdict == Verdict::kNotJudged) Send(out, 'N', f.procedure + ": " + j.why, "", "");
   });
   for (std::size_t i = from; i < groups.size(); ++i) {
@@ -148,6 +154,9 @@ SoundnessSummary JudgeGroups(const std::vector<GroupInput>& groups, int states) 
           ++sum.not_judged;
           not_judged_detail = p[3];
         }
+      } else if (p[0] == "K" && p.size() >= 2) {
+        ProcedureTally& t = sum.convention_by_case[p[1]];
+        if (t.count++ == 0) t.first = groups[last_started].origin;
       } else if (p[0] == "N" && p.size() >= 2) {
         ProcedureTally& t = sum.not_judged_by_reason[p[1]];
         if (t.count++ == 0) t.first = not_judged_detail;
@@ -211,6 +220,7 @@ void SoundnessSummary::Add(const SoundnessSummary& more) {
   seconds += more.seconds;
   Merge(unsound_by_procedure, more.unsound_by_procedure);
   Merge(convention_by_procedure, more.convention_by_procedure);
+  Merge(convention_by_case, more.convention_by_case);
   Merge(not_judged_by_reason, more.not_judged_by_reason);
   Merge(halted_by_message, more.halted_by_message);
   if (first_crash.empty()) first_crash = more.first_crash;
@@ -237,6 +247,10 @@ std::string SoundnessSummary::Report() const {
     s += "Sound only by the convention, by rule procedure (first example of each):\n";
     for (const auto& [proc, t] : convention_by_procedure) {
       s += "  " + proc + ": " + std::to_string(t.count) + "\n";
+    }
+    s += "Sound only by the convention, by window shape and what it relies on:\n";
+    for (const auto& [key, t] : convention_by_case) {
+      s += "  " + std::to_string(t.count) + "  " + key + "  (first: " + t.first + ")\n";
     }
     for (const auto& [proc, t] : convention_by_procedure) s += "--- " + proc + "\n" + t.first;
   }

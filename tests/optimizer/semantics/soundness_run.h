@@ -35,6 +35,7 @@ struct SoundnessSummary {
   double seconds = 0;
   std::map<std::string, ProcedureTally> unsound_by_procedure;
   std::map<std::string, ProcedureTally> convention_by_procedure;
+  std::map<std::string, ProcedureTally> convention_by_case;  // first: where
   std::map<std::string, ProcedureTally> not_judged_by_reason;  // first: where
   std::map<std::string, ProcedureTally> halted_by_message;     // first: where
   std::string first_crash;
