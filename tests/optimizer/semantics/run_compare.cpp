@@ -67,7 +67,15 @@ std::string FirstDifference(const RunResult& in, const RunResult& out, const Liv
   if (in.exit != out.exit)
     return "leaves the window to '" + (in.exit.empty() ? std::string("(end)") : in.exit) +
            "' before, to '" + (out.exit.empty() ? std::string("(end)") : out.exit) + "' after";
-  if (in.calls.size() != out.calls.size()) return "the number of calls differs";
+  if (in.calls.size() != out.calls.size()) {
+    auto list = [](const std::vector<CallSeen>& calls) {
+      std::string names;
+      for (const CallSeen& c : calls) names += (names.empty() ? "" : ", ") + c.routine;
+      return "[" + names + "]";
+    };
+    return "the opaque calls differ: " + list(in.calls) + " before, " + list(out.calls) +
+           " after";
+  }
   for (std::size_t i = 0; i < in.calls.size(); ++i) {
     const CallSeen& a = in.calls[i];
     const CallSeen& b = out.calls[i];
