@@ -147,7 +147,9 @@ Judgement JudgeFiring(const Firing& firing, int states, uint64_t seed) {
     if (!d.empty()) {
       j.verdict = Verdict::kUnsound;
       j.why = d;
-      j.state = DescribeState(initial, symbols);
+      std::vector<uint32_t> read = in.state.initial_reads();
+      read.insert(read.end(), out.state.initial_reads().begin(), out.state.initial_reads().end());
+      j.state = DescribeState(initial, symbols, read);
       j.states_run = i + 1;
       return j;
     }

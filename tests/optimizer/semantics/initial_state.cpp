@@ -1,5 +1,6 @@
 #include "initial_state.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace trimmo::model {
@@ -85,7 +86,8 @@ void MakeInitialState(uint64_t seed, int index, const std::vector<std::string>& 
   for (int i = 0; i < 4; ++i) s.fpu.push_back(kFloats[g.Below(6)]);
 }
 
-std::string DescribeState(const MachineState& s, const SymbolMap& symbols) {
+std::string DescribeState(const MachineState& s, const SymbolMap& symbols,
+                          const std::vector<uint32_t>& read) {
   std::string out;
   char buf[96];
   for (int r = 0; r < 8; ++r) {
@@ -100,6 +102,21 @@ std::string DescribeState(const MachineState& s, const SymbolMap& symbols) {
     uint32_t v = 0;
     for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(s.InitialByte(a + static_cast<uint32_t>(i))) << (8 * i);
     std::snprintf(buf, sizeof buf, "\n      %s @%08X holds %08X", name.c_str(), a, v);
+    out += buf;
+  }
+  // The other cells read, by aligned word.
+  std::vector<uint32_t> words;
+  for (uint32_t a : read) words.push_back(a & ~3u);
+  std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  for (uint32_t w : words) {
+    bool named = false;
+    for (const auto& [name, a] : symbols) named = named || a == w;
+    if (named) continue;
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(s.InitialByte(w + static_cast<uint32_t>(i))) << (8 * i);
+    std::snprintf(buf, sizeof buf, "\n      [%08X] holds %08X%s", w, v,
+                  s.FreeStack(w) ? " (free stack)" : "");
     out += buf;
   }
   return out;

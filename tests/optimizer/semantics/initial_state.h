@@ -21,7 +21,9 @@ void MakeInitialState(uint64_t seed, int index, const std::vector<std::string>& 
                       SymbolMap& symbols, std::map<uint32_t, uint8_t>& initial_bytes,
                       MachineState& state);
 
-// The registers, flags and chosen memory of a state, for failure messages.
-std::string DescribeState(const MachineState& s, const SymbolMap& symbols);
+// The registers, flags, symbols and the cells at `read` (addresses the runs
+// read from the initial memory) of a state, for failure messages.
+std::string DescribeState(const MachineState& s, const SymbolMap& symbols,
+                          const std::vector<uint32_t>& read = {});
 
 }  // namespace trimmo::model

@@ -92,6 +92,7 @@ Value MachineState::Load(uint32_t address, int width) {
     } else {
       byte = InitialByte(a);
       undefined = false;
+      if (initial_reads_.size() < 64) initial_reads_.push_back(a);
     }
     if (FreeStack(a)) undefined = true;
     v.v |= static_cast<uint32_t>(byte) << (8 * i);

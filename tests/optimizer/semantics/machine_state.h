@@ -84,6 +84,8 @@ class MachineState {
   const Cell* Written(uint32_t address) const;
   // Whether a written byte was read back afterwards (a temporary).
   bool ReadBack(uint32_t address) const;
+  // Bytes read from the initial memory (for failure messages).
+  const std::vector<uint32_t>& initial_reads() const { return initial_reads_; }
   bool FreeStack(uint32_t address) const {
     return address >= kStackFloor && address < kStackCeiling && address < reg[kEsp];
   }
@@ -92,6 +94,7 @@ class MachineState {
   Cell* FindWritten(uint32_t address);
   std::vector<std::pair<uint32_t, Cell>> written_;
   std::vector<uint32_t> read_back_;
+  std::vector<uint32_t> initial_reads_;
 };
 
 }  // namespace trimmo::model
