@@ -3,7 +3,6 @@
 #include "instruction.h"
 
 #include <cctype>
-#include <cstring>
 #include <initializer_list>
 
 namespace trimmo::model {
