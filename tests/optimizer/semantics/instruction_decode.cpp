@@ -528,6 +528,15 @@ bool Decode(const LineText& line, Instruction& in, std::string& why) {
   if (line.code >= 0xCB && line.code <= 0xE0 && line.code != 0xDC && line.code != 0xDD &&
       line.code != 0xD4 && line.code != 0xCC)
     return DecodeFloat(line, in, why);
+  // A type letter of one width on a register of another ("PSH L ax",
+  // "STO I ebx, [m]") is a width the listing does not settle: the rules read
+  // the letter, the instruction reads the register.
+  const RegRef field = ParseRegister(line.reg);
+  const int letter = LetterWidth(in.type);
+  if (field.valid() && letter != 0 && field.width != letter) {
+    why = "type letter disagrees with the register";
+    return false;
+  }
   return DecodeData(line, in, why);
 }
 

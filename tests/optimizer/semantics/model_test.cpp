@@ -354,7 +354,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{L(0xA9, "PSH", "B", "al", "\xFA"), "8-bit push"},
         Refused{L(0xB1, "SHR", "L", "eax", "ebx"), "shift count not cl"},
         Refused{L(0x9F, "LIT", "L", "ecx", "lim"), "literal that is a name"},
-        Refused{L(0xD7, "fld", "D", "fps", "[m]"), "x87 widths disagree"}));
+        Refused{L(0xD7, "fld", "D", "fps", "[m]"), "x87 widths disagree"},
+        Refused{L(0xA9, "PSH", "L", "ax", "\xFA"), "type letter wider than the register"},
+        Refused{L(0xC4, "STO", "I", "ebx", "[m]"), "type letter narrower than the register"},
+        Refused{L(0x9D, "LOD", "B", "di", "[edi+4]"), "type letter narrower than the register"}));
 
 TEST(Judge, FindsTheKnownUnsoundRewrites) {
   struct Case {
