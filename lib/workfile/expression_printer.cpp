@@ -129,27 +129,27 @@ class Walk {
         if (r.Pointer >= 0 && r.Pointer <= w.number_count) {
           line_.append(w.numbers[r.Pointer].view());
         } else {
-          AppendTemp(NumberRef(r.Pointer));
+          line_.append(NumberRefText(r.Pointer));
         }
         return;
       case kExSymbol:
         line_.append("Sym: sName=");
-        AppendTemp(SymbolRef(r.Pointer));
+        line_.append(SymbolRefText(r.Pointer));
         return;
       case kExString:
         line_.append("Str: Value=\"");
         if (r.Pointer >= 0 && r.Pointer <= w.string_count) {
           line_.append(w.strings[r.Pointer].view());
         } else {
-          AppendTemp(StringRef(r.Pointer));
+          line_.append(StringRefText(r.Pointer));
         }
         line_.append("\"");
         return;
       case kExParmList: line_.append("PrmL"); return;
       case kExArrayInfo: line_.append("Array"); return;
-      case kExRefLabel: line_.append("Ref Label, Name="); AppendTemp(SymbolRef(r.Pointer)); return;
-      case kExUfunCall: line_.append("UFCall, Name="); AppendTemp(SymbolRef(r.Pointer)); return;
-      case kExUsubCall: line_.append("USCall, Name="); AppendTemp(SymbolRef(r.Pointer)); return;
+      case kExRefLabel: line_.append("Ref Label, Name="); line_.append(SymbolRefText(r.Pointer)); return;
+      case kExUfunCall: line_.append("UFCall, Name="); line_.append(SymbolRefText(r.Pointer)); return;
+      case kExUsubCall: line_.append("USCall, Name="); line_.append(SymbolRefText(r.Pointer)); return;
       case kExSfunCall: line_.append("SFCall, Name="); AppendTemp(ExprName(r.Pointer)); return;
       case kExSsubCall: line_.append("SSCall, Name="); AppendTemp(ExprName(r.Pointer)); return;
       default: line_.append("Opr: "); AppendTemp(ExprName(r.Ty)); return;
@@ -213,7 +213,7 @@ class Walk {
       SetCurrentOutput(kOutputChannel);
       PrintZone();
       SetCurrentOutput(-1);
-      PrintOut(SymbolRef(s.Pointer));
+      PrintOut(SymbolRefText(s.Pointer));
       v = r.Lnk;
     }
   }

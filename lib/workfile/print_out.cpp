@@ -1,8 +1,6 @@
 // Output helpers shared by the printing operations: the line writer for
 // channel 9 and the right-aligned number field.
-#include <algorithm>
-#include <charconv>
-
+#include "output_line.h"
 #include "workfile.h"
 
 namespace velt {
@@ -14,18 +12,9 @@ void PrintOut(StrRef text) {
 }
 
 Temp NumberField(int32_t v, int width) {
-  // Blanks on the left, then the sign position (a blank for v >= 0).
-  char buffer[24];
-  char* end = buffer + sizeof buffer;
-  char digits[12];
-  auto [last, ec] = std::to_chars(digits, digits + sizeof digits, v);
-  (void)ec;  // an int32_t always fits
-  size_t length = static_cast<size_t>(last - digits);
-  char* start = end - length;
-  std::copy(digits, last, start);
-  if (v >= 0) *--start = ' ';
-  while (end - start < width) *--start = ' ';
-  return FixedToString(end - width, static_cast<uint32_t>(width));
+  char field[16];
+  size_t length = WriteSignedField(v, width, field);
+  return FixedToString(field, static_cast<uint32_t>(length));
 }
 
 }  // namespace velt

@@ -36,7 +36,7 @@ void FormatBlocks() {
       case velt::kBlockSub: velt::OutText("     Sub: "); break;
       default: velt::Stop();
     }
-    PrintOut(velt::SymbolRef(block.Name));
+    PrintOut(velt::SymbolRefText(block.Name));
 
     SectionHead("Block Initialize ", rule);
     FormatChain(block.Init, Follow::kIn, false);

@@ -84,7 +84,7 @@ void PrintOperand(std::string_view pad, std::string_view field, int32_t value) {
       break;
     case 'n':
     case 'v':
-      line.append(" ").append(velt::SymbolRef(value).view());
+      line.append(" ").append(velt::SymbolRefText(value));
       PrintOut(line);
       break;
     default:
