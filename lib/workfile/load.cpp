@@ -41,6 +41,7 @@ constexpr uint32_t kReadPiece = 1u << 20;
 bool ReadShort() { return AtEnd(kWorkChannel) != 0; }
 
 [[noreturn]] void StopShort(StrRef what) {
+  FlushPendingOutput();
   PrintLine(Concat("Work file ends inside ", std::move(what)));
   Stop();
 }
@@ -141,6 +142,8 @@ void ResetTables(WorkFile& w) {
   w.symbol_first = w.parm_dim_first = 1;
   w.symbol_last = w.parm_dim_last = 0;
   w.symbols_held = w.parm_dims_held = false;
+  w.held_symbols = nullptr;
+  w.held_names = nullptr;
   w.names.Dim(0, kMaxNameEntries);
   w.blocks.Dim(0, 0);
   w.stmts.Dim(0, 0);
@@ -193,6 +196,7 @@ void LoadWorkFile(StrRef path) {
 }
 
 void UnloadWorkFile() {
+  DropPendingOutput();
   Close(kWorkChannel);
   WorkFile& w = Work();
   for (int32_t i = 0; i <= kMaxNameEntries; ++i) w.names[i].Release();
@@ -261,6 +265,8 @@ void HoldSymbols(WorkFile& w) {
   const SymbolRecord* records = &w.symbol_cache[1];
   NameSpan* names = &w.symbol_names[1];
   for (int32_t k = 0; k < held; ++k) names[k] = TrimmedSpan(records[k].sName);
+  w.held_symbols = records;
+  w.held_names = names;
 }
 
 const ParmDimRecord* HeldParmDim(int64_t n) {
@@ -280,10 +286,10 @@ const SymbolRecord* HeldSymbol(int32_t n, std::string_view* trimmed_name) {
   WorkFile& w = Work();
   if (!w.symbols_held) HoldSymbols(w);
   if (n < w.symbol_first || n > w.symbol_last) return nullptr;
-  int32_t k = static_cast<int32_t>(n - w.symbol_first + 1);
-  const SymbolRecord& s = w.symbol_cache[k];
+  size_t k = static_cast<size_t>(n - w.symbol_first);
+  const SymbolRecord& s = w.held_symbols[k];
   if (trimmed_name != nullptr) {
-    NameSpan name = w.symbol_names[k];
+    NameSpan name = w.held_names[k];
     *trimmed_name = std::string_view(s.sName + name.start, name.length);
   }
   return &s;
@@ -292,6 +298,7 @@ const SymbolRecord* HeldSymbol(int32_t n, std::string_view* trimmed_name) {
 void ReadSymbol(int32_t n) {
   WorkFile& w = Work();
   if (n < 0 || n > w.symbol_count) {
+    FlushPendingOutput();
     PrintLine(Concat("Symbol number", IntToText(n), " is outside the symbol table of",
                      IntToText(w.symbol_count), " entries"));
     Stop();
@@ -300,6 +307,7 @@ void ReadSymbol(int32_t n) {
     w.symbol = *held;
     return;
   }
+  FlushPendingOutput();  // the read from the file may stop the program
   SeekTo(int64_t{w.header.SymbolPos} + (int64_t{n} - 1) * int64_t{sizeof(SymbolRecord)});
   GetRecord(kWorkChannel, 0, &w.symbol, sizeof w.symbol);
   if (ReadShort()) StopShort(Concat("symbol", IntToText(n)));
@@ -308,6 +316,7 @@ void ReadSymbol(int32_t n) {
 void ReadParmDim(int64_t n) {
   WorkFile& w = Work();
   if (n < 0 || n > w.parm_dim_count) {
+    FlushPendingOutput();
     PrintLine(Concat("ParmDim record ", std::to_string(n), " is outside the table of",
                      IntToText(w.parm_dim_count), " records"));
     Stop();
@@ -316,6 +325,7 @@ void ReadParmDim(int64_t n) {
     w.parm_dim = *held;
     return;
   }
+  FlushPendingOutput();  // the read from the file may stop the program
   SeekTo(int64_t{w.header.ParmDimPos} + (n - 1) * int64_t{sizeof(ParmDimRecord)});
   GetRecord(kWorkChannel, 0, &w.parm_dim, sizeof w.parm_dim);
   if (ReadShort()) StopShort(Concat("ParmDim record ", std::to_string(n)));

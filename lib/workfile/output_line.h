@@ -47,6 +47,11 @@ class OutputLine {
     return *this;
   }
   OutputLine& operator<<(const char* s) { return *this << std::string_view(s); }
+  // A literal: its length is known without counting.
+  template <size_t N>
+  OutputLine& operator<<(const char (&s)[N]) {
+    return *this << std::string_view(s, N - 1);
+  }
   OutputLine& operator<<(char c) {
     *Room(1) = c;
     ++used_;

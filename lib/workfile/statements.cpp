@@ -190,10 +190,8 @@ std::string_view Join(std::string& buffer, std::string_view name,
   return buffer;
 }
 
-}  // namespace
-
-std::string_view StmtDecodeText(int32_t kind, int32_t sub_kind) {
-  static std::string buffer;
+// Name and operand description of a statement kind into `buffer`.
+std::string_view DecodeInto(std::string& buffer, int32_t kind, int32_t sub_kind) {
   const char* name = KeywordText(kind);
   if (name == nullptr) {
     buffer.assign("Unknown Stmt: ").append(Hex(static_cast<uint32_t>(kind)).view());
@@ -209,6 +207,29 @@ std::string_view StmtDecodeText(int32_t kind, int32_t sub_kind) {
   if (operands != nullptr) return Join(buffer, name, operands);
   buffer.assign(name).append(",UnknownStmt:").append(IntToText(kind).view()).append(" ");
   return buffer.append(Hex(static_cast<uint32_t>(kind)).view());
+}
+
+}  // namespace
+
+std::string_view StmtDecodeText(int32_t kind, int32_t sub_kind) {
+  // Listings repeat a few kinds over and over: recent answers are kept in
+  // a small table indexed by the kind.
+  struct Kept {
+    bool used = false;
+    int32_t kind = 0;
+    int32_t sub_kind = 0;
+    std::string text;
+  };
+  static Kept kept[64];
+  Kept& k = kept[(static_cast<uint32_t>(kind) * 31u + static_cast<uint32_t>(sub_kind)) % 64u];
+  if (!k.used || k.kind != kind || k.sub_kind != sub_kind) {
+    k.used = false;  // until the text is complete
+    DecodeInto(k.text, kind, sub_kind);
+    k.kind = kind;
+    k.sub_kind = sub_kind;
+    k.used = true;
+  }
+  return k.text;
 }
 
 Temp StmtDecode(int32_t kind, int32_t sub_kind) {

@@ -89,6 +89,8 @@ struct WorkFile {
   int64_t parm_dim_first = 1, parm_dim_last = 0;
   bool symbols_held = false;
   bool parm_dims_held = false;
+  const SymbolRecord* held_symbols = nullptr;  // element 1 of the two tables
+  const NameSpan* held_names = nullptr;
 };
 
 // The decoder's state. REQUIRES: the library is started.
@@ -163,9 +165,21 @@ void SymbolTableDump();
 // against its inputs before creating the output over one of them.
 int SameFile(StrRef a, StrRef b);
 
-// Writes `text` and a line end to channel 9; the current output channel is
-// -1 again afterwards.
+// Writes `text` and a line end to channel 9, after the pieces of the line
+// that OutText, OutTab and OutZone kept, all in one piece; the current
+// output channel is -1 again afterwards.
 void PrintOut(StrRef text);
+// Pieces of a line on channel 9, kept until PrintOut ends the line: a text,
+// a move to column n (as PrintTab), a move to the next print zone (as
+// PrintZone). A move that ends the line writes the line at once.
+void OutText(StrRef text);
+void OutTab(int column);
+void OutZone();
+// Writes the pieces kept so far without a line end; called before the
+// program stops, so the output keeps what was produced.
+void FlushPendingOutput();
+// Forgets the pieces kept (for tests that restart the library).
+void DropPendingOutput();
 
 // The signed decimal of v (a blank for v >= 0) right-aligned in `width`
 // columns; a wider text loses its leading characters. REQUIRES: width <= 12.

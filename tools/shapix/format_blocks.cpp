@@ -34,7 +34,9 @@ void FormatBlocks() {
       case velt::kBlockModule: velt::OutText("  Module: "); break;
       case velt::kBlockFunction: velt::OutText("Function: "); break;
       case velt::kBlockSub: velt::OutText("     Sub: "); break;
-      default: velt::Stop();
+      default:
+        velt::FlushPendingOutput();
+        velt::Stop();
     }
     PrintOut(velt::SymbolRefText(block.Name));
 

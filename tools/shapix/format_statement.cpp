@@ -100,7 +100,10 @@ void PrintStatement(int32_t s, const velt::StmtRecord& r, std::string_view pad, 
   velt::Yield();
   fields.Decode(r);
   PrintOut("");
-  if (echo) PrintOut(Concat("; ===> ", EchoLine(r.Ln)));
+  if (echo) {
+    velt::OutText("; ===> ");
+    PrintOut(EchoLine(r.Ln));
+  }
   std::string& line = Line();
   line.assign(pad).append("Stmt");
   AppendNumber(line, s);
