@@ -21,6 +21,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform_posix.h"
 #include "workfile.h"
 
 namespace velt {
@@ -121,8 +122,32 @@ void ReadRecords(Array<Record>& table, int32_t count, int32_t position, const ch
   if (count > 0) ReadBytes(&table[1], static_cast<uint64_t>(count) * sizeof(Record), what);
 }
 
+// A negative count gets the report that sizing a table by it gives, as
+// the tables sized at load do.
+void RefuseNegativeCount(int32_t count) {
+  if (count >= 0) return;
+  Array<int32_t> table;
+  table.Dim(0, count);
+}
+
+// A work file is read by position, which only a regular file allows: a
+// FIFO would block the open and then fail the first positioning, and a
+// device such as /dev/zero reads as an endless run of zeros. Such a file
+// is refused before it is opened. A missing name and a directory are left
+// to the open, which reports them.
+void RefuseUnlessRegular(const std::string& name) {
+  std::string path = name;
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  if (platform::KindOfFile(path.c_str()) != platform::FileKind::kOther) return;
+  PrintLine(Concat("Work file ", name, " is not a regular file"));
+  Stop();
+}
+
 void ReadNameTable(WorkFile& w) {
   int32_t count = w.header.NameTableCount;
+  RefuseNegativeCount(count);
   if (count > kMaxNameEntries) {
     PrintLine(Concat("Work file name table has", IntToText(count),
                      " entries; at most 15 can be loaded"));
@@ -171,13 +196,17 @@ WorkFile& Work() { return g_work != nullptr ? *g_work : FreshWork(); }
 
 void LoadWorkFile(StrRef path) {
   WorkFile& w = FreshWork();
-  g_file_size = FileSize(std::string(path.view()));
+  std::string name(path.view());
+  RefuseUnlessRegular(name);
+  g_file_size = FileSize(name);
   Open(std::move(path), kWorkChannel, -1, kOpenReadBinaryExisting);
   GetRecord(kWorkChannel, 1, &w.header, sizeof w.header);
   CheckWhole("its header");
   const WorkHeader& h = w.header;
 
   ReadNameTable(w);
+  RefuseNegativeCount(h.SymbolCount);  // both are read later, on first use
+  RefuseNegativeCount(h.ParmDimCount);
   w.symbol_count = h.SymbolCount;
   w.parm_dim_count = h.ParmDimCount;
 
