@@ -94,9 +94,10 @@ class OutputLine {
   size_t size() const { return used_; }
   std::string_view view() const { return std::string_view(text_.data(), used_); }
 
-  // Hands the line and its line end to channel 9 and starts an empty line.
+  // Hands the line and its line end to channel 9 (after any pieces of the
+  // line kept by OutText) and starts an empty line.
   void Out() {
-    WriteLine(kOutputChannel, text_.data(), static_cast<uint32_t>(used_));
+    PrintOut(std::string_view(text_.data(), used_));
     used_ = 0;
   }
   // Starts an empty line without writing anything.
