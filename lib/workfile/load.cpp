@@ -196,6 +196,7 @@ WorkFile& Work() { return g_work != nullptr ? *g_work : FreshWork(); }
 
 void LoadWorkFile(StrRef path) {
   WorkFile& w = FreshWork();
+  DropPendingOutput();  // a run that ended inside a line left its pieces
   std::string name(path.view());
   RefuseUnlessRegular(name);
   g_file_size = FileSize(name);

@@ -178,7 +178,7 @@ void OutZone();
 // Writes the pieces kept so far without a line end; called before the
 // program stops, so the output keeps what was produced.
 void FlushPendingOutput();
-// Forgets the pieces kept (for tests that restart the library).
+// Forgets the pieces kept (every load starts with none).
 void DropPendingOutput();
 
 // The signed decimal of v (a blank for v >= 0) right-aligned in `width`
