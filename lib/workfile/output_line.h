@@ -97,7 +97,7 @@ class OutputLine {
   // Hands the line and its line end to channel 9 (after any pieces of the
   // line kept by OutText) and starts an empty line.
   void Out() {
-    PrintOut(std::string_view(text_.data(), used_));
+    PrintOutText(std::string_view(text_.data(), used_));
     used_ = 0;
   }
   // Starts an empty line without writing anything.

@@ -39,17 +39,18 @@ void EndPendingLine() {
 
 }  // namespace
 
-void PrintOut(StrRef text) {
+void PrintOutText(std::string_view text) {
   std::string& pending = Pending();
   if (pending.empty()) {
-    std::string_view line = text.view();
-    WriteLine(kOutputChannel, line.data(), static_cast<uint32_t>(line.size()));
+    WriteLine(kOutputChannel, text.data(), static_cast<uint32_t>(text.size()));
   } else {
-    pending.append(text.view());
+    pending.append(text);
     EndPendingLine();
   }
   SetCurrentOutput(-1);
 }
+
+void PrintOut(StrRef text) { PrintOutText(text.view()); }
 
 void OutText(StrRef text) { Pending().append(text.view()); }
 

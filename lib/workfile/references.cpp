@@ -42,10 +42,7 @@ std::string_view SymbolRefText(int32_t n) {
   WorkFile& w = Work();
   if (n <= 0 || n > w.symbol_count) return BadReferenceText(buffer, "Symbol", n);
   std::string_view name;
-  if (const SymbolRecord* held = HeldSymbol(n, &name)) {
-    w.symbol = *held;
-    return name;
-  }
+  if (HeldSymbol(n, &name) != nullptr) return name;
   ReadSymbol(n);  // not held: the read from the file fails or succeeds there
   buffer.assign(Trimmed(std::string_view(w.symbol.sName, sizeof w.symbol.sName)));
   return buffer;
@@ -65,6 +62,8 @@ std::string_view StringRefText(int32_t n) {
 
 Temp SymbolRef(int32_t n) {
   std::string_view name = SymbolRefText(n);  // held outside the string pool
+  const WorkFile& w = Work();
+  if (n > 0 && n <= w.symbol_count) ReadSymbol(n);  // a held record: no file read
   return FixedToString(name.data(), static_cast<uint32_t>(name.size()));
 }
 

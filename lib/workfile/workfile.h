@@ -112,6 +112,7 @@ Temp StringRef(int32_t n);
 // The same texts as views, without a pool string: valid until the next
 // call of the same function, the next pool allocation (a literal lives in
 // the pool) or the unloading of the tables, whichever comes first.
+// SymbolRefText leaves the symbol buffer alone when the symbol is held.
 std::string_view SymbolRefText(int32_t n);
 std::string_view NumberRefText(int32_t n);
 std::string_view StringRefText(int32_t n);
@@ -169,6 +170,7 @@ int SameFile(StrRef a, StrRef b);
 // that OutText, OutTab and OutZone kept, all in one piece; the current
 // output channel is -1 again afterwards.
 void PrintOut(StrRef text);
+void PrintOutText(std::string_view text);  // the same for outside text
 // Pieces of a line on channel 9, kept until PrintOut ends the line: a text,
 // a move to column n (as PrintTab), a move to the next print zone (as
 // PrintZone). A move that ends the line writes the line at once.

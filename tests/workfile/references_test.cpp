@@ -170,6 +170,7 @@ header SymbolPos=-202 SymbolCount=4
   velt::ReadSymbol(4);
   EXPECT_EQ(velt::Work().symbol.Line, 4);
   EXPECT_EQ(velt::SymbolRefText(3), "three");
+  EXPECT_EQ(Text(velt::SymbolRef(3)), "three");
   EXPECT_EQ(velt::Work().symbol.Line, 3);
   EXPECT_EXIT(velt::ReadSymbol(2), ::testing::ExitedWithCode(1), "Bad record number");
   EXPECT_EXIT(velt::ReadSymbol(1), ::testing::ExitedWithCode(1), "Bad record number");
