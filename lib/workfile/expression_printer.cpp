@@ -162,7 +162,8 @@ class Walk {
     if (p == 0) return;
     const ExprRecord& r = Node(p, "parameter list");
     if (r.Ty != kExParmList) StopDamaged(Concat("Not a parameter list node:", IntToText(p)));
-    PrintOut(Concat("Prm:", IntToText(i), " "));
+    line_.Clear();
+    ((line_ << "Prm:").Int(i) << " ").Out();
     Push(Step::kPrm, r.Lnk, i + 1);
     if (r.R != 0) Push(Step::kExpr, r.R);
   }
@@ -171,7 +172,8 @@ class Walk {
     if (a == 0) return;
     const ExprRecord& r = Node(a, "dimension list");
     if (r.Ty != kExArrayInfo) StopDamaged(Concat("Not a dimension node:", IntToText(a)));
-    OutText(Concat("Dim:", IntToText(i), " "));
+    line_.Clear();
+    OutText(((line_ << "Dim:").Int(i) << " ").view());
     Push(Step::kDim, r.Lnk, i + 1);
     if (r.L != 0) {
       Push(Step::kExpr, r.R);  // an absent upper bound only ends the line
@@ -194,7 +196,8 @@ class Walk {
     for (int32_t i = 1; v != 0; ++i) {
       const ExprRecord& r = Node(v, "variable list");
       if (r.Ty != kExVarList) StopDamaged(Concat("Not a variable list node:", IntToText(v)));
-      OutText(Concat("Var:", IntToText(i), " "));
+      line_.Clear();
+      OutText(((line_ << "Var:").Int(i) << " ").view());
       const ExprRecord& s = Node(r.R, "variable list entry");
       if (s.Ty != kExSymbol) StopDamaged(Concat("Not a symbol node:", IntToText(r.R)));
       OutZone();
