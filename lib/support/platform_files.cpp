@@ -196,4 +196,13 @@ bool CloseFile(int fd, int& error) noexcept {
   return true;
 }
 
+// What `path` names, links followed.
+FileKind KindOfFile(const char* path) noexcept {
+  struct stat st;
+  if (::stat(path, &st) != 0) return FileKind::kMissing;
+  if (S_ISREG(st.st_mode)) return FileKind::kRegular;
+  if (S_ISDIR(st.st_mode)) return FileKind::kDirectory;
+  return FileKind::kOther;
+}
+
 }  // namespace velt::platform

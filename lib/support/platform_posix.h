@@ -57,6 +57,10 @@ struct OpenRequest {
 int OpenFile(const char* path, const OpenRequest& request, int& error) noexcept;
 // True when `fd` can be positioned (a regular file or a block device).
 bool IsSeekable(int fd) noexcept;
+// What a path names, links followed: missing (or not reachable), a regular
+// file, a directory, or anything else (a FIFO, a device, a socket).
+enum class FileKind : uint8_t { kMissing, kRegular, kDirectory, kOther };
+FileKind KindOfFile(const char* path) noexcept;
 // Reads up to `length` bytes; retries after interruptions. Returns the
 // count (0 at end of file) or -1 with `error`.
 int64_t ReadSome(int fd, void* buffer, size_t length, int& error) noexcept;

@@ -1,5 +1,5 @@
 ; rendered from lod/cases.txt: do not edit
-; case p2_cmp_register_with_itself_reads_memory
+; case p2_cmp_register_with_itself_not_folded
 + ù      1 LOD      L eax [x]	n1
 + á      2 CMP      L eax eax	n2
-; end of p2_cmp_register_with_itself_reads_memory
+; end of p2_cmp_register_with_itself_not_folded

@@ -1,0 +1,5 @@
+; rendered from lod/register_ties.txt: do not edit
+; case p2_test_loaded_register_with_itself_not_folded
++ ù      1 LOD      B dl  [m]	n1
++ «      2 TEST     B dl  dl	n2
+; end of p2_test_loaded_register_with_itself_not_folded

@@ -1,0 +1,7 @@
+; rendered from lod/register_ties.txt: do not edit
+; case p4_subtract_stored_through_first_register
++ ù      1 LOD      L eax [a]	n1
++ ù      2 LOD      L ecx [eax]	n2
++ ∆      3 SUB      L eax ecx	n3
++ ƒ      4 STO      L eax [eax]	n4
+; end of p4_subtract_stored_through_first_register
