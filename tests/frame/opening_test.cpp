@@ -1,58 +1,36 @@
 // End-to-end tests of the opening sequence through the probe program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "program_run.h"
+#include "scratch_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ProbeRun {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
+using ProbeRun = velt_test::RunResult;
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Runs the probe in `dir` with `args`; `quiet` sets the quiet switch.
+// Runs the probe in `dir` with `args`; `quiet` sets the quiet switch, else
+// the switch is cleared.
 ProbeRun RunProbe(const fs::path& dir, const std::vector<std::string>& args, bool quiet) {
-  fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(126);
-    if (quiet) setenv("VELT_QUIET", "yes", 1); else unsetenv("VELT_QUIET");
-    std::vector<char*> argv{const_cast<char*>(PROBE_PATH)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(PROBE_PATH, argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return ProbeRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+  velt_test::RunOptions options;
+  options.quiet = quiet;
+  if (!quiet) options.unset_env.push_back("VELT_QUIET");
+  return velt_test::RunProgram(PROBE_PATH, args, dir, options);
 }
 
 class Opening : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("frame_probe_" + std::to_string(getpid()));
-    fs::create_directories(dir_ / "sub" / "dir");
-    std::ofstream(dir_ / "prog.asd") << "x";
-    std::ofstream(dir_ / "sub" / "dir" / "prog.asd") << "x";
+    scratch_.Write("prog.asd", "x");
+    scratch_.Write("sub/dir/prog.asd", "x");
   }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  velt_test::ScratchDir scratch_{"frame_probe"};
+  const fs::path& dir_ = scratch_.path();
 };
 
 TEST_F(Opening, BannersOnBothStreamsUnlessQuiet) {

@@ -9,17 +9,6 @@
 
 namespace {
 
-class LibraryEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static const velt::ModuleTag kModules[] = {
-        {"frame_tests", velt::kLibraryVersion, velt::kProgramPoolSize, 0}};
-    velt::StartLibrary(kModules);
-  }
-};
-const auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new LibraryEnvironment);
-
 struct SplitCase {
   const char* path;
   const char* drive;

@@ -1,9 +1,9 @@
 // Golden cases of trimmo: for a golden/<family>/<name>.asd the built
 // program runs on a copy in a fresh directory (quiet switch on) and its
-// .ase must equal <name>.ase byte for byte. Optional <name>.exit holds the
-// expected exit code (default 0), optional <name>.console a text that must
-// appear in what the program prints on stdout and stderr. A failing case
-// (non-zero exit) without <name>.ase has its output left unchecked.
+// .ase must equal <name>.ase byte for byte. The side files (<name>.exit,
+// .console, .args, .setup, .after; see side_files.h) say how the run
+// should end and what it should print. A failing case (non-zero exit)
+// without <name>.ase has its output left unchecked.
 //
 // CTest registers one test per .asd file found at configure time and names
 // the case in VELT_GOLDEN_CASE (a .asd file, or a folder whose cases all
@@ -12,27 +12,33 @@
 // expected one (or becomes it, for a new case that should succeed).
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "program_run.h"
+#include "scratch_dir.h"
+#include "side_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using velt_test::MissingConsoleLines;
+using velt_test::ReadFile;
+using velt_test::ReadSideFiles;
+using velt_test::RunOptions;
+using velt_test::RunProgram;
+using velt_test::RunResult;
+using velt_test::RunShellFile;
+using velt_test::ScratchDir;
+using velt_test::SideFiles;
 
 struct GoldenCase {
   std::string family;
@@ -95,71 +101,14 @@ std::string Diff(const fs::path& expected, const fs::path& produced) {
   return text.empty() ? "(no diff available)\n" : text;
 }
 
-bool ReadFile(const fs::path& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  bytes = s.str();
-  return true;
-}
-
-std::string WithoutTrailingLineEnds(std::string s) {
-  while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-  return s;
-}
-
-struct RunResult {
-  int exit_code = -1;  // -1: killed or not started
-  bool timed_out = false;
-  std::string output;  // stdout and stderr together
-};
-
 // Runs trimmo in `dir` with `arguments`, the quiet switch on, and collects
-// its output; a run that takes longer than the limit is killed.
+// its console (both streams, in order); a run that takes longer than the
+// watchdog allows is stopped.
 RunResult RunTrimmo(const fs::path& dir, const std::vector<std::string>& arguments) {
-  RunResult result;
-  int pipe_fds[2];
-  if (pipe(pipe_fds) != 0) return result;
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(pipe_fds[1], 1);
-    dup2(pipe_fds[1], 2);
-    close(pipe_fds[0]);
-    close(pipe_fds[1]);
-    int devnull = open("/dev/null", O_RDONLY);
-    if (devnull >= 0) dup2(devnull, 0);
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    setenv("VELT_QUIET", "yes", 1);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(TRIMMO_PATH));
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(TRIMMO_PATH, argv.data());
-    _exit(127);
-  }
-  close(pipe_fds[1]);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  char buffer[4096];
-  for (;;) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) {
-      result.timed_out = true;
-      kill(pid, SIGKILL);
-      break;
-    }
-    pollfd p = {pipe_fds[0], POLLIN, 0};
-    if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
-    ssize_t n = read(pipe_fds[0], buffer, sizeof buffer);
-    if (n <= 0) break;
-    result.output.append(buffer, static_cast<std::size_t>(n));
-  }
-  close(pipe_fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
-  return result;
+  RunOptions options;
+  options.console_together = true;
+  options.watchdog_seconds = 30;
+  return RunProgram(TRIMMO_PATH, arguments, dir, options);
 }
 
 class Golden : public ::testing::TestWithParam<GoldenCase> {};
@@ -169,32 +118,26 @@ TEST_P(Golden, Output) {
   ASSERT_TRUE(fs::is_regular_file(c.asd)) << "no golden case at " << c.asd.string();
   fs::path base = c.asd.parent_path() / c.name;
 
-  std::string expected_exit_text;
-  int expected_exit = 0;
-  if (ReadFile(base.string() + ".exit", expected_exit_text)) {
-    expected_exit = std::atoi(expected_exit_text.c_str());
-  }
+  const SideFiles side = ReadSideFiles(base);
+  const int expected_exit = side.exit_code;
   std::string expected_output;
   bool have_expected_output = ReadFile(base.string() + ".ase", expected_output);
-  std::string console_text;
-  bool have_console = ReadFile(base.string() + ".console", console_text);
   const bool update = UpdateMode();
   ASSERT_TRUE(have_expected_output || expected_exit != 0 || update)
       << "a case that succeeds needs " << c.name << ".ase (VELT_UPDATE_GOLDEN=1 writes it)";
 
-  char pattern[] = "/tmp/trimmo_golden_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  fs::path dir = pattern;
+  ScratchDir scratch("trimmo_golden");
+  const fs::path& dir = scratch.path();
   fs::copy_file(c.asd, dir / (c.name + ".asd"));
-
-  RunResult run = RunTrimmo(dir, {c.name + ".asd"});
-  EXPECT_FALSE(run.timed_out) << "trimmo did not finish";
-  EXPECT_EQ(run.exit_code, expected_exit) << "program output:\n" << run.output;
-  if (have_console) {
-    EXPECT_NE(run.output.find(WithoutTrailingLineEnds(console_text)), std::string::npos)
-        << "expected in the program output: " << WithoutTrailingLineEnds(console_text)
-        << "\nprogram output:\n" << run.output;
+  if (side.setup) {
+    ASSERT_TRUE(RunShellFile(*side.setup, dir)) << c.name << ".setup failed";
   }
+
+  RunResult run = RunTrimmo(dir, side.args.value_or(std::vector<std::string>{c.name + ".asd"}));
+  EXPECT_FALSE(run.timed_out) << "trimmo did not finish";
+  EXPECT_EQ(run.exit_code, expected_exit) << "program output:\n" << run.out;
+  EXPECT_EQ(MissingConsoleLines(side, run.out), "")
+      << "expected in the program output\nprogram output:\n" << run.out;
   // A failed run leaves what it wrote as a partial file, never as the .ase.
   fs::path produced_path = dir / (c.name + (expected_exit != 0 ? ".ase.partial" : ".ase"));
   fs::path expected_path = base.string() + ".ase";
@@ -212,8 +155,9 @@ TEST_P(Golden, Output) {
   if (expected_exit != 0) {
     EXPECT_FALSE(fs::exists(dir / (c.name + ".ase"))) << "a failed run left an .ase";
   }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
+  if (side.after) {
+    EXPECT_TRUE(RunShellFile(*side.after, dir)) << "the checks of " << c.name << ".after failed";
+  }
 }
 
 std::string CaseName(const ::testing::TestParamInfo<GoldenCase>& info) {
@@ -282,24 +226,20 @@ TEST_P(RandomListing, EveryLineComesOutInOrder) {
   std::string text;
   for (const std::string& l : input) text += l + "\n";
 
-  char pattern[] = "/tmp/trimmo_random_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  fs::path dir = pattern;
-  std::ofstream(dir / "r.asd", std::ios::binary) << text;
-  RunResult run = RunTrimmo(dir, {"r.asd"});
+  ScratchDir scratch("trimmo_random");
+  scratch.Write("r.asd", text);
+  RunResult run = RunTrimmo(scratch.path(), {"r.asd"});
   std::string produced;
-  if (!ReadFile(dir / "r.ase", produced)) ReadFile(dir / "r.ase.partial", produced);
-  std::error_code ec;
-  fs::remove_all(dir, ec);
+  if (!ReadFile(scratch / "r.ase", produced)) ReadFile(scratch / "r.ase.partial", produced);
 
   // A run may stop on one of the rules' own Halt messages, never otherwise.
   if (run.exit_code != 0) {
-    ASSERT_EQ(run.exit_code, 1) << run.output;
+    ASSERT_EQ(run.exit_code, 1) << run.out;
     bool known = false;
     for (const char* m : {"Not Numbers in Peep", "missing: '", "Halt in FOO$", "Unknown '"}) {
-      known |= run.output.find(m) != std::string::npos;
+      known |= run.out.find(m) != std::string::npos;
     }
-    ASSERT_TRUE(known) << run.output;
+    ASSERT_TRUE(known) << run.out;
   }
   std::vector<std::string> out = SplitLines(produced);
   std::size_t o = 0;
@@ -343,55 +283,46 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomListing, ::testing::Range(1, 41));
 // always replaced.
 class CommandLine : public ::testing::Test {
  protected:
-  CommandLine() {
-    char pattern[] = "/tmp/trimmo_args_XXXXXX";
-    dir_ = mkdtemp(pattern);
-  }
-  ~CommandLine() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  void Put(const fs::path& name, const std::string& text) {
-    fs::create_directories((dir_ / name).parent_path());
-    std::ofstream(dir_ / name, std::ios::binary) << text;
-  }
+  CommandLine() : scratch_("trimmo_args"), dir_(scratch_.path()) {}
+  void Put(const std::string& name, const std::string& text) { scratch_.Write(name, text); }
   std::string Get(const fs::path& name) {
     std::string bytes;
     return ReadFile(dir_ / name, bytes) ? bytes : "(missing)";
   }
+  ScratchDir scratch_;
   fs::path dir_;
 };
 
 TEST_F(CommandLine, NoFileNameExitsWithNine) {
   RunResult run = RunTrimmo(dir_, {});
   EXPECT_EQ(run.exit_code, 9);
-  EXPECT_NE(run.output.find("Usage: TRIMMO <asd filename>"), std::string::npos) << run.output;
+  EXPECT_NE(run.out.find("Usage: TRIMMO <asd filename>"), std::string::npos) << run.out;
 }
 
 TEST_F(CommandLine, MissingInputExitsWithFiveAndNamesTheWordAsTyped) {
   RunResult run = RunTrimmo(dir_, {"nothere.txt"});
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_NE(run.output.find(".asd file not found: nothere.txt"), std::string::npos)
-      << run.output;
+  EXPECT_NE(run.out.find(".asd file not found: nothere.txt"), std::string::npos)
+      << run.out;
   EXPECT_FALSE(fs::exists(dir_ / "nothere.ase"));
 }
 
 TEST_F(CommandLine, TheExtensionIsReplacedAndFurtherWordsIgnored) {
   Put("prog.asd", "; x\n");
   RunResult run = RunTrimmo(dir_, {"prog.old.txt", "other"});
-  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.exit_code, 0) << run.out;
   EXPECT_EQ(Get("prog.ase"), "; x\r\n");
-  EXPECT_NE(run.output.find(" Optimizing: prog.asd"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("Completed! - "), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find(" Seconds"), std::string::npos) << run.output;
+  EXPECT_NE(run.out.find(" Optimizing: prog.asd"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Completed! - "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(" Seconds"), std::string::npos) << run.out;
 }
 
 TEST_F(CommandLine, ADirectoryInTheNameIsKept) {
   Put("sub/dir/prog.asd", "  y  \n");
   RunResult run = RunTrimmo(dir_, {"sub/dir/prog"});
-  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.exit_code, 0) << run.out;
   EXPECT_EQ(Get("sub/dir/prog.ase"), "y\r\n");
-  EXPECT_NE(run.output.find("Optimizing: sub\\dir\\prog.asd"), std::string::npos) << run.output;
+  EXPECT_NE(run.out.find("Optimizing: sub\\dir\\prog.asd"), std::string::npos) << run.out;
 }
 
 // Brackets and blanks are ordinary bytes of a name: each of these inputs is
@@ -400,7 +331,7 @@ TEST_F(CommandLine, NamesWithBracketsAndBlanksAreFound) {
   for (const char* name : {"br[1]", "a b", "x[a-z]"}) {
     Put(std::string(name) + ".asd", "; x\n");
     RunResult run = RunTrimmo(dir_, {name});
-    EXPECT_EQ(run.exit_code, 0) << name << ": " << run.output;
+    EXPECT_EQ(run.exit_code, 0) << name << ": " << run.out;
     EXPECT_EQ(Get(std::string(name) + ".ase"), "; x\r\n") << name;
   }
 }
@@ -408,10 +339,10 @@ TEST_F(CommandLine, NamesWithBracketsAndBlanksAreFound) {
 TEST_F(CommandLine, TheCompletedLineStandsAtColumnFifty) {
   Put("p.asd", "");
   RunResult run = RunTrimmo(dir_, {"p"});
-  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_EQ(run.exit_code, 0) << run.out;
   // " Optimizing: p.asd" is 18 characters; blanks lead to column 50.
   std::string expected_start = " Optimizing: p.asd" + std::string(49 - 18, ' ') + "Completed! - ";
-  EXPECT_EQ(run.output.substr(0, expected_start.size()), expected_start) << run.output;
+  EXPECT_EQ(run.out.substr(0, expected_start.size()), expected_start) << run.out;
   EXPECT_EQ(Get("p.ase"), "");
 }
 INSTANTIATE_TEST_SUITE_P(Listings, Golden, ::testing::ValuesIn(FindCases()), CaseName);

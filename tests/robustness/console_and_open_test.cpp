@@ -7,8 +7,7 @@
 
 #include "fatal_report.h"
 #include "fixtures.h"
-#include "program_run.h"
-#include "scratch_dir.h"
+#include "common_names.h"
 
 namespace robust {
 namespace {
@@ -52,7 +51,7 @@ TEST_P(FailedOpen, NamesThePathOnTheLineBeforeTheReport) {
   const OpenCase& c = GetParam();
   ScratchDir dir(c.tool.name + "_open");
   c.prepare(dir);
-  RunResult run = RunTool(c.tool.program, {"prog"}, dir.path());
+  RunResult run = RunProgram(c.tool.program, {"prog"}, dir.path());
   EXPECT_TRUE(EndedWithReport(run, SystemError("CreateFileA", c.error_value)));
   const std::string line = "Cannot open " + c.path_named + "\r\n\r\n\r\nSystem API CreateFileA";
   EXPECT_EQ(run.err.substr(0, line.size()), line) << run.Describe();
@@ -68,7 +67,7 @@ TEST(ClosedStandardOutput, LeavesACompleteOutputAndExitCodeZero) {
   ScratchDir dir("closed_stdout");
   const std::string listing = DemoListing(2000);
   dir.Write("prog.asd", listing);
-  RunResult run = RunTool(
+  RunResult run = RunProgram(
       "/bin/bash", {"-o", "pipefail", "-c", std::string(TRIMMO_PATH) + " prog | head -c 1"},
       dir.path());
   EXPECT_EQ(run.exit_code, 0) << run.Describe();
@@ -77,7 +76,7 @@ TEST(ClosedStandardOutput, LeavesACompleteOutputAndExitCodeZero) {
 
   ScratchDir clean("clean_stdout");
   clean.Write("prog.asd", listing);
-  ASSERT_TRUE(EndedCleanly(RunTool(Trimmo().program, {"prog"}, clean.path())));
+  ASSERT_TRUE(EndedCleanly(RunProgram(Trimmo().program, {"prog"}, clean.path())));
   EXPECT_TRUE(written == clean.Read("prog.ase")) << written.size() << " bytes written";
 }
 

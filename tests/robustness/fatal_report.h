@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "program_run.h"
+#include "common_names.h"
 
 namespace robust {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scratch_dir.h"
+#include "common_names.h"
 
 namespace robust {
 

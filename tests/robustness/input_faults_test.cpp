@@ -16,8 +16,7 @@
 
 #include "fatal_report.h"
 #include "fixtures.h"
-#include "program_run.h"
-#include "scratch_dir.h"
+#include "common_names.h"
 
 namespace robust {
 namespace {
@@ -35,7 +34,7 @@ TEST_P(InputIsDirectory, IsRefusedWhenOpened) {
   if (tool.name == "shapix") dir.Write("src.bas", ModuleSource());
   const auto names = dir.Names();
 
-  RunResult run = RunTool(tool.program, {"prog"}, dir.path());
+  RunResult run = RunProgram(tool.program, {"prog"}, dir.path());
 
   EXPECT_TRUE(EndedWithReport(run, SystemError("CreateFileA", EISDIR)));
   EXPECT_EQ(run.out, "");
@@ -50,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, InputIsDirectory, ::testing::ValuesIn(AllTools(
 TEST(DeviceInput, EmptyDeviceIsAnEmptyListing) {
   ScratchDir dir("device_listing");
   dir.Link("/dev/null", "prog.asd");
-  RunResult run = RunTool(Trimmo().program, {"prog"}, dir.path());
+  RunResult run = RunProgram(Trimmo().program, {"prog"}, dir.path());
   EXPECT_TRUE(EndedCleanly(run));
   EXPECT_TRUE(dir.Has("prog.ase"));
   EXPECT_EQ(dir.Read("prog.ase"), "");
@@ -61,7 +60,7 @@ TEST(DeviceInput, EmptyDeviceIsAnEmptyListing) {
 TEST(DeviceInput, EndlessDeviceIsALineTooLong) {
   ScratchDir dir("device_listing");
   dir.Link("/dev/zero", "prog.asd");
-  RunResult run = RunTool(Trimmo().program, {"prog"}, dir.path());
+  RunResult run = RunProgram(Trimmo().program, {"prog"}, dir.path());
   EXPECT_TRUE(EndedWithReport(run, BasicError(127, "String Input Too Long")));
   EXPECT_FALSE(dir.Has("prog.ase"));
   EXPECT_TRUE(dir.Has("prog.ase.partial"));
@@ -104,7 +103,7 @@ TEST_P(NonRegularWorkFile, IsRefusedBeforeItIsRead) {
     int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
     if (fd >= 0) close(fd);
   });
-  RunResult run = RunTool(c.tool.program, {"prog"}, dir.path());
+  RunResult run = RunProgram(c.tool.program, {"prog"}, dir.path());
   done = true;
   unblock.join();
 
@@ -155,7 +154,7 @@ TEST_P(UnopenableInput, IsRefusedWhenOpenedAndCreatesNoFile) {
   }
   const auto names = dir.Names();
 
-  RunResult run = RunTool(c.tool.program, {argument}, dir.path());
+  RunResult run = RunProgram(c.tool.program, {argument}, dir.path());
 
   EXPECT_TRUE(EndedWithReport(run, SystemError("CreateFileA", ENOENT)));
   EXPECT_EQ(run.out, "");

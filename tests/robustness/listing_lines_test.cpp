@@ -8,8 +8,7 @@
 
 #include "fatal_report.h"
 #include "fixtures.h"
-#include "program_run.h"
-#include "scratch_dir.h"
+#include "common_names.h"
 
 namespace robust {
 namespace {
@@ -28,7 +27,7 @@ Outcome Optimize(const std::string& listing) {
   ScratchDir dir("listing");
   dir.Write("prog.asd", listing);
   Outcome outcome;
-  outcome.run = RunTool(Trimmo().program, {"prog"}, dir.path());
+  outcome.run = RunProgram(Trimmo().program, {"prog"}, dir.path());
   // A failed run leaves what it wrote beside the output's name.
   const std::string written = outcome.run.exit_code == 0 ? "prog.ase" : "prog.ase.partial";
   outcome.output_exists = dir.Has(written);

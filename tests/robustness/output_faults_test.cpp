@@ -11,8 +11,7 @@
 
 #include "fatal_report.h"
 #include "fixtures.h"
-#include "program_run.h"
-#include "scratch_dir.h"
+#include "common_names.h"
 
 namespace robust {
 namespace {
@@ -28,7 +27,7 @@ std::string Output(const Tool& tool) { return kBase + tool.output_ext; }
 std::string NormalOutput(const Tool& tool, int copies) {
   ScratchDir dir(tool.name + "_normal");
   PutSampleInput(tool, dir, kBase, copies);
-  RunResult run = RunTool(tool.program, {kBase}, dir.path());
+  RunResult run = RunProgram(tool.program, {kBase}, dir.path());
   EXPECT_TRUE(EndedCleanly(run));
   return dir.Read(Output(tool));
 }
@@ -60,7 +59,7 @@ TEST_P(FullDisk, ReportsDiskFullAndKeepsTheInput) {
   const std::string input = dir.Read(Input(c.tool));
   const auto names = dir.Names();
 
-  RunResult run = RunTool(c.tool.program, {kBase}, dir.path());
+  RunResult run = RunProgram(c.tool.program, {kBase}, dir.path());
 
   EXPECT_TRUE(EndedWithReport(run, BasicError(61, "Disk full")));
   EXPECT_EQ(run.out, ConsoleBeforeOutput(c.tool, kBase));
@@ -100,7 +99,7 @@ TEST_P(FileSizeLimit, ReportsTheFailedWriteAndKeepsWhatWasStored) {
 
   RunOptions options;
   options.file_size_limit = kLimit;
-  RunResult run = RunTool(tool.program, {kBase}, dir.path(), options);
+  RunResult run = RunProgram(tool.program, {kBase}, dir.path(), options);
 
   EXPECT_TRUE(EndedWithReport(run, SystemError("WriteFile", EFBIG)));
   EXPECT_EQ(run.out, ConsoleBeforeOutput(tool, kBase));
@@ -158,7 +157,7 @@ TEST_P(UncreatableOutput, ReportsTheFailedCreateAndLeavesNothing) {
     std::filesystem::permissions(dir.path(), std::filesystem::perms(0555));
   }
 
-  RunResult run = RunTool(c.tool.program, {kBase}, dir.path(), options);
+  RunResult run = RunProgram(c.tool.program, {kBase}, dir.path(), options);
   if (run.unprivileged_unavailable) GTEST_SKIP() << "cannot run the program as an unprivileged user";
 
   EXPECT_TRUE(EndedWithReport(run, SystemError("CreateFileA", c.error_value)));

@@ -9,8 +9,7 @@
 
 #include "fatal_report.h"
 #include "fixtures.h"
-#include "program_run.h"
-#include "scratch_dir.h"
+#include "common_names.h"
 
 namespace robust {
 namespace {
@@ -35,7 +34,7 @@ TEST_P(OutputIsAnInput, IsRefusedAndTheInputKept) {
   const std::string input = dir.Read(c.linked_input);
   const auto names = dir.Names();
 
-  RunResult run = RunTool(c.tool.program, {"prog"}, dir.path());
+  RunResult run = RunProgram(c.tool.program, {"prog"}, dir.path());
 
   EXPECT_TRUE(EndedWithReport(run, c.report));
   EXPECT_EQ(run.out, c.console);

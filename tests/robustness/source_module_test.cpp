@@ -10,8 +10,7 @@
 
 #include "fatal_report.h"
 #include "fixtures.h"
-#include "program_run.h"
-#include "scratch_dir.h"
+#include "common_names.h"
 
 namespace robust {
 namespace {
@@ -38,7 +37,7 @@ TEST_P(UnreadableSource, StopsBeforeTheListing) {
   const std::string work_file = dir.Read("prog.iwf");
   const auto names = dir.Names();
 
-  RunResult run = RunTool(Shapix().program, {"prog"}, dir.path());
+  RunResult run = RunProgram(Shapix().program, {"prog"}, dir.path());
 
   EXPECT_TRUE(EndedWithReport(run, c.report));
   EXPECT_EQ(run.out, "");
@@ -65,7 +64,7 @@ Listing Format(const std::string& source) {
   ScratchDir dir("source_lines");
   dir.Write("prog.iwf", BuildWorkFile(ModuleDescription()));
   dir.Write("src.bas", source);
-  RunResult run = RunTool(Shapix().program, {"prog"}, dir.path());
+  RunResult run = RunProgram(Shapix().program, {"prog"}, dir.path());
   // A failed run leaves what it wrote beside the output's name.
   std::string text = dir.Read(run.exit_code == 0 ? "prog.fmt" : "prog.fmt.partial");
   return Listing{run, text};

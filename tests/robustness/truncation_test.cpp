@@ -16,8 +16,7 @@
 
 #include "fatal_report.h"
 #include "fixtures.h"
-#include "program_run.h"
-#include "scratch_dir.h"
+#include "common_names.h"
 
 namespace robust {
 namespace {
@@ -92,7 +91,7 @@ TEST_P(TruncatedWorkFile, StopsAtTheFirstIncompleteRead) {
     ScratchDir dir("whole");
     dir.Write("prog.iwf", file);
     dir.Write("src.bas", ModuleSource());
-    ASSERT_TRUE(EndedCleanly(RunTool(c.tool.program, {"prog"}, dir.path())));
+    ASSERT_TRUE(EndedCleanly(RunProgram(c.tool.program, {"prog"}, dir.path())));
     whole_output = dir.Read(output);
     ASSERT_NE(whole_output.find(completion), std::string::npos);
   }
@@ -122,7 +121,7 @@ TEST_P(TruncatedWorkFile, StopsAtTheFirstIncompleteRead) {
     ScratchDir dir("cut");
     dir.Write("prog.iwf", file.substr(0, static_cast<size_t>(cut)));
     dir.Write("src.bas", ModuleSource());
-    RunResult run = RunTool(c.tool.program, {"prog"}, dir.path());
+    RunResult run = RunProgram(c.tool.program, {"prog"}, dir.path());
 
     EXPECT_TRUE(EndedWithReport(run, LibraryError(-1, "STOP Statement")));
     EXPECT_EQ(run.out, "Work file ends inside " + place + "\r\n");

@@ -16,8 +16,7 @@
 
 #include "fatal_report.h"
 #include "fixtures.h"
-#include "program_run.h"
-#include "scratch_dir.h"
+#include "common_names.h"
 
 namespace robust {
 namespace {
@@ -32,7 +31,7 @@ std::string CleanOutput(const Tool& tool, const std::string& input) {
   ScratchDir dir(tool.name + "_clean");
   dir.Write("prog" + tool.input_ext, input);
   if (tool.name == "shapix") dir.Write("src.bas", ModuleSource());
-  EXPECT_TRUE(EndedCleanly(RunTool(tool.program, {"prog"}, dir.path())));
+  EXPECT_TRUE(EndedCleanly(RunProgram(tool.program, {"prog"}, dir.path())));
   return dir.Read(Output(tool));
 }
 
@@ -78,7 +77,7 @@ TEST_P(FailingRun, KeepsTheEarlierOutputAndLeavesWhatItWroteAsPartial) {
   if (c.tool.name == "shapix") dir.Write("src.bas", ModuleSource());
   dir.Write(Output(c.tool), kEarlier);
 
-  RunResult run = RunTool(c.tool.program, {"prog"}, dir.path());
+  RunResult run = RunProgram(c.tool.program, {"prog"}, dir.path());
 
   EXPECT_TRUE(EndedWithReport(run, c.report));
   EXPECT_EQ(dir.Read(Output(c.tool)), kEarlier);
@@ -115,7 +114,7 @@ TEST(WholeOutput, ACleanRunReplacesTheOutputWithUmaskPermissions) {
   PutSampleInput(Trimmo(), dir, "prog");
   dir.Write("prog.ase", kEarlier);
   ::chmod((dir / "prog.ase").c_str(), 0600);
-  RunResult run = RunTool(Trimmo().program, {"prog"}, dir.path());
+  RunResult run = RunProgram(Trimmo().program, {"prog"}, dir.path());
   ASSERT_TRUE(EndedCleanly(run));
   EXPECT_EQ(dir.Read("prog.ase"), CleanOutput(Trimmo(), DemoListing(1)));
   struct stat st;
@@ -140,9 +139,9 @@ TEST(WholeOutput, TwoConcurrentRunsOnOneOutputLeaveOneWholeOutput) {
   ASSERT_NE(out_a, out_b);
   dir.Link("a.ase", "b.ase");
   for (int round = 0; round < 5; ++round) {
-    RunResult run = RunTool("/bin/sh",
-                            {"-c", std::string(TRIMMO_PATH) + " a & " + TRIMMO_PATH + " b & wait"},
-                            dir.path());
+    RunResult run = RunProgram("/bin/sh",
+                               {"-c", std::string(TRIMMO_PATH) + " a & " + TRIMMO_PATH + " b & wait"},
+                               dir.path());
     ASSERT_EQ(run.exit_code, 0) << run.Describe();
     const std::string left = dir.Read("a.ase");
     EXPECT_TRUE(left == out_a || left == out_b) << "a mix of " << left.size() << " bytes";
@@ -205,13 +204,13 @@ TEST(SignalMidRun, AnOutputWaitingForASlowReaderIsWrittenToTheEnd) {
     ASSERT_EQ(::mkfifo((dir / "prog.ase").c_str(), 0600), 0);
     int reader = OpenFifoForReading(dir / "prog.ase");
     ASSERT_GE(reader, 0);
-    RunningTool running = StartTool(Trimmo().program, {"prog"}, dir.path());
+    RunningProgram running = StartProgram(Trimmo().program, {"prog"}, dir.path());
     ASSERT_TRUE(AwaitFullPipe(reader));
     const int in_pipe = BytesWaiting(reader);
     ::kill(running.pid, signal_number);
     const std::string got = DrainSlowly(reader);
     ::close(reader);
-    RunResult run = FinishTool(running);
+    RunResult run = FinishProgram(running);
 
     EXPECT_EQ(run.signal, signal_number) << run.Describe();
     EXPECT_GT(got.size(), static_cast<size_t>(in_pipe)) << "the write in progress was dropped";
@@ -238,7 +237,7 @@ TEST(SignalMidRun, LeavesTheEarlierOutputAndAPartialFile) {
     const std::string normal = CleanOutput(Trimmo(), fed);
     ASSERT_EQ(::mkfifo((dir / "prog.asd").c_str(), 0600), 0);
     dir.Write("prog.ase", kEarlier);
-    RunningTool running = StartTool(Trimmo().program, {"prog"}, dir.path());
+    RunningProgram running = StartProgram(Trimmo().program, {"prog"}, dir.path());
     int writer = ::open((dir / "prog.asd").c_str(), O_WRONLY);
     ASSERT_GE(writer, 0);
     ASSERT_EQ(::write(writer, fed.data(), fed.size()), static_cast<ssize_t>(fed.size()));
@@ -247,7 +246,7 @@ TEST(SignalMidRun, LeavesTheEarlierOutputAndAPartialFile) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ::kill(running.pid, signal_number);
-    RunResult run = FinishTool(running);
+    RunResult run = FinishProgram(running);
     ::close(writer);
 
     EXPECT_EQ(run.signal, signal_number) << run.Describe();
@@ -266,12 +265,12 @@ TEST(ShrinkingInput, ATruncatedListingEndsWithAReport) {
   ASSERT_EQ(::mkfifo((dir / "prog.ase").c_str(), 0600), 0);
   int reader = OpenFifoForReading(dir / "prog.ase");
   ASSERT_GE(reader, 0);
-  RunningTool running = StartTool(Trimmo().program, {"prog"}, dir.path());
+  RunningProgram running = StartProgram(Trimmo().program, {"prog"}, dir.path());
   ASSERT_TRUE(AwaitFullPipe(reader));
   std::filesystem::resize_file(dir / "prog.asd", 1024 * 1024);
   DrainSlowly(reader);
   ::close(reader);
-  RunResult run = FinishTool(running);
+  RunResult run = FinishProgram(running);
   EXPECT_TRUE(EndedWithReport(run, BasicError(62, "Input past end of file")));
 }
 
@@ -300,7 +299,7 @@ TEST(MemoryExhausted, EndsThroughTheReportWithTheArrayMemoryError) {
   dir.Write("prog.ase", kEarlier);
   RunOptions options;
   options.memory_limit = 64ull * 1024 * 1024;
-  RunResult run = RunTool(Trimmo().program, {"prog"}, dir.path(), options);
+  RunResult run = RunProgram(Trimmo().program, {"prog"}, dir.path(), options);
   EXPECT_TRUE(EndedWithReport(run, LibraryError(-24, "Failed to Alloc memory for an Array")));
   EXPECT_EQ(dir.Read("prog.ase"), kEarlier);
   EXPECT_TRUE(dir.Has("prog.ase.partial"));

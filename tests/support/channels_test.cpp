@@ -15,14 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
+#include "program_run.h"
+#include "scratch_dir.h"
 #include "channels_table.h"
 #include "support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using velt_test::ReadWholeFile;
+using velt_test::ReadFile;
 
 constexpr uint32_t kOpenAppendText = 0x08044008;     // append, write, open always
 constexpr uint32_t kOpenReadRandom = 0x10038004;     // random, read, open existing
@@ -392,7 +393,7 @@ TEST_F(Channels, PrintedOutputIsInTheFileAfterClose) {
   velt::PrintLine(big);
   velt::SetCurrentOutput(-1);
   velt::Close(3);
-  EXPECT_EQ(ReadWholeFile(path), "first\r\nsecond\r\n" + big + "\r\n");
+  EXPECT_EQ(ReadFile(path), "first\r\nsecond\r\n" + big + "\r\n");
 }
 
 TEST_F(Channels, OutputLaidOutInPlaceIsWrittenAsWriteRawWritesIt) {
@@ -419,7 +420,7 @@ TEST_F(Channels, OutputLaidOutInPlaceIsWrittenAsWriteRawWritesIt) {
     }
   }
   velt::Close(3);
-  EXPECT_EQ(ReadWholeFile(path), expected);
+  EXPECT_EQ(ReadFile(path), expected);
 }
 
 TEST_F(Channels, OutputLaidOutInPlaceIsHandedOverWhenTheBufferIsFull) {
@@ -466,14 +467,14 @@ TEST_F(Channels, AChildOfForkWritesItsOwnOutputAndTheParentGoesOn) {
     const std::string mine(30000, 'c');
     for (int i = 0; i < 9; ++i) velt::WriteRaw(4, mine.data(), static_cast<uint32_t>(mine.size()));
     velt::Close(4);
-    _exit(ReadWholeFile(child_path) == std::string(270000, 'c') ? 0 : 3);
+    _exit(ReadFile(child_path) == std::string(270000, 'c') ? 0 : 3);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
   for (int i = 0; i < 5; ++i) velt::WriteRaw(3, block.data(), static_cast<uint32_t>(block.size()));
   velt::Close(3);
-  EXPECT_EQ(ReadWholeFile(parent_path), std::string(500000, 'p'));
+  EXPECT_EQ(ReadFile(parent_path), std::string(500000, 'p'));
 }
 
 TEST_F(Channels, AppendWritesBehindTheOldContents) {
@@ -483,7 +484,7 @@ TEST_F(Channels, AppendWritesBehindTheOldContents) {
   velt::PrintLine("new");
   velt::SetCurrentOutput(-1);
   velt::Close(4);
-  EXPECT_EQ(ReadWholeFile(path), "old\r\nnew\r\n");
+  EXPECT_EQ(ReadFile(path), "old\r\nnew\r\n");
 }
 
 TEST_F(Channels, SeekAfterBufferedOutputWritesInOrder) {
@@ -495,7 +496,7 @@ TEST_F(Channels, SeekAfterBufferedOutputWritesInOrder) {
   velt::Seek(5, 3);
   velt::WriteRaw(5, "X", 1);
   velt::Close(5);
-  EXPECT_EQ(ReadWholeFile(path), "abXdef");
+  EXPECT_EQ(ReadFile(path), "abXdef");
 }
 
 TEST_F(Channels, SeekAndCloseKeepTheOrderOfTwoChannelsOutput) {
@@ -523,8 +524,8 @@ TEST_F(Channels, SeekAndCloseKeepTheOrderOfTwoChannelsOutput) {
   expected_other += "end";
   velt::Close(5);
   velt::Close(6);
-  EXPECT_EQ(ReadWholeFile(patched), expected_patched);
-  EXPECT_EQ(ReadWholeFile(other), expected_other);
+  EXPECT_EQ(ReadFile(patched), expected_patched);
+  EXPECT_EQ(ReadFile(other), expected_other);
 }
 
 TEST_F(Channels, BackslashesInANameBecomeSlashes) {

@@ -9,19 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
+#include "program_run.h"
+#include "scratch_dir.h"
 
 namespace {
 
-using velt_test::ChildOptions;
-using velt_test::ChildResult;
-using velt_test::RunChild;
+using velt_test::RunOptions;
+using velt_test::RunResult;
+using velt_test::RunProgram;
 using velt_test::SplitCrLf;
 
-ChildResult RunProbe(const std::vector<std::string>& args) {
-  ChildOptions quiet;
+RunResult RunProbe(const std::vector<std::string>& args) {
+  RunOptions quiet;
   quiet.set_env = {{"VELT_QUIET", "yes"}};
-  return RunChild(VELT_FATAL_PROBE, args, quiet);
+  return RunProgram(VELT_FATAL_PROBE, args, {}, quiet);
 }
 
 struct ReportCase {
@@ -39,7 +40,7 @@ class ErrorLines : public ::testing::TestWithParam<ReportCase> {};
 
 TEST_P(ErrorLines, ShowTheClassTheDigitsAndTheMessage) {
   const ReportCase& c = GetParam();
-  ChildResult r = RunProbe(c.args);
+  RunResult r = RunProbe(c.args);
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "");
   ASSERT_EQ(r.err.substr(0, 4), "\r\n\r\n");
@@ -93,7 +94,7 @@ TEST(SystemErrorLines, NameTheServiceAndGiveTheSystemText) {
       {"99", "13", "System API  Error 0x0000000D Occurred", 13},
   };
   for (const Case& c : cases) {
-    ChildResult r = RunProbe({"system", c.index, c.error});
+    RunResult r = RunProbe({"system", c.index, c.error});
     EXPECT_EQ(r.exit_code, 1);
     std::vector<std::string> lines = SplitCrLf(r.err.substr(4));
     ASSERT_GE(lines.size(), 3u);
@@ -105,7 +106,7 @@ TEST(SystemErrorLines, NameTheServiceAndGiveTheSystemText) {
 }
 
 TEST(SystemErrorLines, AValueWithoutSystemTextGoesStraightToTheAddress) {
-  ChildResult r = RunProbe({"system", "34", "9999"});
+  RunResult r = RunProbe({"system", "34", "9999"});
   EXPECT_EQ(r.exit_code, 1);
   std::vector<std::string> lines = SplitCrLf(r.err.substr(4));
   ASSERT_GE(lines.size(), 2u);
@@ -118,7 +119,7 @@ uint32_t HexValue(const std::string& text) {
 }
 
 TEST(ReportLayout, RegisterBlockAndBacktraceHaveTheirLabelsAndWidths) {
-  ChildResult r = RunProbe({"raise", "52"});
+  RunResult r = RunProbe({"raise", "52"});
   EXPECT_EQ(r.exit_code, 1);
   ASSERT_GE(r.err.size(), 2u);
   EXPECT_EQ(r.err.substr(r.err.size() - 2), "\r\n");
@@ -150,7 +151,7 @@ TEST(ReportLayout, RegisterBlockAndBacktraceHaveTheirLabelsAndWidths) {
 
 TEST(ReportLayout, BacktraceShowsEachNestedFrameAndStopsAtStartUp) {
   constexpr int kDepth = 6;
-  ChildResult r = RunProbe({"deep", std::to_string(kDepth)});
+  RunResult r = RunProbe({"deep", std::to_string(kDepth)});
   EXPECT_EQ(r.exit_code, 1);
   // The probe printed where its nested function starts (relative address).
   ASSERT_EQ(r.out.size(), 10u) << r.out;
@@ -198,7 +199,7 @@ TEST(ReportLayout, TheRaisingAddressLiesInsideTheRaisingFunction) {
   pclose(symbols);
   if (size == 0) GTEST_SKIP() << "no symbol table to find the raising function in";
 
-  ChildResult r = RunProbe({"last"});
+  RunResult r = RunProbe({"last"});
   EXPECT_EQ(r.exit_code, 1);
   std::vector<std::string> lines = SplitCrLf(r.err);
   ASSERT_GE(lines.size(), 5u) << r.err;
@@ -208,7 +209,7 @@ TEST(ReportLayout, TheRaisingAddressLiesInsideTheRaisingFunction) {
 }
 
 TEST(ReportLayout, AVeryDeepBacktraceIsCutAt8192Bytes) {
-  ChildResult r = RunProbe({"deep", "3000"});
+  RunResult r = RunProbe({"deep", "3000"});
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.err.size(), 8192u);
   EXPECT_EQ(r.err.substr(0, 31), "\r\n\r\nBasic Error 0x003E Occurred");

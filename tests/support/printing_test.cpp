@@ -11,13 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "child_process.h"
+#include "program_run.h"
+#include "scratch_dir.h"
 #include "support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using velt_test::ReadWholeFile;
+using velt_test::ReadFile;
 
 // Prints into a file channel and hands back what arrived in the file.
 class Printing : public ::testing::Test {
@@ -35,7 +36,7 @@ class Printing : public ::testing::Test {
   std::string Printed() {
     velt::SetCurrentOutput(-1);
     velt::Close(2);
-    std::string text = ReadWholeFile(path_);
+    std::string text = ReadFile(path_);
     velt::Open(path_, 2, -1, velt::kOpenWriteText);
     velt::SetCurrentOutput(2);
     return text;
@@ -128,26 +129,26 @@ TEST(Colour, TheAttributeIsBackgroundTimesSixteenPlusForeground) {
 
 TEST(Colour, RedirectedOutputIsNotTouched) {
   std::string path = (fs::temp_directory_path() / ("velt_colour_" + std::to_string(getpid()))).string();
-  velt_test::ChildOptions options;
+  velt_test::RunOptions options;
   options.set_env = {{"VELT_QUIET", "yes"}};
   options.stdout_path = path;
-  velt_test::ChildResult r = velt_test::RunChild(VELT_FATAL_PROBE, {"colour"}, options);
+  velt_test::RunResult r = velt_test::RunProgram(VELT_FATAL_PROBE, {"colour"}, {}, options);
   EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(ReadWholeFile(path), "after\r\n");
+  EXPECT_EQ(ReadFile(path), "after\r\n");
   std::remove(path.c_str());
 }
 
 // Runs the colour probe with its standard output on a pseudo-terminal and
 // hands back what the terminal received; false when there is no terminal.
-bool ShownOnATerminal(const velt_test::ChildOptions& base, std::string& shown) {
+bool ShownOnATerminal(const velt_test::RunOptions& base, std::string& shown) {
   int master = posix_openpt(O_RDWR | O_NOCTTY);
   if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return false;
   int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
   if (slave < 0) return false;
-  velt_test::ChildOptions options = base;
+  velt_test::RunOptions options = base;
   options.set_env.push_back({"VELT_QUIET", "yes"});
   options.stdout_fd = slave;
-  velt_test::ChildResult r = velt_test::RunChild(VELT_FATAL_PROBE, {"colour"}, options);
+  velt_test::RunResult r = velt_test::RunProgram(VELT_FATAL_PROBE, {"colour"}, {}, options);
   close(slave);
   EXPECT_EQ(r.exit_code, 0) << r.err;
   char buffer[256];
@@ -163,7 +164,7 @@ bool ShownOnATerminal(const velt_test::ChildOptions& base, std::string& shown) {
 }
 
 TEST(Colour, ATerminalGetsTheColourOnItsOwnBackgroundAndItsOwnColoursBack) {
-  velt_test::ChildOptions options;
+  velt_test::RunOptions options;
   options.set_env = {{"TERM", "xterm"}};
   options.unset_env = {"NO_COLOR"};
   std::string shown;
@@ -193,7 +194,7 @@ TEST(Colour, NoColourAndADumbTerminalTurnColourOff) {
       {"TERM=dumb", {{"TERM", "dumb"}}, {"NO_COLOR"}},
   };
   for (const NoColourCase& c : cases) {
-    velt_test::ChildOptions options;
+    velt_test::RunOptions options;
     options.set_env = c.set_env;
     options.unset_env = c.unset_env;
     std::string shown;

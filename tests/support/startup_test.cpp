@@ -10,15 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
+#include "program_run.h"
+#include "scratch_dir.h"
 #include "support.h"
 
 namespace {
 
-using velt_test::ChildOptions;
-using velt_test::ChildResult;
-using velt_test::ReadWholeFile;
-using velt_test::RunChild;
+using velt_test::RunOptions;
+using velt_test::RunResult;
+using velt_test::ReadFile;
+using velt_test::RunProgram;
 using velt_test::SplitCrLf;
 
 // Starts the library once for the whole support test binary.
@@ -32,8 +33,8 @@ class LibraryEnvironment : public ::testing::Environment {
 };
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new LibraryEnvironment);
 
-ChildOptions Quiet() {
-  ChildOptions options;
+RunOptions Quiet() {
+  RunOptions options;
   options.set_env = {{"VELT_QUIET", "yes"}};
   return options;
 }
@@ -52,13 +53,13 @@ TEST(LibraryBanner, IsWrittenToStandardErrorUnlessQuiet) {
   const Case cases[] = {{nullptr, true}, {"yes", false}, {"YES", true},
                         {"yes ", true},  {"ye", true},   {"", true}};
   for (const Case& c : cases) {
-    ChildOptions options;
+    RunOptions options;
     if (c.value != nullptr) {
       options.set_env = {{"VELT_QUIET", c.value}};
     } else {
       options.unset_env = {"VELT_QUIET"};
     }
-    ChildResult r = RunChild(VELT_FATAL_PROBE, {"exit", "0"}, options);
+    RunResult r = RunProgram(VELT_FATAL_PROBE, {"exit", "0"}, {}, options);
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.out, "");
     if (!c.banner) {
@@ -93,7 +94,7 @@ TEST(QuietSwitch, ReadsTheEnvironment) {
 }
 
 TEST(ModuleVersions, ADifferentMinorVersionStopsTheStart) {
-  ChildResult r = RunChild(VELT_FATAL_PROBE, {"version"}, Quiet());
+  RunResult r = RunProgram(VELT_FATAL_PROBE, {"version"}, {}, Quiet());
   EXPECT_EQ(r.exit_code, 1);
   std::vector<std::string> lines = SplitCrLf(r.err);
   ASSERT_GE(lines.size(), 4u);
@@ -102,7 +103,7 @@ TEST(ModuleVersions, ADifferentMinorVersionStopsTheStart) {
 }
 
 TEST(ModuleVersions, ADifferentPatchLevelIsAccepted) {
-  ChildResult r = RunChild(VELT_FATAL_PROBE, {"patch"}, Quiet());
+  RunResult r = RunProgram(VELT_FATAL_PROBE, {"patch"}, {}, Quiet());
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.err, "");
 }
@@ -137,9 +138,9 @@ TEST(PoolSize, IsTheLargestAskedAtLeast256KRoundedTo4096) {
 }
 
 TEST(Exits, ExitNowAndReturningFromTheMainModule) {
-  EXPECT_EQ(RunChild(VELT_FATAL_PROBE, {"exit", "9"}, Quiet()).exit_code, 9);
-  EXPECT_EQ(RunChild(VELT_FATAL_PROBE, {"exit", "5"}, Quiet()).exit_code, 5);
-  EXPECT_EQ(RunChild(VELT_FATAL_PROBE, {"nothing"}, Quiet()).exit_code, 0);
+  EXPECT_EQ(RunProgram(VELT_FATAL_PROBE, {"exit", "9"}, {}, Quiet()).exit_code, 9);
+  EXPECT_EQ(RunProgram(VELT_FATAL_PROBE, {"exit", "5"}, {}, Quiet()).exit_code, 5);
+  EXPECT_EQ(RunProgram(VELT_FATAL_PROBE, {"nothing"}, {}, Quiet()).exit_code, 0);
 }
 
 std::string NumberedLines(int count) {
@@ -166,30 +167,30 @@ TEST(Exits, BufferedOutputReachesTheFileAtEveryEnd) {
   };
   for (const Case& c : cases) {
     std::string path = TempPath(std::string("end_") + c.how);
-    ChildResult r = RunChild(VELT_FATAL_PROBE, {"write", path, std::to_string(c.lines), c.how},
-                             Quiet());
+    RunResult r = RunProgram(VELT_FATAL_PROBE, {"write", path, std::to_string(c.lines), c.how},
+                               {}, Quiet());
     EXPECT_EQ(r.exit_code, c.exit_code) << c.how;
     EXPECT_EQ(r.signal, c.signal) << c.how;
-    EXPECT_EQ(ReadWholeFile(path), NumberedLines(c.lines)) << c.how;
+    EXPECT_EQ(ReadFile(path), NumberedLines(c.lines)) << c.how;
     std::remove(path.c_str());
   }
 }
 
 TEST(StandardHandles, AMissingStandardInputReadsAsEmpty) {
-  ChildOptions options = Quiet();
+  RunOptions options = Quiet();
   options.close_stdin = true;
   std::string path = TempPath("no_stdin");
-  ChildResult r = RunChild(VELT_FATAL_PROBE, {"write", path, "2", "exit"}, options);
+  RunResult r = RunProgram(VELT_FATAL_PROBE, {"write", path, "2", "exit"}, {}, options);
   EXPECT_EQ(r.exit_code, 0) << r.err;
   // The file did not land on descriptor 0.
-  EXPECT_EQ(ReadWholeFile(path), NumberedLines(2));
+  EXPECT_EQ(ReadFile(path), NumberedLines(2));
   std::remove(path.c_str());
 }
 
 TEST(StandardHandles, AMissingStandardOutputStopsTheStart) {
-  ChildOptions options = Quiet();
+  RunOptions options = Quiet();
   options.close_stdout = true;
-  ChildResult r = RunChild(VELT_FATAL_PROBE, {"exit", "0"}, options);
+  RunResult r = RunProgram(VELT_FATAL_PROBE, {"exit", "0"}, {}, options);
   EXPECT_EQ(r.exit_code, 1);
   std::vector<std::string> lines = SplitCrLf(r.err);
   ASSERT_GE(lines.size(), 4u);
@@ -220,7 +221,7 @@ int EndTwiceAndComeBack() {
     velt::RaiseError(62);  // ends through the report and the handler
   }
   if (g_end_code != 1) failures |= 1;
-  if (ReadWholeFile(path) != "kept\r\n") failures |= 2;
+  if (ReadFile(path) != "kept\r\n") failures |= 2;
   if (setjmp(g_back) == 0) {
     velt::StartLibrary(kTags);  // channel 1 is free again
     if (velt::CurrentOutput() != -1) failures |= 4;

@@ -1,5 +1,5 @@
 // A directory of its own for one test, removed with everything in it when
-// the test ends.
+// the test ends, and the file helpers the tests share.
 #pragma once
 
 #include <filesystem>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace robust {
+namespace velt_test {
 
 namespace fs = std::filesystem;
 
@@ -21,6 +21,7 @@ class ScratchDir {
   const fs::path& path() const { return path_; }
   fs::path operator/(std::string_view name) const { return path_ / name; }
 
+  // Writes a file (its folders made as needed).
   void Write(std::string_view name, std::string_view bytes) const;
   std::string Read(std::string_view name) const;
   // True when the directory has an entry of that name, a dangling link
@@ -35,6 +36,12 @@ class ScratchDir {
   fs::path path_;
 };
 
+// The whole file; empty when it cannot be read.
 std::string ReadFile(const fs::path& path);
+// The whole file into `bytes`; false when it cannot be read.
+bool ReadFile(const fs::path& path, std::string& bytes);
 
-}  // namespace robust
+// Text split at CR LF; a missing final line end leaves a last piece.
+std::vector<std::string> SplitCrLf(const std::string& text);
+
+}  // namespace velt_test

@@ -12,7 +12,7 @@
 
 #include "scratch_dir.h"
 
-namespace robust {
+namespace velt_test {
 namespace {
 
 // Exit codes of the child before the program starts.
@@ -20,33 +20,44 @@ constexpr int kSetupFailed = 120;
 constexpr int kCannotDrop = 121;
 constexpr int kExecFailed = 122;
 
-// A program that runs this long is hung; the alarm survives exec.
-constexpr unsigned kWatchdogSeconds = 60;
-
 // The user and group that unprivileged runs take (nobody, nogroup).
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kNoGroup = 65534;
 
 int TempCapture(std::string& path) {
-  path = (std::filesystem::temp_directory_path() / "velt_robust_console_XXXXXX").string();
+  path = (std::filesystem::temp_directory_path() / "velt_test_console_XXXXXX").string();
   int fd = mkstemp(path.data());
   if (fd < 0) throw std::runtime_error("mkstemp failed");
   return fd;
 }
 
+void SetUpStreams(const RunOptions& options, int out_fd, int err_fd) {
+  int in_fd = open("/dev/null", O_RDONLY);
+  if (in_fd < 0 || dup2(in_fd, 0) < 0) _exit(kSetupFailed);
+  if (in_fd != 0) close(in_fd);
+  int stdout_target = out_fd;
+  if (options.stdout_fd >= 0) {
+    stdout_target = options.stdout_fd;
+  } else if (!options.stdout_path.empty()) {
+    stdout_target = open(options.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (stdout_target < 0) _exit(kSetupFailed);
+  }
+  if (dup2(stdout_target, 1) < 0) _exit(kSetupFailed);
+  if (dup2(options.console_together ? out_fd : err_fd, 2) < 0) _exit(kSetupFailed);
+  close(out_fd);
+  close(err_fd);
+  if (options.close_stdin) close(0);
+  if (options.close_stdout) close(1);
+}
+
 [[noreturn]] void StartChild(const std::string& program, const std::vector<std::string>& args,
                              const std::filesystem::path& dir, const RunOptions& options,
                              int out_fd, int err_fd) {
-  int in_fd = open("/dev/null", O_RDONLY);
-  if (in_fd < 0 || dup2(in_fd, 0) < 0 || dup2(out_fd, 1) < 0 || dup2(err_fd, 2) < 0) {
-    _exit(kSetupFailed);
-  }
+  SetUpStreams(options, out_fd, err_fd);
   // Into the directory first: an unprivileged user may not be able to
   // reach it, though it may work in it.
-  if (chdir(dir.c_str()) != 0) _exit(kSetupFailed);
+  if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(kSetupFailed);
   if (options.file_size_limit) {
-    // SIGXFSZ keeps its default action here: the programs themselves must
-    // turn the signal into a reported write failure.
     signal(SIGXFSZ, SIG_DFL);
     rlimit limit{*options.file_size_limit, *options.file_size_limit};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(kSetupFailed);
@@ -60,12 +71,14 @@ int TempCapture(std::string& path) {
       _exit(kCannotDrop);
     }
   }
-  setenv("VELT_QUIET", "yes", 1);
+  if (options.quiet) setenv("VELT_QUIET", "yes", 1);
+  for (const auto& [name, value] : options.set_env) setenv(name.c_str(), value.c_str(), 1);
+  for (const auto& name : options.unset_env) unsetenv(name.c_str());
   // A test runner started in the background may have SIGINT ignored, and
   // the program keeps what it inherits ignored: the tests that signal the
   // program want the ordinary actions.
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) signal(signal_number, SIG_DFL);
-  alarm(kWatchdogSeconds);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGALRM}) signal(signal_number, SIG_DFL);
+  alarm(options.watchdog_seconds);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -78,19 +91,21 @@ int TempCapture(std::string& path) {
 
 std::string RunResult::Describe() const {
   std::string text = "exit code " + std::to_string(exit_code);
+  if (timed_out) text += ", stopped by the watchdog";
   if (signal != 0) text += ", ended by signal " + std::to_string(signal);
   text += "\n--- stdout ---\n" + out.substr(0, 2000) + "\n--- stderr ---\n" + err.substr(0, 2000);
   return text;
 }
 
-RunningTool StartTool(const std::string& program, const std::vector<std::string>& args,
-                      const std::filesystem::path& dir, const RunOptions& options) {
-  RunningTool running;
+RunningProgram StartProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::filesystem::path& dir, const RunOptions& options) {
+  RunningProgram running;
   running.options = options;
   running.program = program;
   int out_fd = TempCapture(running.out_path);
   int err_fd = TempCapture(running.err_path);
   pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) StartChild(program, args, dir, options, out_fd, err_fd);
   close(out_fd);
   close(err_fd);
@@ -98,7 +113,7 @@ RunningTool StartTool(const std::string& program, const std::vector<std::string>
   return running;
 }
 
-RunResult FinishTool(RunningTool& running) {
+RunResult FinishProgram(RunningProgram& running) {
   int status = 0;
   while (waitpid(running.pid, &status, 0) < 0 && errno == EINTR) {
   }
@@ -119,14 +134,15 @@ RunResult FinishTool(RunningTool& running) {
     }
   } else if (WIFSIGNALED(status)) {
     result.signal = WTERMSIG(status);
+    result.timed_out = result.signal == SIGALRM;
   }
   return result;
 }
 
-RunResult RunTool(const std::string& program, const std::vector<std::string>& args,
-              const std::filesystem::path& dir, const RunOptions& options) {
-  RunningTool running = StartTool(program, args, dir, options);
-  return FinishTool(running);
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::filesystem::path& dir, const RunOptions& options) {
+  RunningProgram running = StartProgram(program, args, dir, options);
+  return FinishProgram(running);
 }
 
-}  // namespace robust
+}  // namespace velt_test

@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
-namespace robust {
+namespace velt_test {
 
 ScratchDir::ScratchDir(std::string_view label) {
   std::string pattern =
-      (fs::temp_directory_path() / ("velt_robust_" + std::string(label) + "_XXXXXX")).string();
+      (fs::temp_directory_path() / ("velt_test_" + std::string(label) + "_XXXXXX")).string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed: " + pattern);
   path_ = pattern;
 }
@@ -23,9 +24,12 @@ ScratchDir::~ScratchDir() {
 }
 
 void ScratchDir::Write(std::string_view name, std::string_view bytes) const {
-  std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
+  fs::path file = path_ / name;
+  std::error_code ignored;
+  fs::create_directories(file.parent_path(), ignored);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + (path_ / name).string());
+  if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
 std::string ScratchDir::Read(std::string_view name) const { return ReadFile(path_ / name); }
@@ -50,9 +54,34 @@ std::vector<std::string> ScratchDir::Names() const {
   return names;
 }
 
-std::string ReadFile(const fs::path& path) {
+bool ReadFile(const fs::path& path, std::string& bytes) {
   std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  bytes = text.str();
+  return true;
 }
 
-}  // namespace robust
+std::string ReadFile(const fs::path& path) {
+  std::string bytes;
+  ReadFile(path, bytes);
+  return bytes;
+}
+
+std::vector<std::string> SplitCrLf(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+}  // namespace velt_test

@@ -1,4 +1,5 @@
-// Starts the support library once for the optimizer's unit tests.
+// Starts the support library once before the tests of a binary that calls
+// into it directly (linked in by the test targets that need it).
 #include <gtest/gtest.h>
 
 #include "support.h"
@@ -9,7 +10,7 @@ class LibraryEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     static const velt::ModuleTag kModules[] = {
-        {"optimizer tests", velt::kLibraryVersion, velt::kProgramPoolSize, 0},
+        {"tests", velt::kLibraryVersion, velt::kProgramPoolSize, 0},
     };
     velt::StartLibrary(kModules);
   }
