@@ -1,7 +1,9 @@
-// Replays the committed fuzz corpora through the programs' real main
-// modules, one input after another in one process, as the fuzz targets do.
-// Run in the sanitizer build, this catches state that leaks from one run
-// into the next, and any input the fuzzers once found harmful.
+// Replays the committed fuzz corpora (corpus/<program>/) and the kept
+// findings (regressions/<program>/<name>, each with a one-line
+// <name>.note) through the programs' real main modules, one input after
+// another in one process, as the fuzz targets do. Run in the sanitizer
+// build, this catches state that leaks from one run into the next, and any
+// input the fuzzers once found harmful.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,18 +25,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Corpus(const char* program) {
-  std::vector<std::string> inputs;
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The input files of one folder, sorted, without the notes.
+std::vector<fs::path> InputPaths(const fs::path& folder) {
   std::vector<fs::path> paths;
-  for (const auto& entry : fs::directory_iterator(fs::path(CORPUS_DIR) / program)) {
-    paths.push_back(entry.path());
+  std::error_code missing;  // a program without kept findings has no folder
+  for (const auto& entry : fs::directory_iterator(folder, missing)) {
+    if (entry.path().extension() != ".note") paths.push_back(entry.path());
   }
   std::sort(paths.begin(), paths.end());
-  for (const fs::path& p : paths) {
-    std::ifstream in(p, std::ios::binary);
-    inputs.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  return paths;
+}
+
+std::vector<std::string> Inputs(const fs::path& folder) {
+  std::vector<std::string> inputs;
+  for (const fs::path& p : InputPaths(folder)) inputs.push_back(ReadAll(p));
   return inputs;
+}
+
+std::vector<std::string> Corpus(const char* program) {
+  return Inputs(fs::path(CORPUS_DIR) / program);
+}
+
+std::vector<std::string> Regressions(const char* program) {
+  return Inputs(fs::path(REGRESSIONS_DIR) / program);
 }
 
 // Every input ends normally or through the fatal report; twice in a row, so
@@ -44,6 +62,7 @@ void ExpectOrderlyEnds(const char* program, void (*main_module)(),
                        fuzz::Names names = fuzz::Names::kAbsolute) {
   std::vector<std::string> inputs = Corpus(program);
   ASSERT_FALSE(inputs.empty());
+  for (std::string& kept : Regressions(program)) inputs.push_back(std::move(kept));
   for (int round = 0; round < 2; ++round) {
     for (const std::string& input : inputs) {
       int code = fuzz::RunProgramOnce(main_module, files(input), "in", names);
@@ -68,6 +87,22 @@ TEST(FuzzCorpus, ShapixRunsEveryWorkFileAndSource) {
                     fuzz::Names::kInScratchFolder);
 }
 
+// Every kept finding says in its note what it found, on one line.
+TEST(FuzzRegressions, EachHasAOneLineNote) {
+  int kept = 0;
+  for (const char* program : {"trimmo", "listak", "shapix"}) {
+    for (const fs::path& input : InputPaths(fs::path(REGRESSIONS_DIR) / program)) {
+      ++kept;
+      fs::path note = input;
+      note += ".note";
+      std::string text = ReadAll(note);
+      EXPECT_TRUE(text.size() > 1 && text.find('\n') == text.size() - 1)
+          << input.string() << " needs a one-line " << note.filename().string();
+    }
+  }
+  EXPECT_GT(kept, 0);
+}
+
 // The work-file builder of the structure-aware target, fed with the bytes
 // of the committed work-file inputs: undamaged, every built file is whole
 // and consistent, so the dump always completes and the formatter mostly
@@ -75,6 +110,7 @@ TEST(FuzzCorpus, ShapixRunsEveryWorkFileAndSource) {
 TEST(FuzzCorpus, BuiltWorkFilesAreConsistentUntilDamaged) {
   std::vector<std::string> inputs = Corpus("listak");
   for (const std::string& more : Corpus("shapix")) inputs.push_back(more);
+  for (const std::string& more : Regressions("shapix")) inputs.push_back(more);
   const std::string source = fuzz::ScratchPath("src.bas");
   int formatted = 0;
   for (const std::string& input : inputs) {

@@ -1,20 +1,18 @@
 // Runs shapix on every case of tests/shapix/cases and compares its listing
 // byte for byte:
-//   <name>.wf      work-file description (iwfgen); its name entry 7 should be
+//   <name>.iwt     work-file description (iwfgen); its name entry 7 should be
 //                  "src.bas"
 //   <name>.bas     optional source module, copied in as src.bas
 //   <name>.fmt     the expected listing; when absent, no listing may be made
-//   <name>.exit    optional expected exit code (default 0)
-//   <name>.console optional text that must appear on stdout or stderr
+//   <name>.exit, .console, .args, .setup, .after: the side files of every
+//                  golden case (see side_files.h)
 //
-// CTest registers one test per .wf file found at configure time and names
+// CTest registers one test per .iwt file found at configure time and names
 // the case in VELT_GOLDEN_CASE (a case name, or "all"); without it no golden
 // case runs. A differing listing is shown as a diff; with
 // VELT_UPDATE_GOLDEN=1 the produced listing is written over <name>.fmt (or
 // becomes it, for a new case that should succeed).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,34 +24,30 @@
 #include <string>
 #include <vector>
 
+#include "program_run.h"
+#include "scratch_dir.h"
+#include "side_files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using velt_test::MissingConsoleLines;
+using velt_test::ReadFile;
+using velt_test::ReadSideFiles;
+using velt_test::RunOptions;
+using velt_test::RunProgram;
+using velt_test::RunResult;
+using velt_test::RunShellFile;
+using velt_test::ScratchDir;
+using velt_test::SideFiles;
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Runs `argv` in `dir` with the quiet switch on; returns the exit code, or
-// -1 when the program did not exit normally.
-int RunIn(const fs::path& dir, const std::vector<std::string>& argv, std::string* console) {
-  fs::path out = dir / "console.txt";
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    if (!freopen(out.c_str(), "w", stdout) || dup2(fileno(stdout), 2) < 0) _exit(126);
-    setenv("VELT_QUIET", "yes", 1);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (console) *console = ReadAll(out);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// Runs `program` with `args` in `dir` with the quiet switch on; the console
+// is both streams in the order written.
+RunResult RunIn(const fs::path& dir, const std::string& program,
+                const std::vector<std::string>& args) {
+  RunOptions options;
+  options.console_together = true;
+  return RunProgram(program, args, dir, options);
 }
 
 // The cases named by VELT_GOLDEN_CASE: one case, or "all".
@@ -63,7 +57,7 @@ std::vector<std::string> CaseNames() {
   if (named == nullptr || *named == '\0') return names;
   if (std::strcmp(named, "all") != 0) return {named};
   for (const auto& entry : fs::directory_iterator(CASES_DIR)) {
-    if (entry.path().extension() == ".wf") names.push_back(entry.path().stem().string());
+    if (entry.path().extension() == ".iwt") names.push_back(entry.path().stem().string());
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -94,24 +88,23 @@ class ShapixGolden : public ::testing::TestWithParam<std::string> {};
 TEST_P(ShapixGolden, ListingMatches) {
   const std::string name = GetParam();
   const fs::path cases = CASES_DIR;
-  ASSERT_TRUE(fs::is_regular_file(cases / (name + ".wf"))) << "no golden case " << name;
-  fs::path dir = fs::temp_directory_path() / ("shapix_" + name + "_" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  ASSERT_EQ(RunIn(dir, {IWFGEN_PATH, (cases / (name + ".wf")).string(), name + ".iwf"}, nullptr),
-            0);
+  ASSERT_TRUE(fs::is_regular_file(cases / (name + ".iwt"))) << "no golden case " << name;
+  ScratchDir scratch("shapix_" + name);
+  const fs::path& dir = scratch.path();
+  RunResult built =
+      RunIn(dir, IWFGEN_PATH, {(cases / (name + ".iwt")).string(), name + ".iwf"});
+  ASSERT_EQ(built.exit_code, 0) << built.out;
   if (fs::exists(cases / (name + ".bas"))) fs::copy_file(cases / (name + ".bas"), dir / "src.bas");
-
-  std::string console;
-  int code = RunIn(dir, {SHAPIX_PATH, name}, &console);
-  int expected_code = 0;
-  if (fs::exists(cases / (name + ".exit"))) expected_code = std::stoi(ReadAll(cases / (name + ".exit")));
-  EXPECT_EQ(code, expected_code) << console;
-  if (fs::exists(cases / (name + ".console"))) {
-    std::string want = ReadAll(cases / (name + ".console"));
-    while (!want.empty() && (want.back() == '\n' || want.back() == '\r')) want.pop_back();
-    EXPECT_NE(console.find(want), std::string::npos) << console;
+  const SideFiles side = ReadSideFiles(cases / name);
+  if (side.setup) {
+    ASSERT_TRUE(RunShellFile(*side.setup, dir)) << name << ".setup failed";
   }
+  RunResult run = RunIn(dir, SHAPIX_PATH, side.args.value_or(std::vector<std::string>{name}));
+  const std::string& console = run.out;
+  const int expected_code = side.exit_code;
+  EXPECT_FALSE(run.timed_out) << "shapix did not finish";
+  EXPECT_EQ(run.exit_code, expected_code) << console;
+  EXPECT_EQ(MissingConsoleLines(side, console), "") << console;
   const fs::path expected = cases / (name + ".fmt");
   // A failed run leaves what it wrote as a partial file, never as the .fmt.
   const fs::path produced = dir / (name + (expected_code != 0 ? ".fmt.partial" : ".fmt"));
@@ -120,19 +113,21 @@ TEST_P(ShapixGolden, ListingMatches) {
     EXPECT_FALSE(fs::exists(dir / (name + ".fmt"))) << "a failed run left a listing";
   }
   if (fs::exists(expected) || (update && expected_code == 0)) {
-    std::string bytes = ReadAll(produced);
-    if (update && (!fs::exists(expected) || bytes != ReadAll(expected))) {
+    std::string bytes = ReadFile(produced);
+    if (update && (!fs::exists(expected) || bytes != ReadFile(expected))) {
       std::ofstream(expected, std::ios::binary) << bytes;
       std::cout << "updated " << expected.string() << "\n";
     } else if (!fs::exists(produced)) {
       ADD_FAILURE() << "no listing was written";
-    } else if (bytes != ReadAll(expected)) {
+    } else if (bytes != ReadFile(expected)) {
       ADD_FAILURE() << name << ".fmt differs from the expected file:\n" << Diff(expected, produced);
     }
   } else {
     EXPECT_FALSE(fs::exists(dir / (name + ".fmt"))) << "a listing was written, none expected";
   }
-  fs::remove_all(dir);
+  if (side.after) {
+    EXPECT_TRUE(RunShellFile(*side.after, dir)) << "the checks of " << name << ".after failed";
+  }
 }
 
 // Writes a description with `statements` and `exprs` lines, runs shapix and
@@ -144,19 +139,19 @@ struct DeepRun {
 };
 
 DeepRun RunGenerated(const std::string& name, const std::string& body) {
-  fs::path dir = fs::temp_directory_path() / ("shapix_" + name + "_" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::ofstream(dir / "deep.wf") << "name \"a\"\nname \"b\"\nname \"c\"\nname \"d\"\n"
-                                 << "name \"e\"\nname \"f\"\nname \"src.bas\"\n"
-                                 << "symbol KeyName=\"MAIN\" sName=\"MAIN\" Src=1\n"
-                                 << body;
-  std::ofstream(dir / "src.bas") << "BEEP\r\n";
-  EXPECT_EQ(RunIn(dir, {IWFGEN_PATH, "deep.wf", "deep.iwf"}, nullptr), 0);
+  ScratchDir scratch("shapix_" + name);
+  const fs::path& dir = scratch.path();
+  scratch.Write("deep.iwt", "name \"a\"\nname \"b\"\nname \"c\"\nname \"d\"\n"
+                            "name \"e\"\nname \"f\"\nname \"src.bas\"\n"
+                            "symbol KeyName=\"MAIN\" sName=\"MAIN\" Src=1\n" +
+                                body);
+  scratch.Write("src.bas", "BEEP\r\n");
+  EXPECT_EQ(RunIn(dir, IWFGEN_PATH, {"deep.iwt", "deep.iwf"}).exit_code, 0);
   DeepRun run;
-  run.code = RunIn(dir, {SHAPIX_PATH, "deep"}, &run.console);
-  run.listing = ReadAll(dir / (run.code == 0 ? "deep.fmt" : "deep.fmt.partial"));
-  fs::remove_all(dir);
+  RunResult shapix = RunIn(dir, SHAPIX_PATH, {"deep"});
+  run.code = shapix.exit_code;
+  run.console = shapix.out;
+  run.listing = scratch.Read(run.code == 0 ? "deep.fmt" : "deep.fmt.partial");
   return run;
 }
 

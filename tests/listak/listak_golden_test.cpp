@@ -1,0 +1,138 @@
+// Golden dumps of listak: for a golden/<name>.iwt the work file is built
+// with iwfgen in a fresh directory, listak runs there (quiet switch on) and
+// its dump must equal <name>.dmp byte for byte; when <name>.dmp is absent,
+// no dump may be made. The side files (<name>.exit, .console, .args,
+// .setup, .after; see side_files.h) say how the run should end and what it
+// should print.
+//
+// CTest registers one test per .iwt file found at configure time and names
+// the case in VELT_GOLDEN_CASE (a case name, or "all"); without it no golden
+// case runs. A differing dump is shown as a diff; with VELT_UPDATE_GOLDEN=1
+// the produced dump is written over <name>.dmp (or becomes it, for a new
+// case that should succeed).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+#include "scratch_dir.h"
+#include "side_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using velt_test::MissingConsoleLines;
+using velt_test::ReadFile;
+using velt_test::ReadSideFiles;
+using velt_test::RunOptions;
+using velt_test::RunProgram;
+using velt_test::RunResult;
+using velt_test::RunShellFile;
+using velt_test::ScratchDir;
+using velt_test::SideFiles;
+
+// The cases named by VELT_GOLDEN_CASE: one case, or "all".
+std::vector<std::string> CaseNames() {
+  std::vector<std::string> names;
+  const char* named = std::getenv("VELT_GOLDEN_CASE");
+  if (named == nullptr || *named == '\0') return names;
+  if (std::strcmp(named, "all") != 0) return {named};
+  for (const auto& entry : fs::directory_iterator(CASES_DIR)) {
+    if (entry.path().extension() == ".iwt") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool UpdateMode() {
+  const char* v = std::getenv("VELT_UPDATE_GOLDEN");
+  return v != nullptr && *v != '\0' && std::strcmp(v, "0") != 0;
+}
+
+// A unified diff of the expected file and the produced one (at most 200
+// lines), for the failure message.
+std::string Diff(const fs::path& expected, const fs::path& produced) {
+  std::string command = "diff -u --label expected --label produced '" + expected.string() +
+                        "' '" + produced.string() + "' 2>&1 | head -200";
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
+    pclose(pipe);
+  }
+  return text.empty() ? "(no diff available)\n" : text;
+}
+
+// A dump the run made itself; a link that a case's setup put there is not.
+bool MadeADump(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(path, ec) && !fs::is_symlink(path, ec);
+}
+
+class ListakGolden : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ListakGolden, DumpMatches) {
+  const std::string name = GetParam();
+  const fs::path cases = CASES_DIR;
+  const fs::path description = cases / (name + ".iwt");
+  ASSERT_TRUE(fs::is_regular_file(description)) << "no golden case " << name;
+  ScratchDir scratch("listak_" + name);
+  const fs::path& dir = scratch.path();
+  RunResult built = RunProgram(IWFGEN_PATH, {description.string(), name + ".iwf"}, dir);
+  ASSERT_EQ(built.exit_code, 0) << "iwfgen could not build " << description << "\n" << built.Describe();
+
+  const SideFiles side = ReadSideFiles(cases / name);
+  if (side.setup) {
+    ASSERT_TRUE(RunShellFile(*side.setup, dir)) << name << ".setup failed";
+  }
+  RunOptions options;
+  options.console_together = true;
+  RunResult run = RunProgram(LISTAK_PATH, side.args.value_or(std::vector<std::string>{name + ".iwf"}),
+                             dir, options);
+  const std::string& console = run.out;
+  EXPECT_FALSE(run.timed_out) << "listak did not finish";
+  EXPECT_EQ(run.exit_code, side.exit_code) << console;
+  EXPECT_EQ(MissingConsoleLines(side, console), "") << console;
+
+  // A failed run leaves what it wrote as a partial file, never as the dump.
+  const fs::path dump = dir / (name + ".dmp");
+  const fs::path written = run.exit_code == 0 ? dump : dir / (name + ".dmp.partial");
+  if (run.exit_code != 0) {
+    EXPECT_FALSE(MadeADump(dump)) << "a failed run left a dump";
+  }
+  const fs::path expected = cases / (name + ".dmp");
+  const bool update = UpdateMode();
+  if (fs::exists(expected) || (update && side.exit_code == 0)) {
+    std::string bytes;
+    if (!ReadFile(written, bytes)) {
+      ADD_FAILURE() << "no dump was written\n" << console;
+    } else if (!fs::exists(expected) || bytes != ReadFile(expected)) {
+      if (update) {
+        std::ofstream(expected, std::ios::binary) << bytes;
+        std::cout << "updated " << expected.string() << "\n";
+      } else {
+        ADD_FAILURE() << "the dump differs from " << name << ".dmp:\n" << Diff(expected, written);
+      }
+    }
+  } else {
+    EXPECT_FALSE(MadeADump(dump)) << "a dump was written, none expected";
+  }
+  if (side.after) {
+    EXPECT_TRUE(RunShellFile(*side.after, dir)) << "the checks of " << name << ".after failed";
+  }
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ListakGolden);
+INSTANTIATE_TEST_SUITE_P(Cases, ListakGolden, ::testing::ValuesIn(CaseNames()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
