@@ -15,8 +15,11 @@ constexpr int kInitialCapacity = 4096;
 }  // namespace
 
 LineStore::LineStore() {
-  index_.reserve(kInitialCapacity + 1);
-  index_.push_back({nullptr, -1});
+  // The numbering's array is all gap at first: records are laid in front of
+  // the gap, which sits behind the last record until an insertion moves it.
+  index_.resize(kInitialCapacity + 1, Entry{nullptr, -1});
+  gap_at_ = 1;
+  gap_size_ = kInitialCapacity;
   for (int b = 0; b < kInitialCapacity / kRecordsPerBlock; ++b) {
     blocks_.push_back(std::make_unique<LineRecord[]>(kRecordsPerBlock));
   }
@@ -33,45 +36,38 @@ LineRecord* LineStore::NewSlot() {
 }
 
 void LineStore::Clear() noexcept {
-  index_.resize(1);
   gap_at_ = 1;
-  gap_size_ = 0;
+  gap_size_ = index_.size() - 1;
   used_ = 0;
   count_ = 0;
 }
 
 LineRecord& LineStore::Append() {
-  if (gap_size_ != 0) GapTo(count_ + 1);  // the gap behind the last record
-  Entry e{NewSlot(), used_ - 1};
-  if (gap_size_ != 0) {
-    index_[static_cast<std::size_t>(gap_at_)] = e;
-    ++gap_at_;
-    --gap_size_;
-  } else {
-    index_.push_back(e);
-    gap_at_ = count_ + 2;
-  }
+  GapTo(count_ + 1);  // the gap behind the last record
+  LineRecord* record = NewSlot();
+  index_[static_cast<std::size_t>(gap_at_)] = {record, used_ - 1};
+  ++gap_at_;
+  --gap_size_;
   ++count_;
-  return *e.record;
+  return *record;
 }
 
 void LineStore::DeleteLine(int n) { (*this)[n].marker = '-'; }
 
 void LineStore::GapTo(int at) {
-  Entry* base = index_.data();
   if (gap_size_ == 0) {
-    // A new gap of an eighth of the records (at least 64): it is opened
-    // once for that many insertions, so each costs a constant share.
-    std::size_t size = static_cast<std::size_t>(count_ / 8) + 64;
+    // Full: twice the room, the gap opened at `at` (each doubling moves
+    // every entry once, so an insertion costs a constant share of it).
     std::size_t old_size = index_.size();
-    index_.resize(old_size + size);
-    base = index_.data();
-    std::size_t from = static_cast<std::size_t>(at);
-    std::memmove(base + from + size, base + from, (old_size - from) * sizeof(Entry));
+    std::size_t tail = old_size - static_cast<std::size_t>(at);
+    index_.resize(old_size * 2);
+    Entry* base = index_.data();
+    std::memmove(base + index_.size() - tail, base + at, tail * sizeof(Entry));
     gap_at_ = at;
-    gap_size_ = size;
+    gap_size_ = index_.size() - old_size;
     return;
   }
+  Entry* base = index_.data();
   if (at < gap_at_) {
     // Records at .. gap_at_ - 1 move behind the gap.
     std::size_t n = static_cast<std::size_t>(gap_at_ - at);
@@ -91,16 +87,10 @@ void LineStore::InsertAfter(int n, const LineRecord& record) {
   LineRecord* copy = NewSlot();
   *copy = record;  // copied before any renumbering: `record` may be in the store
   // After the last record, or one past it: appended.
-  int at = n >= last ? last + 1 : n + 1;
-  if (at == last + 1 && gap_size_ == 0) {
-    index_.push_back({copy, slot});
-    gap_at_ = last + 2;
-  } else {
-    GapTo(at);
-    index_[static_cast<std::size_t>(gap_at_)] = {copy, slot};
-    ++gap_at_;
-    --gap_size_;
-  }
+  GapTo(n >= last ? last + 1 : n + 1);
+  index_[static_cast<std::size_t>(gap_at_)] = {copy, slot};
+  ++gap_at_;
+  --gap_size_;
   ++count_;
 }
 

@@ -62,8 +62,8 @@ class LineStore {
   std::size_t Place(int n) const {
     return static_cast<std::size_t>(n) + (n < gap_at_ ? 0 : gap_size_);
   }
-  // Moves the gap so that it starts at record number `at`, opening one when
-  // there is none.
+  // Moves the gap so that it starts at record number `at`, doubling the
+  // array when the gap is used up.
   void GapTo(int at);
 
   // Storage: blocks allocated when the store first grows past them and kept
@@ -72,8 +72,9 @@ class LineStore {
   int used_ = 0;
   // The numbering: index_[0] is a placeholder so that numbers start at 1;
   // records 1 .. gap_at_ - 1 come first, then a gap of gap_size_ unused
-  // entries, then records gap_at_ .. count_. An insertion fills the gap
-  // where it is, so only the entries between two insertion points move.
+  // entries, then records gap_at_ .. count_ at the array's end. An insertion
+  // fills the gap where it is, so only the entries between two insertion
+  // points move; the array is kept from group to group.
   std::vector<Entry> index_;
   int gap_at_ = 1;
   std::size_t gap_size_ = 0;

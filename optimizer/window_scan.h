@@ -68,13 +68,22 @@ class WindowScan {
     uint32_t stamp = 0;
     WindowLine line;
     unsigned char window_code = 0;
-    std::string_view pattern_word;  // mnemonic or category word
+    uint8_t word_size = 0;  // pattern word: category word or mnemonic,
+    char word[8] = {};      // copied, so that a later report shows it as read
+    char type_letter = 0;   // 0 for a blank type
+    uint8_t type_digit = 0; // 0 for a letter without a digit
   };
 
   const LineFacts& Facts(int index);
   void ScanLines(ReportSink& report);
   // Collects up to `wanted` live lines from `start`; returns how many.
   int Collect(int start, int wanted);
+  // True when the pattern of the collected lines begins with `prefix`,
+  // found without laying the pattern out.
+  bool PatternStartsWith(std::string_view prefix) const;
+  // Lays out the pattern of the last dispatched window (PatternText's
+  // builder).
+  static std::string_view BuildPattern(const void* scan);
   void Forget() {
     if (++stamp_ == 0) {  // after 2^32 groups: no old stamp may match again
       for (LineFacts& f : facts_) f.stamp = 0;
@@ -111,7 +120,6 @@ class WindowScan {
   const LineFacts* line_facts_[kMaxWindow + 1] = {};
   char codes_[kMaxWindow] = {};
   char pattern_[kMaxWindow * 9] = {};
-  int pattern_end_[kMaxWindow + 1] = {};
   char types_[kMaxWindow] = {};
   int types_end_[kMaxWindow + 1] = {};
   uint32_t type_number_[kMaxWindow + 1] = {};
