@@ -50,11 +50,15 @@ class LineStore {
   }
   int slots() const noexcept { return used_; }
 
- private:
+  // Record n and its slot, for loops that keep n within 1 .. count()
+  // themselves (the window scan's): no range test.
   struct Entry {
     LineRecord* record;
     int slot;
   };
+  const Entry& EntryOf(int n) const { return index_[Place(n)]; }
+
+ private:
 
   [[noreturn]] static void OutOfRange();
   LineRecord* NewSlot();

@@ -57,15 +57,15 @@ WindowScan::WindowScan(LineStore& store, const RuleSet& rules) : store_(store), 
   facts_size_ = facts_.size();
 }
 
-const WindowScan::LineFacts& WindowScan::Facts(int index) {
-  std::size_t slot = static_cast<std::size_t>(store_.SlotOf(index));
+const WindowScan::LineFacts& WindowScan::Facts(const LineStore::Entry& entry) {
+  std::size_t slot = static_cast<std::size_t>(entry.slot);
   if (slot >= facts_size_) {
     facts_.resize(slot + slot / 2 + 1);
     facts_size_ = facts_.size();
   }
   LineFacts& f = facts_[slot];
   if (f.stamp != stamp_) {
-    const LineRecord& r = store_[index];
+    const LineRecord& r = *entry.record;
     f.stamp = stamp_;
     f.line.code = r.code;
     f.line.type = r.type == ' ' ? std::string_view() : std::string_view(&r.type, 1);
@@ -118,10 +118,12 @@ int WindowScan::Collect(int start, int wanted) {
   uint32_t t = 0;
   const int count = store_.count();
   for (int j = start; j <= count && k < wanted; ++j) {
-    if (!IsLive(store_[j])) continue;
-    const LineFacts& f = Facts(j);
+    const LineStore::Entry& e = store_.EntryOf(j);
+    if (!IsLive(*e.record)) continue;
+    const LineFacts& f = Facts(e);
     ++k;
     index_[k] = j;
+    slots_[k] = e.slot;
     codes_[k - 1] = static_cast<char>(f.window_code);
     if (f.type_letter != 0) {
       types_[types_at++] = f.type_letter;
@@ -133,9 +135,7 @@ int WindowScan::Collect(int start, int wanted) {
   collected_ = k;
   copied_ = 0;
   // Pointers into facts_ are taken only now: Facts may grow the vector.
-  for (int m = 1; m <= k; ++m) {
-    line_facts_[m] = &facts_[static_cast<std::size_t>(store_.SlotOf(index_[m]))];
-  }
+  for (int m = 1; m <= k; ++m) line_facts_[m] = &facts_[static_cast<std::size_t>(slots_[m])];
 
   array_address_call_ = false;
   return_string_call_ = false;
@@ -221,7 +221,7 @@ void WindowScan::ScanLines(ReportSink& report) {
   // Bits 1 .. maxsize: the sizes that fit in the group.
   const uint32_t fits = (2u << maxsize) - 2u;
   for (int i = 1; i < store_.count(); ++i) {
-    const LineRecord& start = store_[i];
+    const LineRecord& start = *store_.EntryOf(i).record;  // i < count()
     if (!IsLive(start)) continue;
     uint32_t sizes = rules_.Sizes(WindowCode(start.code)) & fits;
     if (sizes == 0) continue;

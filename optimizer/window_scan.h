@@ -74,7 +74,7 @@ class WindowScan {
     uint8_t type_digit = 0; // 0 for a letter without a digit
   };
 
-  const LineFacts& Facts(int index);
+  const LineFacts& Facts(const LineStore::Entry& entry);
   void ScanLines(ReportSink& report);
   // Collects up to `wanted` live lines from `start`; returns how many.
   int Collect(int start, int wanted);
@@ -117,6 +117,7 @@ class WindowScan {
   // window size at one start line is a prefix.
   int collected_ = 0;
   int index_[16] = {};  // 1..collected_; the rest only pads Dispatch's loop
+  int slots_[kMaxWindow + 1] = {};  // their storage slots
   const LineFacts* line_facts_[kMaxWindow + 1] = {};
   char codes_[kMaxWindow] = {};
   char pattern_[kMaxWindow * 9] = {};
