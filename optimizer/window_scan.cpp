@@ -2,6 +2,7 @@
 // same start line after a rule fires, never a window from the last record.
 #include "window_scan.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -9,22 +10,34 @@ namespace trimmo {
 
 namespace {
 
-// The category word of a folded code, padded to eight bytes, or null for a
-// code whose pattern word is its mnemonic.
-const char* CategoryWord(unsigned char code) {
-  switch (code) {
-    case 0xAD:
-      return "CAL\0\0\0\0";
-    case 0x82: case 0xA6: case 0xC9:
-      return "LOg\0\0\0\0";
-    case 0x8D: case 0x8E: case 0x8F: case 0x90: case 0x91: case 0x93:
-      return "JJc\0\0\0\0";
-    case 0x97: case 0x99:
-      return "JJt\0\0\0\0";
-    default:
-      return nullptr;
+// What the scan takes of an instruction code and a type letter, by byte
+// value, made at compile time from WindowCode and TypeDigit.
+struct ByteFacts {
+  unsigned char window_code;  // the code folded
+  uint8_t category;           // 1..4: the pattern word is a category word
+  uint8_t type_digit;         // the byte as a type letter: its digit, or 0
+};
+
+constexpr std::array<ByteFacts, 256> MakeByteFacts() {
+  std::array<ByteFacts, 256> t{};
+  for (int b = 0; b < 256; ++b) {
+    const auto byte = static_cast<unsigned char>(b);
+    const unsigned char folded = WindowCode(byte);
+    uint8_t category = 0;
+    if (byte == 0xAD) category = 1;
+    else if (folded == 0xE2 && byte != 0xE2) category = 2;
+    else if (folded == 0xE3 && byte != 0xE3) category = 3;
+    else if (folded == 0xE4 && byte != 0xE4) category = 4;
+    const int digit = TypeDigit(byte);
+    t[static_cast<std::size_t>(b)] = {folded, category, static_cast<uint8_t>(digit < 0 ? 0 : digit)};
   }
+  return t;
 }
+constexpr std::array<ByteFacts, 256> kByteFacts = MakeByteFacts();
+
+// The category words, padded to eight bytes, by ByteFacts::category.
+constexpr char kCategoryWords[5][8] = {
+    {}, {'C', 'A', 'L'}, {'L', 'O', 'g'}, {'J', 'J', 'c'}, {'J', 'J', 't'}};
 
 // A narrow field (mnemonic, register) trimmed, from one 8-byte word: bit 7
 // of each byte of `m` is set where the byte is not a blank.
@@ -79,10 +92,11 @@ const WindowScan::LineFacts& WindowScan::Facts(const LineStore::Entry& entry) {
       f.line.operand = Trimmed(r.operand, sizeof r.operand);
       f.line.note = Trimmed(r.note, sizeof r.note);
     }
-    f.window_code = WindowCode(r.code);
+    const ByteFacts& code = kByteFacts[r.code];
+    f.window_code = code.window_code;
     // Eight bytes copied whole: the word is at most a mnemonic's width.
-    if (const char* category = CategoryWord(r.code)) {
-      std::memcpy(f.word, category, sizeof f.word);
+    if (code.category != 0) {
+      std::memcpy(f.word, kCategoryWords[code.category], sizeof f.word);
       f.word_size = 3;
     } else {
       f.word_size = static_cast<uint8_t>(f.line.mnemonic.size());
@@ -90,9 +104,9 @@ const WindowScan::LineFacts& WindowScan::Facts(const LineStore::Entry& entry) {
       const std::size_t lead = static_cast<std::size_t>(f.line.mnemonic.data() - r.mnemonic);
       if (lead != 0) std::memmove(f.word, f.word + lead, f.word_size);
     }
-    f.type_letter = f.line.type.empty() ? 0 : f.line.type[0];
+    f.type_letter = r.type == ' ' ? 0 : r.type;
     // No letter has the digit 0, so 0 means a letter without a digit.
-    f.type_digit = static_cast<uint8_t>(TypeNumber(f.line.type));
+    f.type_digit = r.type == ' ' ? 0 : kByteFacts[static_cast<unsigned char>(r.type)].type_digit;
   }
   return f;
 }
@@ -223,7 +237,7 @@ void WindowScan::ScanLines(ReportSink& report) {
   for (int i = 1; i < store_.count(); ++i) {
     const LineRecord& start = *store_.EntryOf(i).record;  // i < count()
     if (!IsLive(start)) continue;
-    uint32_t sizes = rules_.Sizes(WindowCode(start.code)) & fits;
+    uint32_t sizes = rules_.Sizes(kByteFacts[start.code].window_code) & fits;
     if (sizes == 0) continue;
     // Only the sizes that have a rule and for which enough live lines
     // follow are visited, largest first.
