@@ -148,6 +148,7 @@ int WindowScan::Collect(int start, int wanted) {
   }
   collected_ = k;
   copied_ = 0;
+  ++collects_;
   // Pointers into facts_ are taken only now: Facts may grow the vector.
   for (int m = 1; m <= k; ++m) line_facts_[m] = &facts_[static_cast<std::size_t>(slots_[m])];
 
@@ -171,6 +172,9 @@ int WindowScan::Collect(int start, int wanted) {
 
 std::string_view WindowScan::BuildPattern(const void* owner) {
   const WindowScan& scan = *static_cast<const WindowScan*>(owner);
+  // The window's lines are those of the collection it was cut from; once
+  // the scan has collected again they are gone, and so is the pattern.
+  if (scan.pattern_collect_ != scan.collects_) return std::string_view();
   char* out = const_cast<WindowScan&>(scan).pattern_;
   std::size_t at = 0;
   for (int k = 1; k <= scan.window_.n; ++k) {
@@ -202,6 +206,7 @@ bool WindowScan::Dispatch(int n) {
   w.PL2$ = n >= 2 ? w.code_string.substr(1) : std::string_view();
   w.PL3$ = n >= 3 ? w.code_string.substr(2) : std::string_view();
   w.pattern.Defer(&WindowScan::BuildPattern, this);
+  pattern_collect_ = collects_;
   w.type_string = std::string_view(types_, types_end_[n]);
   w.T = n <= 8 ? type_number_[n] : 0;
   w.ArrayAddressCall = n >= 3 && array_address_call_;

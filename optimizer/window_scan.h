@@ -47,7 +47,8 @@ class WindowScan {
   // calls the procedure of (n, K1). REQUIRES: at least n lines collected.
   bool Dispatch(int n);
 
-  // The window last built (valid while the store is unchanged).
+  // The window last built (valid while the store is unchanged; its pattern
+  // only until the scan collects the next window's lines).
   const Window& window() const { return window_; }
 
   // The trimmed fields the last ScanGroup took of record `index`, or null
@@ -130,6 +131,9 @@ class WindowScan {
   // Window lines 1..copied_ already hold the lines of the last Collect: the
   // sizes tried at one start line only go down, so each line is copied once.
   int copied_ = 0;
+  // Collections made, and the one the last dispatched window came from.
+  uint64_t collects_ = 0;
+  uint64_t pattern_collect_ = 0;
 };
 
 }  // namespace trimmo
