@@ -104,7 +104,8 @@ const WindowScan::LineFacts& WindowScan::Facts(const LineStore::Entry& entry) {
       const std::size_t lead = static_cast<std::size_t>(f.line.mnemonic.data() - r.mnemonic);
       if (lead != 0) std::memmove(f.word, f.word + lead, f.word_size);
     }
-    f.type_letter = r.type == ' ' ? 0 : r.type;
+    f.has_type = r.type != ' ';
+    f.type_letter = r.type;
     // No letter has the digit 0, so 0 means a letter without a digit.
     f.type_digit = r.type == ' ' ? 0 : kByteFacts[static_cast<unsigned char>(r.type)].type_digit;
   }
@@ -139,7 +140,7 @@ int WindowScan::Collect(int start, int wanted) {
     index_[k] = j;
     slots_[k] = e.slot;
     codes_[k - 1] = static_cast<char>(f.window_code);
-    if (f.type_letter != 0) {
+    if (f.has_type) {
       types_[types_at++] = f.type_letter;
       if (f.type_digit != 0) t = t * 16 + f.type_digit;
     }

@@ -71,7 +71,8 @@ class WindowScan {
     unsigned char window_code = 0;
     uint8_t word_size = 0;  // pattern word: category word or mnemonic,
     char word[8] = {};      // copied, so that a later report shows it as read
-    char type_letter = 0;   // 0 for a blank type
+    bool has_type = false;  // the type is not blank (any other byte is kept)
+    char type_letter = 0;
     uint8_t type_digit = 0; // 0 for a letter without a digit
   };
 

@@ -409,6 +409,25 @@ TEST_F(WindowScanTest, TypeNumberOnlyUpToEightLinesAndReturnStringCallFromEight)
   EXPECT_EQ(windows[3].N[5], 5);  // past the window: N4 + 1
 }
 
+TEST_F(WindowScanTest, TypeStringKeepsEveryTypeByteButTheBlank) {
+  // A NUL or other byte without a digit is part of the type string (only a
+  // blank type adds nothing), though it adds no digit to the type number.
+  Add({.code = kA, .mnemonic = "LOD", .type = "L"});
+  Add({.code = kNone, .mnemonic = "XYZ", .type = std::string_view("\0", 1)});
+  Add({.code = kNone, .mnemonic = "XYZ", .type = " "});
+  Add({.code = kNone, .mnemonic = "XYZ", .type = "x"});
+  std::vector<std::string> types;
+  g_action = [&types](Rule& r) {
+    if (r.w.N[1] == 1 && r.w.n == 3) types.emplace_back(r.w.type_string);
+    return false;
+  };
+  scan_.ScanGroup(report_);
+  ASSERT_EQ(types.size(), 1u);
+  EXPECT_EQ(types[0], std::string("L\0", 2));
+  ASSERT_FALSE(g_seen.empty());
+  EXPECT_EQ(g_seen[0].T, 0x4u);
+}
+
 TEST_F(WindowScanTest, OneLineGroupIsLeftAlone) {
   AddCode(kA, "LOD");
   scan_.ScanGroup(report_);
