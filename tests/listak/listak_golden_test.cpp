@@ -131,6 +131,37 @@ TEST_P(ListakGolden, DumpMatches) {
   }
 }
 
+// The example work file: examples/hello.iwf must be what its description
+// builds, and listak's dump of it must match examples/hello.expected.dmp
+// (with VELT_UPDATE_GOLDEN=1 the dump is written over the expected file).
+TEST(ListakExample, WorkFileIsBuiltFromItsDescriptionAndDumpsAsExpected) {
+  const fs::path examples = EXAMPLES_DIR;
+  ScratchDir scratch("listak_example");
+  const fs::path& dir = scratch.path();
+  RunResult built = RunProgram(IWFGEN_PATH, {(examples / "hello.iwt").string(), "built.iwf"}, dir);
+  ASSERT_EQ(built.exit_code, 0) << built.Describe();
+  EXPECT_TRUE(scratch.Read("built.iwf") == ReadFile(examples / "hello.iwf"))
+      << "examples/hello.iwf is not what examples/hello.iwt builds";
+  fs::copy_file(examples / "hello.iwf", dir / "hello.iwf");
+  RunOptions options;
+  options.console_together = true;
+  RunResult run = RunProgram(LISTAK_PATH, {"hello.iwf"}, dir, options);
+  EXPECT_EQ(run.exit_code, 0) << run.out;
+  const fs::path expected = examples / "hello.expected.dmp";
+  std::string produced;
+  if (!ReadFile(dir / "hello.dmp", produced)) {
+    ADD_FAILURE() << "no dump was written";
+  } else if (produced != ReadFile(expected)) {
+    if (UpdateMode()) {
+      std::ofstream(expected, std::ios::binary) << produced;
+      std::cout << "updated " << expected.string() << "\n";
+    } else {
+      ADD_FAILURE() << "the dump differs from examples/hello.expected.dmp:\n"
+                    << Diff(expected, dir / "hello.dmp");
+    }
+  }
+}
+
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ListakGolden);
 INSTANTIATE_TEST_SUITE_P(Cases, ListakGolden, ::testing::ValuesIn(CaseNames()),
                          [](const auto& info) { return info.param; });
