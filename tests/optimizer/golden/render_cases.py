@@ -19,6 +19,8 @@ description.
                               later rule marked deleted
     exit N                    expected exit code (default 0)
     console TEXT              text that must appear in the console output
+                              (\x0A ends a line; exit and console become
+                              the case's side files)
     cut                       the run stops at this group: the expected
                               output ends before it
     aux TEXT                  the seven aux columns of the input lines that
@@ -35,17 +37,19 @@ lines "; case NAME" and "; end of NAME". A case with them is written as given:
 its pass lines separate its groups, each group's input lines are numbered
 from 1, and a cut ends the expected output before the group it is in (the
 lines after it are input only). asd and ase lines hold what the group words
-cannot say (other aux columns, a line that is not laid out in columns).
+cannot say (a line that is not laid out in columns, an expected line whose
+aux columns are no input line's).
 
 LINE is `CODE MNEMONIC TYPE REG OPERAND ; NOTE`: CODE is the code byte in
 hexadecimal, MNEMONIC, TYPE and REG are single words, "_" stands for a blank
 field, OPERAND is the rest up to " ; " (or "_"), NOTE the text after it. Any
 field may use \\xNN for a byte. Input line K carries the line number K right
-aligned in its five aux3 columns, so each expected copy shows which input
-line it was made from.
+aligned in its five aux3 columns (unless an aux line gives other columns),
+so each expected copy shows which input line it was made from.
 
 The first line of every listing is a pass-through comment that names the
 description it was rendered from.
+
 Usage: render_cases.py [--check] cases.txt [more.txt ...]
 With --check nothing is written: the script lists the case files that
 differ from what the descriptions give, and fails if there are any.
