@@ -5,7 +5,7 @@
 
 #include "arrays.h"
 #include "errors.h"
-#include "platform_posix.h"
+#include "platform/platform.h"
 
 namespace velt {
 namespace {

@@ -10,7 +10,7 @@
 #include "channels.h"
 #include "channels_table.h"
 #include "errors.h"
-#include "platform_posix.h"
+#include "platform/platform.h"
 #include "strings_pool.h"
 
 namespace velt {

@@ -12,7 +12,7 @@
 #include "channels.h"
 #include "channels_table.h"
 #include "errors.h"
-#include "platform_posix.h"
+#include "platform/platform.h"
 #include "startup.h"
 #include "strings_pool.h"
 

@@ -8,7 +8,7 @@
 #include "channels.h"
 #include "channels_table.h"
 #include "errors.h"
-#include "platform_posix.h"
+#include "platform/platform.h"
 #include "process_end.h"
 
 namespace velt {

@@ -11,7 +11,7 @@
 #include "channels.h"
 #include "channels_table.h"
 #include "errors.h"
-#include "platform_posix.h"
+#include "platform/platform.h"
 #include "startup.h"
 
 namespace velt {

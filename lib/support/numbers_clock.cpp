@@ -1,6 +1,6 @@
 // The clock and the sign of a value.
 #include "numbers.h"
-#include "platform_posix.h"
+#include "platform/platform.h"
 
 namespace velt {
 

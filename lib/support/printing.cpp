@@ -5,7 +5,7 @@
 #include "channels.h"
 #include "errors.h"
 #include "numbers.h"
-#include "platform_posix.h"
+#include "platform/platform.h"
 #include "printing.h"
 
 namespace velt {

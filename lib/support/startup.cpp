@@ -9,7 +9,7 @@
 #include "channels.h"
 #include "channels_table.h"
 #include "errors.h"
-#include "platform_posix.h"
+#include "platform/platform.h"
 #include "printing.h"
 #include "process_end.h"
 #include "startup.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "errors.h"
-#include "platform_posix.h"
+#include "platform/platform.h"
 #include "strings_pool.h"
 
 namespace velt {

@@ -11,7 +11,7 @@
 
 #include <cstring>
 
-#include "platform_posix.h"
+#include "platform/platform.h"
 
 namespace velt::platform {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform_posix.h"
+#include "platform/platform.h"
 
 namespace velt::platform {
 namespace {

@@ -5,7 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "platform_posix.h"
+#include "platform/platform.h"
 
 namespace velt::platform {
 

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "platform_posix.h"
+#include "platform/platform.h"
 
 namespace velt::platform {
 

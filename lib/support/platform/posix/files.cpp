@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform_posix.h"
+#include "platform/platform.h"
 
 namespace velt::platform {
 namespace {
