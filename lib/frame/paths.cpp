@@ -1,12 +1,11 @@
 // Path pieces: splitting a path into drive, directory, base name and
 // extension, and joining them again. Paths are kept in backslash form; the
-// existence test turns backslashes into "/" when it asks the system.
-#include <glob.h>
-
+// existence test hands them to the system in its own form.
 #include <string>
 #include <string_view>
 
 #include "frame.h"
+#include "platform/platform.h"
 
 namespace velt {
 namespace {
@@ -25,14 +24,8 @@ bool IsBlankText(std::string_view s) {
 int PathExists(StrRef path) {
   std::string name(path.view());
   if (name.empty()) return kFalse;
-  for (char& c : name) {
-    if (c == '\\') c = '/';
-  }
-  glob_t found{};
-  int rc = glob(name.c_str(), GLOB_NOSORT, nullptr, &found);
-  bool exists = rc == 0 && found.gl_pathc > 0;
-  globfree(&found);
-  return exists ? kTrue : kFalse;
+  platform::ToSystemSeparators(name.data());
+  return platform::AnyEntryMatches(name.c_str()) ? kTrue : kFalse;
 }
 
 int SplitPath(StrRef path, Str& drive, Str& directory, Str& base, Str& extension) {

@@ -1,9 +1,5 @@
 // File channels: the channel table, the standard channels, open and close,
 // and the current input and output channels.
-#include <sys/stat.h>
-
-#include <errno.h>
-
 #include <cstdlib>
 #include <string>
 
@@ -53,9 +49,11 @@ bool IsTextMode(uint32_t mode) {
   return mode == kModeInput || mode == kModeOutput || mode == kModeAppend;
 }
 
-// Sets up a standard channel on `fd`; -2 when the handle is not there.
-void SetUpStandard(int channel, int fd, uint8_t mode, bool console_test, bool read_size) {
-  if (!platform::HandleIsOpen(fd)) RaiseError(error_code::kStdHandles);
+// Sets up a standard channel on standard stream `which`; -2 when the
+// handle is not there.
+void SetUpStandard(int channel, int which, uint8_t mode, bool console_test, bool read_size) {
+  platform::Handle fd = platform::StandardHandle(which);
+  if (fd == platform::kNoHandle) RaiseError(error_code::kStdHandles);
   Channel& c = Entry(channel);
   c.fd = fd;
   c.mode = mode;
@@ -87,7 +85,7 @@ void ResetChannels() {
 
   // A process started without a standard input reads an empty one; a
   // descriptor 0 left free would be handed out by the next file open.
-  if (!platform::HandleIsOpen(platform::kStdInput) &&
+  if (platform::StandardHandle(platform::kStdInput) == platform::kNoHandle &&
       !platform::AttachNullDevice(platform::kStdInput)) {
     RaiseError(error_code::kStdHandles);
   }
@@ -103,13 +101,13 @@ void ResetChannels() {
 namespace channel {
 
 bool SharingConflict(const std::string& path, bool read, bool write, uint8_t share) {
-  struct stat target;
-  if (::stat(path.c_str(), &target) != 0) return false;
+  platform::FileIdentity target;
+  if (!platform::IdentityOfPath(path.c_str(), target)) return false;
   for (int n = 1; n <= kLastChannel; ++n) {
     const Channel& other = Entry(n);
-    struct stat held;
-    if (!IsOpen(other) || ::fstat(other.fd, &held) != 0) continue;
-    if (held.st_dev != target.st_dev || held.st_ino != target.st_ino) continue;
+    platform::FileIdentity held;
+    if (!IsOpen(other) || !platform::IdentityOfHandle(other.fd, held)) continue;
+    if (!(held == target)) continue;
     if ((read && !(other.share & 1)) || (write && !(other.share & 2)) ||
         (other.reading && !(share & 1)) || (other.writing && !(share & 2))) {
       return true;
@@ -121,10 +119,8 @@ bool SharingConflict(const std::string& path, bool read, bool write, uint8_t sha
 std::string SystemPath(const StrRef& name) {
   if (name.size() == 0) RaiseError(error_code::kBadFileName);
   std::string path(name.view());
-  if (path.find('\0') != std::string::npos) RaiseOpenFailure(path, EINVAL);
-  for (char& ch : path) {
-    if (ch == '\\') ch = '/';
-  }
+  if (path.find('\0') != std::string::npos) RaiseOpenFailure(path, platform::ErrorInvalidArgument());
+  platform::ToSystemSeparators(path.data());
   return path;
 }
 
@@ -134,11 +130,12 @@ void RaiseOpenFailure(const std::string& path, int error) {
   // (A name with a NUL byte inside is shown as far as the system reads it.)
   std::string line = "Cannot open " + path.substr(0, path.find('\0')) + "\r\n";
   int ignored = 0;
-  platform::WriteAll(platform::kStdError, line.data(), line.size(), ignored);
+  platform::WriteAll(platform::StandardHandle(platform::kStdError), line.data(), line.size(),
+                     ignored);
   RaiseSystemError(service::kCreateFile, error);
 }
 
-void OpenOnHandle(int channel, int fd, uint32_t flags, int32_t record_length) {
+void OpenOnHandle(int channel, platform::Handle fd, uint32_t flags, int32_t record_length) {
   Channel& c = Entry(channel);
   const uint32_t mode = flags & 0xFF;
   const uint32_t access = (flags >> 12) & 0xF;
@@ -159,19 +156,19 @@ void OpenOnHandle(int channel, int fd, uint32_t flags, int32_t record_length) {
     // bytes read ahead would go stale under such a write.
     if (mode == kModeInput && !c.device && !(c.share & 2)) {
       c.chunk = static_cast<char*>(std::malloc(kChunkBytes));
-      if (c.chunk == nullptr) RaiseSystemError(service::kCreateFile, ENOMEM);
+      if (c.chunk == nullptr) RaiseSystemError(service::kCreateFile, platform::ErrorOutOfMemory());
       c.size_at_open = platform::CurrentFileSize(fd);
     }
   }
   if ((mode == kModeBinary || mode == kModeRandom) && !c.writing && !c.device &&
       !(c.share & 2)) {
     c.cache = static_cast<char*>(std::malloc(kRecordCacheBytes));
-    if (c.cache == nullptr) RaiseSystemError(service::kCreateFile, ENOMEM);
+    if (c.cache == nullptr) RaiseSystemError(service::kCreateFile, platform::ErrorOutOfMemory());
     c.cached = true;
   }
   if (mode == kModeOutput || mode == kModeAppend) {
     c.output = static_cast<char*>(std::malloc(kOutputBufferBytes));
-    if (c.output == nullptr) RaiseSystemError(service::kCreateFile, ENOMEM);
+    if (c.output == nullptr) RaiseSystemError(service::kCreateFile, platform::ErrorOutOfMemory());
   }
   if (mode == kModeAppend && !c.device) {
     int error = 0;
@@ -210,10 +207,12 @@ void Open(StrRef name, int channel, int32_t record_length, uint32_t flags) {
   request.write = (access & 4) != 0;
   request.disposition = static_cast<uint8_t>((flags >> 16) & 0xFF);
   const uint8_t share = static_cast<uint8_t>((flags >> 8) & 0xF);
-  if (SharingConflict(path, request.read, request.write, share)) RaiseOpenFailure(path, EBUSY);
+  if (SharingConflict(path, request.read, request.write, share)) {
+    RaiseOpenFailure(path, platform::ErrorFileInUse());
+  }
   int error = 0;
-  int fd = platform::OpenFile(path.c_str(), request, error);
-  if (fd < 0) RaiseOpenFailure(path, error);
+  platform::Handle fd = platform::OpenFile(path.c_str(), request, error);
+  if (fd == platform::kNoHandle) RaiseOpenFailure(path, error);
   OpenOnHandle(channel, fd, flags, record_length);
 }
 
@@ -223,7 +222,7 @@ void Close(int channel) {
   if (!IsOpen(c)) return;
   FlushEntry(c);
   int error = 0;
-  int fd = c.fd;
+  platform::Handle fd = c.fd;
   ClearEntry(c, true);
   if (!platform::CloseFile(fd, error)) RaiseSystemError(service::kCloseHandle, error);
   PutOutputFileInPlace(channel);

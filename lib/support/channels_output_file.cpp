@@ -4,8 +4,6 @@
 // under the output's name with ".partial" added, and an earlier output
 // untouched. An output name that is not a regular file (a device, a pipe)
 // is written directly.
-#include <errno.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -66,18 +64,21 @@ void OpenOutputFile(StrRef name, int channel) {
   // Through a link the file it leads to is replaced, and the link stays.
   std::string final_name = path;
   if (is_link) {
-    char* target = platform::LinkTarget(path.c_str());
-    if (target == nullptr) RaiseOpenFailure(path, errno);
+    int error = 0;
+    char* target = platform::LinkTarget(path.c_str(), error);
+    if (target == nullptr) RaiseOpenFailure(path, error);
     final_name = target;
     std::free(target);
   }
   // The rename must never replace a file the program holds open.
-  if (SharingConflict(final_name, false, true, 0)) RaiseOpenFailure(path, EBUSY);
+  if (SharingConflict(final_name, false, true, 0)) {
+    RaiseOpenFailure(path, platform::ErrorFileInUse());
+  }
 
   std::string temporary = final_name + kTemporarySuffix;
   int error = 0;
-  int fd = platform::CreateExclusive(temporary.data(), error);
-  if (fd < 0) RaiseOpenFailure(path, error);
+  platform::Handle fd = platform::CreateExclusive(temporary.data(), error);
+  if (fd == platform::kNoHandle) RaiseOpenFailure(path, error);
   OutputFile& f = g_outputs[channel];
   Forget(f);
   f.temporary = Copy(temporary);

@@ -1,6 +1,5 @@
 // Channel input: buffered line reading, console lines, the end-of-file
 // test, record reads and positioning.
-#include <errno.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -232,7 +231,7 @@ int64_t RecordOffset(const Channel& c, int64_t number) {
   if (c.mode != kModeRandom) return number - 1;
   int64_t offset = 0;
   if (__builtin_mul_overflow(number - 1, static_cast<int64_t>(c.record_length), &offset)) {
-    RaiseSystemError(service::kSetFilePointer, EINVAL);
+    RaiseSystemError(service::kSetFilePointer, platform::ErrorInvalidArgument());
   }
   return offset;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "channels.h"
+#include "platform/platform.h"
 #include "strings.h"
 
 namespace velt::channel {
@@ -19,7 +20,7 @@ constexpr uint32_t kChunkBytes = 64 * 1024;
 constexpr int kNoByte = -1;
 
 struct Channel {
-  int fd = -1;                 // no handle: the channel is closed
+  platform::Handle fd = platform::kNoHandle;  // none: the channel is closed
   int32_t record_length = 0;
   int width = kLineWidth;
   int64_t column = 0;
@@ -75,7 +76,7 @@ inline Channel& Entry(int channel) {
   if (channel < kFirstChannel || channel > kLastChannel) [[unlikely]] BadChannel();
   return Table()[channel - kFirstChannel];
 }
-inline bool IsOpen(const Channel& c) { return c.fd >= 0; }
+inline bool IsOpen(const Channel& c) { return c.fd != platform::kNoHandle; }
 // Hands the channel's pending output to the system; a failure is raised
 // after the pending bytes were dropped, so that the report does not try
 // them again.
@@ -87,7 +88,7 @@ void FlushEntry(Channel& c);
 void PrepareOpen(int channel, uint32_t flags, int32_t& record_length);
 std::string SystemPath(const StrRef& name);
 [[noreturn]] void RaiseOpenFailure(const std::string& path, int error);
-void OpenOnHandle(int channel, int fd, uint32_t flags, int32_t record_length);
+void OpenOnHandle(int channel, platform::Handle fd, uint32_t flags, int32_t record_length);
 // True when a file channel already holds the file at `path` in a way that
 // the new access, or the new sharing, does not allow.
 bool SharingConflict(const std::string& path, bool read, bool write, uint8_t share);

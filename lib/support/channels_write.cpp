@@ -1,7 +1,5 @@
 // Channel output: the raw write with its mode check, the output buffer of
 // file channels, and handing buffered output to the system.
-#include <errno.h>
-
 #include <cstring>
 #include <vector>
 
@@ -19,7 +17,7 @@ namespace channel {
 
 void RaiseWriteFailure(int error) {
   // A full device is a short write; any other refusal is the system's.
-  if (error == 0 || error == ENOSPC) RaiseError(error_code::kDiskFull);
+  if (error == 0 || platform::IsDiskFull(error)) RaiseError(error_code::kDiskFull);
   RaiseSystemError(service::kWriteFile, error);
 }
 

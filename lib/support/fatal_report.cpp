@@ -1,10 +1,6 @@
 // The fatal error report: assembled in a buffer set aside in advance, written
 // to the standard error stream in one write, then the process ends. Nothing
 // on this path allocates, since the report may be caused by a broken pool.
-#include <link.h>
-#include <unistd.h>
-#include <unwind.h>
-
 #include <cstring>
 #include <string_view>
 
@@ -167,11 +163,8 @@ struct Walk {
   bool found;
 };
 
-_Unwind_Reason_Code WalkFrame(_Unwind_Context* context, void* arg) {
+bool WalkFrame(uintptr_t ip, uintptr_t frame, void* arg) {
   auto* walk = static_cast<Walk*>(arg);
-  uintptr_t ip = _Unwind_GetIP(context);
-  if (ip == 0) return _URC_END_OF_STACK;
-  uintptr_t frame = _Unwind_GetCFA(context);
   if (!walk->started) {
     if (walk->from_start) {
       walk->started = true;
@@ -179,18 +172,17 @@ _Unwind_Reason_Code WalkFrame(_Unwind_Context* context, void* arg) {
       if (ip == walk->place + 1) {  // the frame that returns past the call
         walk->started = true;
         walk->found = true;
-        if (g_anchor != 0 && frame >= g_anchor) return _URC_END_OF_STACK;
+        if (g_anchor != 0 && frame >= g_anchor) return false;
       }
-      return _URC_NO_REASON;
+      return true;
     }
   }
   walk->out->Put(" From ");
   walk->out->Put("     ");
   walk->out->Hex(static_cast<uint32_t>(ip - g_load_bias), 8);
   walk->out->LineEnd();
-  if (walk->out->full()) return _URC_END_OF_STACK;
-  if (g_anchor != 0 && frame >= g_anchor) return _URC_END_OF_STACK;
-  return _URC_NO_REASON;
+  if (walk->out->full()) return false;
+  return g_anchor == 0 || frame < g_anchor;
 }
 
 void PutBacktrace(ReportText& out, uintptr_t place) {
@@ -198,22 +190,16 @@ void PutBacktrace(ReportText& out, uintptr_t place) {
   out.Put("Backtrace:");
   out.LineEnd();
   Walk walk{&out, place, false, false, false};
-  _Unwind_Backtrace(WalkFrame, &walk);
+  platform::WalkStack(WalkFrame, &walk);
   if (!walk.found) {
     walk = Walk{&out, place, true, false, false};
-    _Unwind_Backtrace(WalkFrame, &walk);
+    platform::WalkStack(WalkFrame, &walk);
   }
 }
 
-_Unwind_Reason_Code CountFrame(_Unwind_Context*, void* arg) {
+bool CountFrame(uintptr_t, uintptr_t, void* arg) {
   ++*static_cast<int*>(arg);
-  return _URC_NO_REASON;
-}
-
-int FindLoadBias(dl_phdr_info* info, size_t, void* arg) {
-  // The first object listed is the program itself.
-  *static_cast<uintptr_t*>(arg) = info->dlpi_addr;
-  return 1;
+  return true;
 }
 
 }  // namespace
@@ -225,10 +211,10 @@ uint32_t RelativeCodeAddress(const void* address) noexcept {
 void PrepareFatalReport(const void* anchor) noexcept {
   g_anchor = reinterpret_cast<uintptr_t>(anchor);
   g_reporting = false;
-  dl_iterate_phdr(FindLoadBias, &g_load_bias);
+  g_load_bias = platform::ModuleLoadAddress();
   // The first walk loads and sets up what the unwinder needs.
   int frames = 0;
-  _Unwind_Backtrace(CountFrame, &frames);
+  platform::WalkStack(CountFrame, &frames);
 }
 
 void FatalErrorReport(int code, int service_index, uint32_t system_error,
@@ -254,7 +240,7 @@ void FatalErrorReport(int code, int service_index, uint32_t system_error,
   PutBacktrace(out, reinterpret_cast<uintptr_t>(place));
 
   int ignored = 0;
-  platform::WriteAll(platform::kStdError, g_report, out.size(), ignored);
+  platform::WriteAll(platform::StandardHandle(platform::kStdError), g_report, out.size(), ignored);
   EndProcess(kReportExitCode);
 }
 

@@ -50,33 +50,10 @@ void FinishNumber(PrintEnd end) {
   }
 }
 
-// The SGR colour number of a 16-colour attribute value: the attribute's
-// bits are blue, green, red and intensity; SGR counts red, green, blue.
-int SgrColour(int colour, bool background) {
-  int rgb = ((colour & 1) << 2) | (colour & 2) | ((colour & 4) >> 2);
-  bool bright = (colour & 8) != 0;
-  if (background) return (bright ? 100 : 40) + rgb;
-  return (bright ? 90 : 30) + rgb;
-}
-
-void AppendNumber(char*& p, int n) {
-  if (n >= 100) *p++ = static_cast<char>('0' + n / 100);
-  if (n >= 10) *p++ = static_cast<char>('0' + n / 10 % 10);
-  *p++ = static_cast<char>('0' + n % 10);
-}
-
 void ShowAttribute(int attribute) {
-  char sequence[16];
-  char* p = sequence;
-  *p++ = '\x1b';
-  *p++ = '[';
-  AppendNumber(p, SgrColour(attribute & 15, false));
-  *p++ = ';';
-  AppendNumber(p, SgrColour(attribute >> 4 & 15, true));
-  *p++ = 'm';
   int error = 0;
-  size_t length = static_cast<size_t>(p - sequence);
-  if (platform::WriteAll(platform::kStdOutput, sequence, length, error) < length) {
+  if (!platform::ShowConsoleAttribute(platform::StandardHandle(platform::kStdOutput), attribute,
+                                      error)) {
     RaiseSystemError(service::kSetConsoleTextAttribute, error);
   }
   g_console_coloured = true;
@@ -148,9 +125,7 @@ void ResetPrinting() noexcept {
 void RestoreConsoleColours() noexcept {
   if (!g_console_coloured) return;
   g_console_coloured = false;
-  static constexpr char kDefaultColours[] = "\x1b[0m";
-  int ignored = 0;
-  platform::WriteAll(platform::kStdOutput, kDefaultColours, sizeof kDefaultColours - 1, ignored);
+  platform::RestoreConsoleAttribute(platform::StandardHandle(platform::kStdOutput));
 }
 
 }  // namespace velt

@@ -13,11 +13,10 @@
 // Sections and strings are measured against the file's size before their
 // tables are sized, so that a count no file of this size can hold asks for
 // no memory.
-#include <filesystem>
 #include <new>
 #include <string>
-#include <system_error>
 
+#include "platform/platform.h"
 #include "workfile.h"
 
 namespace velt {
@@ -64,12 +63,8 @@ void SeekTo(int64_t position) { Seek(kWorkChannel, position); }
 int64_t g_file_size = -1;
 
 int64_t FileSize(std::string path) {
-  for (char& c : path) {
-    if (c == '\\') c = '/';
-  }
-  std::error_code error;
-  uintmax_t size = std::filesystem::file_size(path, error);
-  return error ? -1 : static_cast<int64_t>(size);
+  platform::ToSystemSeparators(path.data());
+  return platform::FileSizeOfPath(path.c_str());
 }
 
 // Stops unless `bytes` bytes from 1-based `position` lie inside the file.

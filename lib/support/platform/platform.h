@@ -1,8 +1,10 @@
-// VeltLib: the small POSIX layer under the library. Everything the library
-// asks of the operating system goes through here: the standard handles and
-// the console test, files, the library heap, the text of a system error
-// value, the clock, the zero-length sleep and the end of the process.
-// Not part of the public interface.
+// VeltLib: the platform layer. Everything the library and the tool frame
+// ask of the operating system goes through here: the standard handles and
+// the console, files, what a path names, the library heap, the text of a
+// system error value, the clock, the zero-length sleep, the environment,
+// the command line, the terminating requests, the stack walk and the end of
+// the process. One implementation is built: posix/ or win32/.
+// Nothing here includes a system header. Not part of the public interface.
 #pragma once
 
 #include <cstddef>
@@ -10,21 +12,33 @@
 
 namespace velt::platform {
 
+// An open file or stream as the system knows it; kNoHandle is none.
+using Handle = intptr_t;
+constexpr Handle kNoHandle = -1;
+
 // --- Standard handles and the console -------------------------------------
 
 constexpr int kStdInput = 0;
 constexpr int kStdOutput = 1;
 constexpr int kStdError = 2;
 
-// True when `fd` is an open descriptor.
-bool HandleIsOpen(int fd) noexcept;
-// True when `fd` is a terminal whose modes can be read.
-bool IsConsole(int fd) noexcept;
-// Reads the terminal's size; false when it cannot be read.
-bool ConsoleSize(int fd, int& rows, int& columns) noexcept;
-// Makes `fd` refer to the null device (for a standard input that the
+// The handle of standard stream `which`, kNoHandle when the process has
+// none. The streams carry bytes as they are: no line-end translation.
+Handle StandardHandle(int which) noexcept;
+// True when `h` is a console (terminal) whose modes can be read.
+bool IsConsole(Handle h) noexcept;
+// Reads the console's size; false when it cannot be read.
+bool ConsoleSize(Handle h, int& rows, int& columns) noexcept;
+// Gives standard stream `which` the null device (for a standard input the
 // process was started without). False when that fails.
-bool AttachNullDevice(int fd) noexcept;
+bool AttachNullDevice(int which) noexcept;
+// Shows the 16-colour text attribute `attribute` (bits 0-3 foreground:
+// blue, green, red, intensity; bits 4-7 background) on the console `h`.
+// False with `error` when the console refuses.
+bool ShowConsoleAttribute(Handle h, int attribute, int& error) noexcept;
+// Gives the console `h` back the colours it had before the first
+// ShowConsoleAttribute. Reports nothing.
+void RestoreConsoleAttribute(Handle h) noexcept;
 
 // --- Files -----------------------------------------------------------------
 
@@ -43,48 +57,80 @@ struct OpenRequest {
   uint8_t disposition = 0;  // a Disposition value; others are refused
 };
 
-// Opens `path` (NUL-terminated). Returns the descriptor, or -1 with the
-// system error value in `error`. A directory is refused (EISDIR).
-int OpenFile(const char* path, const OpenRequest& request, int& error) noexcept;
-// True when `fd` can be positioned (a regular file or a block device).
-bool IsSeekable(int fd) noexcept;
+// Turns a path held in the library's backslash form into the form the
+// system takes, in place (POSIX: every backslash becomes "/").
+void ToSystemSeparators(char* path) noexcept;
+
+// Opens `path` (NUL-terminated, system form). Returns the handle, or
+// kNoHandle with the system error value in `error`. A directory is refused.
+Handle OpenFile(const char* path, const OpenRequest& request, int& error) noexcept;
+// True when `h` can be positioned (a regular file or a block device).
+bool IsSeekable(Handle h) noexcept;
 // Reads up to `length` bytes; retries after interruptions. Returns the
 // count (0 at end of file) or -1 with `error`.
-int64_t ReadSome(int fd, void* buffer, size_t length, int& error) noexcept;
+int64_t ReadSome(Handle h, void* buffer, size_t length, int& error) noexcept;
 // Reads until `length` bytes arrived or the end of the file. Returns the
 // count or -1 with `error`.
-int64_t ReadFull(int fd, void* buffer, size_t length, int& error) noexcept;
+int64_t ReadFull(Handle h, void* buffer, size_t length, int& error) noexcept;
 // Reads until `length` bytes arrived or the end of the file, starting at
-// byte `offset`, without using or moving the file position.
-int64_t ReadFullAt(int fd, void* buffer, size_t length, int64_t offset, int& error) noexcept;
+// byte `offset`. The file position afterwards is unspecified.
+int64_t ReadFullAt(Handle h, void* buffer, size_t length, int64_t offset, int& error) noexcept;
 // Writes all `length` bytes unless the system stops early. Returns the
 // count written; a count below `length` comes with `error` (0 when the
 // system wrote nothing without saying why).
-size_t WriteAll(int fd, const void* bytes, size_t length, int& error) noexcept;
+size_t WriteAll(Handle h, const void* bytes, size_t length, int& error) noexcept;
 // Moves to byte `offset` from the start (from the end when `from_end`).
 // False with `error` on failure.
-bool SetPosition(int fd, int64_t offset, bool from_end, int& error) noexcept;
+bool SetPosition(Handle h, int64_t offset, bool from_end, int& error) noexcept;
 // False with `error` on failure.
-bool CloseFile(int fd, int& error) noexcept;
+bool CloseFile(Handle h, int& error) noexcept;
+// The size of the regular file open on `h` now; -1 for anything else.
+int64_t CurrentFileSize(Handle h) noexcept;
 
-// --- Output files written whole ------------------------------------------
+// --- What a path names ---------------------------------------------------
+
+// True when any directory entry matches `pattern` (system form; the
+// wildcards * and ? allowed).
+bool AnyEntryMatches(const char* pattern) noexcept;
+// The size of the regular file at `path`; -1 when there is none.
+int64_t FileSizeOfPath(const char* path) noexcept;
+
+// Which file a path or an open handle is: equal identities are one file,
+// whatever names lead to it.
+struct FileIdentity {
+  uint64_t volume = 0;
+  uint64_t index = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+bool IdentityOfPath(const char* path, FileIdentity& identity) noexcept;
+bool IdentityOfHandle(Handle h, FileIdentity& identity) noexcept;
 
 // What a path names once links are followed. A link that leads nowhere
 // counts as kOther; `is_link` tells whether the path itself is a link.
 enum class PathKind { kMissing, kRegular, kOther };
 PathKind KindOfPath(const char* path, bool& is_link) noexcept;
-// The absolute path a link leads to, allocated with malloc; nullptr when
-// it cannot be found.
-char* LinkTarget(const char* path) noexcept;
+// The absolute path a link leads to, allocated with malloc; nullptr with
+// `error` when it cannot be found.
+char* LinkTarget(const char* path, int& error) noexcept;
 // Creates a new file for writing, failing rather than opening one that
 // exists: the last six characters of `name_template` are replaced by
 // letters that make the name new. Permissions as for any new file. The
-// descriptor, or -1 with `error`.
-int CreateExclusive(char* name_template, int& error) noexcept;
+// handle, or kNoHandle with `error`.
+Handle CreateExclusive(char* name_template, int& error) noexcept;
 // Renames `from` to `to`, replacing a file of that name in one step.
 bool RenameOver(const char* from, const char* to, int& error) noexcept;
-// The size of the regular file open on `fd` now; -1 for anything else.
-int64_t CurrentFileSize(int fd) noexcept;
+
+// --- System error values ----------------------------------------------------
+
+// The system's own values for the failures the library finds itself.
+int ErrorInvalidArgument() noexcept;
+int ErrorFileInUse() noexcept;
+int ErrorOutOfMemory() noexcept;
+// True when `error` says the device is full.
+bool IsDiskFull(int error) noexcept;
+// The system's explanation of `error`, or nullptr when it has none.
+// Allocates nothing; the text stays valid until the next call.
+const char* ErrorText(int error) noexcept;
 
 // --- The library heap --------------------------------------------------------
 // A private heap: every block is zero-filled, growth zero-fills the new
@@ -100,20 +146,44 @@ void HeapFreeBlock(void* block) noexcept;
 void HeapDestroy() noexcept;
 size_t HeapBlockCount() noexcept;
 
-// --- System error texts ----------------------------------------------------
-
-// The system's explanation of `error`, or nullptr when it has none.
-// Allocates nothing.
-const char* ErrorText(int error) noexcept;
-
-// --- Time, sleep, environment ------------------------------------------------
+// --- Time, sleep, environment, command line ---------------------------------
 
 // Milliseconds since the last local midnight.
 int64_t LocalMillisecondsOfDay() noexcept;
 // Gives up the rest of the time slice.
 void ZeroLengthSleep() noexcept;
-// The value of environment variable `name`, or nullptr.
+// The value of environment variable `name`, or nullptr. The text stays
+// valid until the next call.
 const char* Environment(const char* name) noexcept;
+// The command line the process was started with, as one text, where the
+// system keeps one (Windows); nullptr where the arguments come only as a
+// vector (POSIX).
+const char* CommandLine() noexcept;
+// The full path of the running program into `buffer` (NUL-terminated);
+// false when the system does not tell (the caller falls back to argv[0]).
+bool ProgramPath(char* buffer, size_t size) noexcept;
+
+// --- Terminating requests ----------------------------------------------------
+
+// A request from outside to end the process: an interrupt (Ctrl-C), a
+// termination, a hang-up or a closed console. Platform-specific numbers.
+using TerminationHandler = void (*)(int request);
+// Installs `handler` for every terminating request that is not ignored
+// already; the handler runs once. Also makes a closed pipe and a write past
+// the file-size limit fail as writes instead of ending the process.
+void InstallTerminationHandler(TerminationHandler handler) noexcept;
+// Ends the process as `request` would have ended it without a handler.
+[[noreturn]] void EndByTerminationRequest(int request) noexcept;
+
+// --- Code addresses and the stack ----------------------------------------
+
+// Where the program's own module was loaded.
+uintptr_t ModuleLoadAddress() noexcept;
+// Calls `visit` for each active frame, innermost first, with its code
+// address and its frame's stack position, until it returns false or the
+// stack ends.
+using FrameVisitor = bool (*)(uintptr_t ip, uintptr_t frame, void* context);
+void WalkStack(FrameVisitor visit, void* context) noexcept;
 
 // --- Process end -------------------------------------------------------------
 

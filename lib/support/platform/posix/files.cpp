@@ -1,6 +1,6 @@
 // POSIX files for the channels: open with the access and existing/missing
 // rule of an open request, reads that retry after interruptions, writes that
-// report how far they got, positioning and closing.
+// report how far they got, positioning, closing and the current size.
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +12,8 @@ namespace velt::platform {
 namespace {
 
 constexpr mode_t kNewFileMode = 0644;
+
+int Fd(Handle h) { return static_cast<int>(h); }
 
 // The open(2) flags for an existing/missing rule; -1 for an unknown rule.
 int DispositionFlags(uint8_t disposition) {
@@ -27,11 +29,17 @@ int DispositionFlags(uint8_t disposition) {
 
 }  // namespace
 
-int OpenFile(const char* path, const OpenRequest& request, int& error) noexcept {
+void ToSystemSeparators(char* path) noexcept {
+  for (; *path != '\0'; ++path) {
+    if (*path == '\\') *path = '/';
+  }
+}
+
+Handle OpenFile(const char* path, const OpenRequest& request, int& error) noexcept {
   int flags = DispositionFlags(request.disposition);
   if (flags < 0) {
     error = EINVAL;
-    return -1;
+    return kNoHandle;
   }
   if (request.read && request.write) {
     flags |= O_RDWR;
@@ -46,27 +54,27 @@ int OpenFile(const char* path, const OpenRequest& request, int& error) noexcept 
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     error = errno;
-    return -1;
+    return kNoHandle;
   }
   // A directory opens for reading on this system, but it is no file.
   struct stat st;
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
     error = EISDIR;
-    return -1;
+    return kNoHandle;
   }
   return fd;
 }
 
-bool IsSeekable(int fd) noexcept {
+bool IsSeekable(Handle h) noexcept {
   struct stat st;
-  if (::fstat(fd, &st) != 0) return false;
+  if (::fstat(Fd(h), &st) != 0) return false;
   return S_ISREG(st.st_mode) || S_ISBLK(st.st_mode);
 }
 
-int64_t ReadSome(int fd, void* buffer, size_t length, int& error) noexcept {
+int64_t ReadSome(Handle h, void* buffer, size_t length, int& error) noexcept {
   while (true) {
-    ssize_t n = ::read(fd, buffer, length);
+    ssize_t n = ::read(Fd(h), buffer, length);
     if (n >= 0) return n;
     if (errno != EINTR) {
       error = errno;
@@ -75,11 +83,11 @@ int64_t ReadSome(int fd, void* buffer, size_t length, int& error) noexcept {
   }
 }
 
-int64_t ReadFull(int fd, void* buffer, size_t length, int& error) noexcept {
+int64_t ReadFull(Handle h, void* buffer, size_t length, int& error) noexcept {
   char* p = static_cast<char*>(buffer);
   size_t got = 0;
   while (got < length) {
-    int64_t n = ReadSome(fd, p + got, length - got, error);
+    int64_t n = ReadSome(h, p + got, length - got, error);
     if (n < 0) return -1;
     if (n == 0) break;
     got += static_cast<size_t>(n);
@@ -87,11 +95,11 @@ int64_t ReadFull(int fd, void* buffer, size_t length, int& error) noexcept {
   return static_cast<int64_t>(got);
 }
 
-int64_t ReadFullAt(int fd, void* buffer, size_t length, int64_t offset, int& error) noexcept {
+int64_t ReadFullAt(Handle h, void* buffer, size_t length, int64_t offset, int& error) noexcept {
   char* p = static_cast<char*>(buffer);
   size_t got = 0;
   while (got < length) {
-    ssize_t n = ::pread(fd, p + got, length - got, static_cast<off_t>(offset + got));
+    ssize_t n = ::pread(Fd(h), p + got, length - got, static_cast<off_t>(offset + got));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       error = errno;
@@ -103,12 +111,12 @@ int64_t ReadFullAt(int fd, void* buffer, size_t length, int64_t offset, int& err
   return static_cast<int64_t>(got);
 }
 
-size_t WriteAll(int fd, const void* bytes, size_t length, int& error) noexcept {
+size_t WriteAll(Handle h, const void* bytes, size_t length, int& error) noexcept {
   const char* p = static_cast<const char*>(bytes);
   size_t done = 0;
   error = 0;
   while (done < length) {
-    ssize_t n = ::write(fd, p + done, length - done);
+    ssize_t n = ::write(Fd(h), p + done, length - done);
     if (n > 0) {
       done += static_cast<size_t>(n);
     } else if (n < 0 && errno == EINTR) {
@@ -121,21 +129,27 @@ size_t WriteAll(int fd, const void* bytes, size_t length, int& error) noexcept {
   return done;
 }
 
-bool SetPosition(int fd, int64_t offset, bool from_end, int& error) noexcept {
-  if (::lseek(fd, static_cast<off_t>(offset), from_end ? SEEK_END : SEEK_SET) < 0) {
+bool SetPosition(Handle h, int64_t offset, bool from_end, int& error) noexcept {
+  if (::lseek(Fd(h), static_cast<off_t>(offset), from_end ? SEEK_END : SEEK_SET) < 0) {
     error = errno;
     return false;
   }
   return true;
 }
 
-bool CloseFile(int fd, int& error) noexcept {
+bool CloseFile(Handle h, int& error) noexcept {
   // After an interrupted close the descriptor is gone on this system: no retry.
-  if (::close(fd) != 0 && errno != EINTR) {
+  if (::close(Fd(h)) != 0 && errno != EINTR) {
     error = errno;
     return false;
   }
   return true;
+}
+
+int64_t CurrentFileSize(Handle h) noexcept {
+  struct stat st;
+  if (::fstat(Fd(h), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<int64_t>(st.st_size);
 }
 
 }  // namespace velt::platform

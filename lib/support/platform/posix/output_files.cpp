@@ -1,6 +1,6 @@
 // POSIX services for output files made whole or not at all: what a path
 // names, where a link leads, an exclusively created file with a name of
-// its own, the rename that puts it in place, and a file's current size.
+// its own and the rename that puts it in place.
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -22,16 +22,20 @@ PathKind KindOfPath(const char* path, bool& is_link) noexcept {
   return S_ISREG(st.st_mode) ? PathKind::kRegular : PathKind::kOther;
 }
 
-char* LinkTarget(const char* path) noexcept { return ::realpath(path, nullptr); }
+char* LinkTarget(const char* path, int& error) noexcept {
+  char* target = ::realpath(path, nullptr);
+  if (target == nullptr) error = errno;
+  return target;
+}
 
-int CreateExclusive(char* name_template, int& error) noexcept {
+Handle CreateExclusive(char* name_template, int& error) noexcept {
   constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   constexpr size_t kRandomLetters = 6;
   constexpr int kTries = 100;
   const size_t length = std::strlen(name_template);
   if (length < kRandomLetters) {
     error = EINVAL;
-    return -1;
+    return kNoHandle;
   }
   char* letters = name_template + length - kRandomLetters;
   struct timespec now{};
@@ -51,11 +55,11 @@ int CreateExclusive(char* name_template, int& error) noexcept {
     if (fd >= 0) return fd;
     if (errno != EEXIST) {
       error = errno;
-      return -1;
+      return kNoHandle;
     }
   }
   error = EEXIST;
-  return -1;
+  return kNoHandle;
 }
 
 bool RenameOver(const char* from, const char* to, int& error) noexcept {
@@ -64,12 +68,6 @@ bool RenameOver(const char* from, const char* to, int& error) noexcept {
     return false;
   }
   return true;
-}
-
-int64_t CurrentFileSize(int fd) noexcept {
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-  return static_cast<int64_t>(st.st_size);
 }
 
 }  // namespace velt::platform
