@@ -1,5 +1,6 @@
 // Win32 files for the channels: CreateFileA with the access and the
-// existing/missing rule of an open request, ReadFile, WriteFile that
+// existing/missing rule of an open request, ReadFile (ReadConsoleA on a
+// console), WriteFile that
 // reports how far it got, SetFilePointer, CloseHandle and the size.
 #include <windows.h>
 
@@ -65,6 +66,15 @@ bool IsSeekable(Handle h) noexcept { return ::GetFileType(Native(h)) == FILE_TYP
 int64_t ReadSome(Handle h, void* buffer, size_t length, int& error) noexcept {
   DWORD got = 0;
   DWORD wanted = length > 0x40000000 ? 0x40000000 : static_cast<DWORD>(length);
+  DWORD mode = 0;
+  if (::GetFileType(Native(h)) == FILE_TYPE_CHAR && ::GetConsoleMode(Native(h), &mode)) {
+    // A console gives one typed line per read.
+    if (!::ReadConsoleA(Native(h), buffer, wanted, &got, nullptr)) {
+      error = LastError();
+      return -1;
+    }
+    return got;
+  }
   if (!::ReadFile(Native(h), buffer, wanted, &got, nullptr)) {
     // A pipe whose writer has gone is at its end.
     if (::GetLastError() == ERROR_BROKEN_PIPE) return 0;
