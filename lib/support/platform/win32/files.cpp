@@ -1,7 +1,7 @@
 // Win32 files for the channels: CreateFileA with the access and the
 // existing/missing rule of an open request, ReadFile (ReadConsoleA on a
-// console), WriteFile that
-// reports how far it got, SetFilePointer, CloseHandle and the size.
+// console), WriteFile that reports how far it got, SetFilePointer,
+// CloseHandle and the size.
 #include <windows.h>
 
 #include "platform/platform.h"
