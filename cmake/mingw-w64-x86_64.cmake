@@ -7,12 +7,13 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(VELT_MINGW_PREFIX x86_64-w64-mingw32)
-# Debian ships two thread flavours of the compiler; the programs run in one
-# thread, so either serves. The plain name picks the system's default.
-find_program(CMAKE_CXX_COMPILER NAMES ${VELT_MINGW_PREFIX}-g++ ${VELT_MINGW_PREFIX}-g++-posix
-                                      ${VELT_MINGW_PREFIX}-g++-win32 REQUIRED)
-find_program(CMAKE_C_COMPILER NAMES ${VELT_MINGW_PREFIX}-gcc ${VELT_MINGW_PREFIX}-gcc-posix
-                                    ${VELT_MINGW_PREFIX}-gcc-win32)
+# Debian ships two thread flavours of the compiler. The programs run in one
+# thread and build with either; GoogleTest, for the unit tests under Wine,
+# needs std::mutex, which only the posix flavour has (its thread library is
+# linked statically too).
+find_program(CMAKE_CXX_COMPILER NAMES ${VELT_MINGW_PREFIX}-g++-posix ${VELT_MINGW_PREFIX}-g++
+                                REQUIRED)
+find_program(CMAKE_C_COMPILER NAMES ${VELT_MINGW_PREFIX}-gcc-posix ${VELT_MINGW_PREFIX}-gcc)
 find_program(CMAKE_RC_COMPILER NAMES ${VELT_MINGW_PREFIX}-windres)
 find_program(CMAKE_AR NAMES ${VELT_MINGW_PREFIX}-gcc-ar ${VELT_MINGW_PREFIX}-ar)
 find_program(CMAKE_RANLIB NAMES ${VELT_MINGW_PREFIX}-gcc-ranlib ${VELT_MINGW_PREFIX}-ranlib)
