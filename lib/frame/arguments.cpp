@@ -25,8 +25,11 @@ void Grow(Array<Str>& list, int32_t upper) { list.Dim(0, upper, /*keep=*/true); 
 void StoreProgramPath(Array<Str>& list) {
   constexpr size_t kPathBytes = 4096;
   char self[kPathBytes];
-  if (platform::ProgramPath(self, sizeof self)) {
+  int error = 0;
+  if (platform::ProgramPath(self, sizeof self, error)) {
     list[0] = std::string_view(self);
+  } else if (error != 0) {
+    RaiseSystemError(service::kGetModuleFileName, error);
   } else if (ProcessArgc() > 0) {
     list[0] = ProcessArgv()[0];
   }

@@ -69,7 +69,8 @@ uint32_t CheckModules(std::span<const ModuleTag> modules) {
   ResetChannels();
   // 5. The library heap, emptied of anything an earlier start left.
   platform::HeapDestroy();
-  platform::HeapCreate();
+  int heap_error = 0;
+  if (!platform::HeapCreate(heap_error)) RaiseSystemError(service::kHeapCreate, heap_error);
   // 6. The floating-point unit's default state.
   std::fesetenv(FE_DFL_ENV);
   // 7. The module versions and the pool size.

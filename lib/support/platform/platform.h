@@ -136,7 +136,8 @@ const char* ErrorText(int error) noexcept;
 // A private heap: every block is zero-filled, growth zero-fills the new
 // part, and the whole heap can be given back in one step.
 
-void HeapCreate() noexcept;
+// False with `error` when the system gives no heap.
+bool HeapCreate(int& error) noexcept;
 void* HeapAllocZeroed(size_t bytes) noexcept;  // nullptr when out of memory
 // Grows or shrinks `block` (nullptr: a new block); nullptr on failure, the
 // old block then stays as it was.
@@ -159,9 +160,10 @@ const char* Environment(const char* name) noexcept;
 // system keeps one (Windows); nullptr where the arguments come only as a
 // vector (POSIX).
 const char* CommandLine() noexcept;
-// The full path of the running program into `buffer` (NUL-terminated);
-// false when the system does not tell (the caller falls back to argv[0]).
-bool ProgramPath(char* buffer, size_t size) noexcept;
+// The full path of the running program into `buffer` (NUL-terminated).
+// False when it is not had: with `error` 0 when the system has no way to
+// tell (the caller falls back to argv[0]), else with the system's error.
+bool ProgramPath(char* buffer, size_t size, int& error) noexcept;
 
 // --- Terminating requests ----------------------------------------------------
 

@@ -37,7 +37,7 @@ void Unlink(BlockHead* h) {
 
 }  // namespace
 
-void HeapCreate() noexcept {}
+bool HeapCreate(int&) noexcept { return true; }  // the C library's heap serves
 
 void* HeapAllocZeroed(size_t bytes) noexcept {
   if (bytes > SIZE_MAX - sizeof(BlockHead)) return nullptr;

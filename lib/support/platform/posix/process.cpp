@@ -69,8 +69,10 @@ const char* Environment(const char* name) noexcept { return std::getenv(name); }
 
 const char* CommandLine() noexcept { return nullptr; }
 
-bool ProgramPath(char* buffer, size_t size) noexcept {
+bool ProgramPath(char* buffer, size_t size, int& error) noexcept {
+  error = 0;
 #if defined(__linux__)
+  // A path that cannot be read (no /proc) falls back like other systems.
   if (size < 2) return false;
   ssize_t n = ::readlink("/proc/self/exe", buffer, size - 1);
   if (n <= 0) return false;

@@ -18,7 +18,11 @@ HANDLE Heap() {
 
 }  // namespace
 
-void HeapCreate() noexcept { Heap(); }
+bool HeapCreate(int& error) noexcept {
+  if (Heap() != nullptr) return true;
+  error = static_cast<int>(::GetLastError());
+  return false;
+}
 
 void* HeapAllocZeroed(size_t bytes) noexcept {
   HANDLE heap = Heap();

@@ -61,9 +61,11 @@ const char* Environment(const char* name) noexcept {
 
 const char* CommandLine() noexcept { return ::GetCommandLineA(); }
 
-bool ProgramPath(char* buffer, size_t size) noexcept {
+bool ProgramPath(char* buffer, size_t size, int& error) noexcept {
   DWORD n = ::GetModuleFileNameA(nullptr, buffer, static_cast<DWORD>(size));
-  return n > 0 && n < size;
+  if (n > 0 && n < size) return true;
+  error = static_cast<int>(n == 0 ? ::GetLastError() : ERROR_INSUFFICIENT_BUFFER);
+  return false;
 }
 
 void EndProcess(int code) noexcept { ::ExitProcess(static_cast<UINT>(code)); }
