@@ -1,11 +1,14 @@
-// Creating, resizing and erasing arrays. Storage comes from the library
-// heap; arrays of strings keep their pool back pointers right whenever the
-// storage moves, and release the texts of elements they drop.
+// Arrays: creating, resizing and erasing them, and element access with the
+// bounds check.
 #include <cstring>
 
 #include "arrays.h"
 #include "errors.h"
 #include "platform/platform.h"
+
+// Creating, resizing and erasing arrays. Storage comes from the library
+// heap; arrays of strings keep their pool back pointers right whenever the
+// storage moves, and release the texts of elements they drop.
 
 namespace velt {
 namespace {
@@ -134,6 +137,22 @@ void EraseArray(ArrayDescriptor& descriptor) {
   platform::HeapFreeBlock(descriptor.storage);
   descriptor.storage = nullptr;
   descriptor.flags = static_cast<uint8_t>(descriptor.flags & ~kArrayAllocated);
+}
+
+}  // namespace velt
+
+// Element access with the bounds check: an index outside the bounds ends
+// the program through the fatal report, never reads outside the storage.
+
+namespace velt {
+
+void* ArrayElement(const ArrayDescriptor& descriptor, int32_t index) {
+  if ((descriptor.flags & kArrayAllocated) == 0 || descriptor.storage == nullptr ||
+      descriptor.dimensions != 1 || index < descriptor.bounds[0] || index > descriptor.bounds[1]) {
+    RaiseError(kErrSubscriptOutOfRange);
+  }
+  int64_t offset = static_cast<int64_t>(index) - descriptor.bounds[0];
+  return descriptor.storage + offset * descriptor.element_size;
 }
 
 }  // namespace velt
