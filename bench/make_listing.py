@@ -1,12 +1,22 @@
 #!/usr/bin/env python3
-"""Writes a large assembly listing for timing trimmo: statement groups dense
-in one- and two-line rule windows (add of 1, literal stores, loads folded
-into compares and pushes, swapped moves, repeated logical tests, floating
-loads folded into the operation), between source-line comments and labels,
-and, after each block of those, two groups taken in turn from the rule
-families' golden listings (three- to thirteen-line windows included).
+"""Writes a large assembly listing for timing trimmo.
 
-    bench/make_listing.py OUTPUT [MEGABYTES]
+    bench/make_listing.py OUTPUT [MEGABYTES] [--dense | --one-group]
+
+Ordinary mode: statement groups with a few one- and two-line rule windows
+(add of 1, literal stores, loads folded into compares and pushes, swapped
+moves, repeated logical tests, floating loads folded into the operation),
+between source-line comments and labels, and after each block of those two
+groups taken in turn from the rule families' golden listings.
+
+Dense mode: most instruction lines start a window that some rule fires on.
+The groups are those of the golden listings on which a rule fires (every
+family, the long call windows and the string-call fusion among them), each
+followed by a group of one- and two-line windows that fire; bench/fire_count
+measures the share of start lines.
+
+One-group mode: the lines of the ordinary mode's groups, all in one statement
+group (no pass-through line between them), for the time of one huge group.
 """
 import glob
 import os
@@ -58,10 +68,33 @@ def groups(n):
     ]
 
 
-def golden_groups():
+def short_firing_group(n):
+    """One- and two-line windows that fire, one after another: increments and
+    decrements from adds and subtracts of 1, a literal 0 made an exclusive-or,
+    a literal stored, a load pushed, a literal compared. The last line starts
+    no window, so it is a jump."""
+    v = "[ebp-%d]" % (4 * (n % 64 + 1))
+    return [
+        line(0x81, "ADD", "L", "eax", "1", "i = i + 1"),
+        line(0xC6, "SUB", "L", "ebx", "1", "j = j - 1"),
+        line(0x9F, "LIT", "L", "ecx", "0", "k = 0"),
+        line(0x81, "ADD", "I", "dx", "-1", "w = w - 1"),
+        line(0x9F, "LIT", "L", "eax", "%d" % (n % 1000), "total = %d" % (n % 1000)),
+        line(0xC4, "STO", "L", "eax", v, ""),
+        line(0xC6, "SUB", "L", "esi", "-1", "s = s + 1"),
+        line(0x9D, "LOD", "L", "eax", v, "PRINT t"),
+        line(0xA9, "PSH", "L", "eax", "", ""),
+        line(0x81, "ADD", "B", "al", "1", "b = b + 1"),
+        line(0x9F, "LIT", "L", "edx", "0", "m = 0"),
+        line(0x92, "JMP", " ", "", "L$%d" % n, ""),
+    ]
+
+
+def golden_groups(firing_only=False):
     """The statement groups of the rule families' golden listings that run to
     the end (no expected stop), so that every rule family's windows occur in
-    the benchmark; each group keeps the comment line before it."""
+    the benchmark; with firing_only, only the groups on which a rule fires
+    (a report line before the group in the expected output)."""
     found = []
     for path in sorted(glob.glob(os.path.join(GOLDEN, "*", "*.asd"))):
         stem = path[:-4]
@@ -69,37 +102,74 @@ def golden_groups():
             continue
         if os.path.exists(stem + ".exit") and open(stem + ".exit").read().strip() != "0":
             continue
+        fired = reports_per_group(stem + ".ase") if firing_only else None
         lines = open(path, "rb").read().decode("latin-1").replace("\r", "").split("\n")
         group = []
+        count = 0
         for text in lines + [""]:
             if text.startswith("+"):
                 group.append(text)
             elif group:
-                found.append(group)
+                if fired is None or (count < len(fired) and fired[count] > 0):
+                    found.append(group)
+                count += 1
                 group = []
     return found
 
 
+def reports_per_group(ase):
+    """The number of report lines in front of each statement group of an
+    expected output."""
+    counts = []
+    reports = 0
+    in_group = False
+    for text in open(ase, "rb").read().decode("latin-1").replace("\r", "").split("\n"):
+        is_record = text.startswith("+") or (text.startswith("-") and "\t" in text)
+        if text.startswith("- ") and "\t" not in text and not in_group:
+            reports += 1
+        elif is_record:
+            if not in_group:
+                counts.append(reports)
+                reports = 0
+            in_group = True
+            continue
+        in_group = False
+    return counts
+
+
 def main():
-    out = sys.argv[1]
-    limit = int(sys.argv[2] if len(sys.argv) > 2 else 40) * 1024 * 1024
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    mode = ([a for a in sys.argv[1:] if a.startswith("--")] or ["--ordinary"])[0]
+    out = args[0]
+    limit = int(args[1] if len(args) > 1 else 40) * 1024 * 1024
     total = 0
     n = 0
-    extra = golden_groups()
+    extra = golden_groups(firing_only=(mode == "--dense"))
     with open(out, "wb") as f:
         f.write(b"; generated listing\r\n")
         while total < limit:
             chunk = []
-            for g in groups(n):
-                chunk.extend(g)
-            # Two groups of the other rule families after every block.
-            for g in (extra[(2 * n) % len(extra)], extra[(2 * n + 1) % len(extra)]):
-                chunk.append("; %d  from the rule families" % n)
-                chunk.extend(g)
+            if mode == "--dense":
+                for g in extra[(3 * n) % len(extra):(3 * n) % len(extra) + 3]:
+                    chunk.append("; %d  from the rule families" % n)
+                    chunk.extend(g)
+                    chunk.append("; %d  short windows" % n)
+                    chunk.extend(short_firing_group(n))
+            else:
+                for g in groups(n):
+                    chunk.extend(g if mode == "--ordinary" else [t for t in g if t[0] == "+"])
+                # Two groups of the other rule families after every block.
+                for g in (extra[(2 * n) % len(extra)], extra[(2 * n + 1) % len(extra)]):
+                    if mode == "--ordinary":
+                        chunk.append("; %d  from the rule families" % n)
+                    chunk.extend(g)
             data = ("\r\n".join(chunk) + "\r\n").encode("latin-1")
             f.write(data)
             total += len(data)
             n += 1
+        if mode == "--one-group":
+            f.write(b"; end\r\n")
+
 
 
 main()

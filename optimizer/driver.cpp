@@ -75,13 +75,23 @@ void OptimizeListing() {
                 TrimmedToEnd(r.note, first_ends.note));
       continue;
     }
-    // Records the scan has trimmed are written from its views.
-    for (int n = 1; n <= store.count(); ++n) {
-      if (const WindowLine* l = scan.Current(n)) {
-        WriteLine(store[n], kOutputChannel, l->operand, l->note);
-      } else {
-        WriteLine(store[n], kOutputChannel);
+    // Records the scan has trimmed are written from its views; the lines
+    // are laid out in the channel's buffer a batch at a time.
+    constexpr int kBatch = 16;
+    for (int first = 1; first <= store.count(); first += kBatch) {
+      const int last = first + kBatch - 1 < store.count() ? first + kBatch - 1 : store.count();
+      char* const out =
+          velt::ReserveOutput(kOutputChannel, kMostLineBytes * static_cast<uint32_t>(last - first + 1));
+      char* p = out;
+      for (int n = first; n <= last; ++n) {
+        const LineRecord& r = store[n];
+        if (const WindowLine* l = scan.Current(n)) {
+          p += LayOutLine(r, p, l->operand, l->note);
+        } else {
+          p += LayOutLine(r, p, Trimmed(r.operand, sizeof r.operand), Trimmed(r.note, sizeof r.note));
+        }
       }
+      velt::CommitOutput(kOutputChannel, static_cast<uint32_t>(p - out));
     }
   }
 }

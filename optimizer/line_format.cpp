@@ -128,10 +128,13 @@ void WriteLine(const LineRecord& r, int channel) {
 
 void WriteLine(const LineRecord& r, int channel, std::string_view operand,
                std::string_view note) {
-  // head (110 bytes), TAB, note (282 bytes), CR LF, laid out in the
-  // channel's buffer
-  constexpr uint32_t kMostBytes = 110 + 1 + sizeof r.note + 2;
-  char* const out = velt::ReserveOutput(channel, kMostBytes);
+  // laid out in the channel's buffer
+  char* const out = velt::ReserveOutput(channel, kMostLineBytes);
+  velt::CommitOutput(channel, LayOutLine(r, out, operand, note));
+}
+
+uint32_t LayOutLine(const LineRecord& r, char* const out, std::string_view operand,
+                    std::string_view note) {
   char* p = out;
   auto put = [&p](const char* field, std::size_t width) {
     std::memcpy(p, field, width);
@@ -176,7 +179,7 @@ void WriteLine(const LineRecord& r, int channel, std::string_view operand,
   p += kLineEnd.size();
   // Only a record whose marker is blank has leading blanks to drop.
   if (head_begin != 0) std::memmove(out, out + head_begin, static_cast<std::size_t>(p - out) - head_begin);
-  velt::CommitOutput(channel, static_cast<uint32_t>(p - out - head_begin));
+  return static_cast<uint32_t>(p - out - head_begin);
 }
 
 void WriteTextLine(int channel, std::string_view text) {

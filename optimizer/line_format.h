@@ -52,6 +52,15 @@ void WriteLine(const LineRecord& record, int channel);
 void WriteLine(const LineRecord& record, int channel, std::string_view operand,
                std::string_view note);
 
+// The most bytes one record takes as a line: head, TAB, note, CR LF.
+constexpr uint32_t kMostLineBytes = 110 + 1 + sizeof(LineRecord::note) + 2;
+// Lays `record` out at `out` as WriteLine writes it and returns the bytes
+// used, so that several lines can be handed to a channel at once.
+// REQUIRES: room for kMostLineBytes at `out`; `operand` and `note` as for
+// WriteLine.
+uint32_t LayOutLine(const LineRecord& record, char* out, std::string_view operand,
+                    std::string_view note);
+
 // Writes `text` and CR LF to `channel`.
 void WriteTextLine(int channel, std::string_view text);
 

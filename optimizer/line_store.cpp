@@ -3,6 +3,8 @@
 // insertion moves pointers, never record contents.
 #include "line_store.h"
 
+#include <cstring>
+
 #include "text_functions.h"
 
 namespace trimmo {
@@ -13,10 +15,11 @@ constexpr int kInitialCapacity = 4096;
 }  // namespace
 
 LineStore::LineStore() {
-  index_.reserve(kInitialCapacity + 1);
-  slot_of_.reserve(kInitialCapacity + 1);
-  index_.push_back(nullptr);
-  slot_of_.push_back(-1);
+  // The numbering's array is all gap at first: records are laid in front of
+  // the gap, which sits behind the last record until an insertion moves it.
+  index_.resize(kInitialCapacity + 1, Entry{nullptr, -1});
+  gap_at_ = 1;
+  gap_size_ = kInitialCapacity;
   for (int b = 0; b < kInitialCapacity / kRecordsPerBlock; ++b) {
     blocks_.push_back(std::make_unique<LineRecord[]>(kRecordsPerBlock));
   }
@@ -33,22 +36,49 @@ LineRecord* LineStore::NewSlot() {
 }
 
 void LineStore::Clear() noexcept {
-  index_.resize(1);
-  slot_of_.resize(1);
+  gap_at_ = 1;
+  gap_size_ = index_.size() - 1;
   used_ = 0;
   count_ = 0;
 }
 
 LineRecord& LineStore::Append() {
-  int slot = used_;
+  GapTo(count_ + 1);  // the gap behind the last record
   LineRecord* record = NewSlot();
-  index_.push_back(record);
-  slot_of_.push_back(slot);
+  index_[static_cast<std::size_t>(gap_at_)] = {record, used_ - 1};
+  ++gap_at_;
+  --gap_size_;
   ++count_;
   return *record;
 }
 
 void LineStore::DeleteLine(int n) { (*this)[n].marker = '-'; }
+
+void LineStore::GapTo(int at) {
+  if (gap_size_ == 0) {
+    // Full: twice the room, the gap opened at `at` (each doubling moves
+    // every entry once, so an insertion costs a constant share of it).
+    std::size_t old_size = index_.size();
+    std::size_t tail = old_size - static_cast<std::size_t>(at);
+    index_.resize(old_size * 2);
+    Entry* base = index_.data();
+    std::memmove(base + index_.size() - tail, base + at, tail * sizeof(Entry));
+    gap_at_ = at;
+    gap_size_ = index_.size() - old_size;
+    return;
+  }
+  Entry* base = index_.data();
+  if (at < gap_at_) {
+    // Records at .. gap_at_ - 1 move behind the gap.
+    std::size_t n = static_cast<std::size_t>(gap_at_ - at);
+    std::memmove(base + at + gap_size_, base + at, n * sizeof(Entry));
+  } else if (at > gap_at_) {
+    // Records gap_at_ .. at - 1 move in front of it.
+    std::size_t n = static_cast<std::size_t>(at - gap_at_);
+    std::memmove(base + gap_at_, base + gap_at_ + gap_size_, n * sizeof(Entry));
+  }
+  gap_at_ = at;
+}
 
 void LineStore::InsertAfter(int n, const LineRecord& record) {
   int last = count();
@@ -56,14 +86,11 @@ void LineStore::InsertAfter(int n, const LineRecord& record) {
   int slot = used_;
   LineRecord* copy = NewSlot();
   *copy = record;  // copied before any renumbering: `record` may be in the store
-  if (n >= last) {
-    // After the last record, or one past it: appended.
-    index_.push_back(copy);
-    slot_of_.push_back(slot);
-  } else {
-    index_.insert(index_.begin() + n + 1, copy);
-    slot_of_.insert(slot_of_.begin() + n + 1, slot);
-  }
+  // After the last record, or one past it: appended.
+  GapTo(n >= last ? last + 1 : n + 1);
+  index_[static_cast<std::size_t>(gap_at_)] = {copy, slot};
+  ++gap_at_;
+  --gap_size_;
   ++count_;
 }
 

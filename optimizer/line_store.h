@@ -25,11 +25,11 @@ class LineStore {
   int count() const noexcept { return count_; }
   LineRecord& operator[](int n) {                  // 1 <= n <= count()
     if (n < 1 || n > count()) OutOfRange();
-    return *index_[n];
+    return *index_[Place(n)].record;
   }
   const LineRecord& operator[](int n) const {
     if (n < 1 || n > count()) OutOfRange();
-    return *index_[n];
+    return *index_[Place(n)].record;
   }
 
   void Clear() noexcept;                      // count := 0
@@ -37,31 +37,52 @@ class LineStore {
 
   void DeleteLine(int n);                     // marker := '-'
   // Inserts a copy of `record` as record n + 1; when n = count + 1 the copy is
-  // appended as record n.
+  // appended as record n. Takes time proportional to the distance from the
+  // last insertion point, not to the records behind it: a scan that inserts
+  // as it moves forward costs the same for every size of group.
   void InsertAfter(int n, const LineRecord& record);
 
   // A number for record n's storage, unique within the group and kept
   // across insertions (0 .. slots() - 1).
   int SlotOf(int n) const {
     if (n < 1 || n > count()) OutOfRange();
-    return slot_of_[n];
+    return index_[Place(n)].slot;
   }
   int slots() const noexcept { return used_; }
 
+  // Record n and its slot, for loops that keep n within 1 .. count()
+  // themselves (the window scan's): no range test.
+  struct Entry {
+    LineRecord* record;
+    int slot;
+  };
+  const Entry& EntryOf(int n) const { return index_[Place(n)]; }
+
  private:
+
   [[noreturn]] static void OutOfRange();
   LineRecord* NewSlot();
+  // The place in index_ of record n: numbers from the gap on lie behind it.
+  std::size_t Place(int n) const {
+    return static_cast<std::size_t>(n) + (n < gap_at_ ? 0 : gap_size_);
+  }
+  // Moves the gap so that it starts at record number `at`, doubling the
+  // array when the gap is used up.
+  void GapTo(int at);
 
   // Storage: blocks allocated when the store first grows past them and kept
   // for the rest of the run; slots are handed out in order within a group.
   std::vector<std::unique_ptr<LineRecord[]>> blocks_;
   int used_ = 0;
-  // index_[n] is record n; index_[0] is a placeholder so that numbers start
-  // at 1.
-  std::vector<LineRecord*> index_;
-  std::vector<int> slot_of_;  // by record number, parallel to index_
-  int count_ = 0;             // index_.size() - 1, kept at hand: it is read
-                              // for every record access
+  // The numbering: index_[0] is a placeholder so that numbers start at 1;
+  // records 1 .. gap_at_ - 1 come first, then a gap of gap_size_ unused
+  // entries, then records gap_at_ .. count_ at the array's end. An insertion
+  // fills the gap where it is, so only the entries between two insertion
+  // points move; the array is kept from group to group.
+  std::vector<Entry> index_;
+  int gap_at_ = 1;
+  std::size_t gap_size_ = 0;
+  int count_ = 0;  // kept at hand: it is read for every record access
 };
 
 }  // namespace trimmo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string_view>
 
 #include "line_record.h"
@@ -21,6 +22,53 @@ struct WindowLine {
   std::string_view note;
 };
 
+// The window's pattern text ("CAL|MOV|"): laid out by its owner when first
+// read, so that a window no one reports or asks about costs nothing. Reads
+// like a string_view; a plain text may be assigned (hand-made windows).
+class PatternText {
+ public:
+  using Builder = std::string_view (*)(const void* owner);
+
+  PatternText() = default;
+  PatternText(std::string_view text) : text_(text) {}  // NOLINT: reads as a text
+
+  // The text is laid out by `build(owner)` on first read.
+  void Defer(Builder build, const void* owner) {
+    build_ = build;
+    owner_ = owner;
+    ready_ = false;
+  }
+
+  std::string_view view() const {
+    if (!ready_) {
+      text_ = build_(owner_);
+      ready_ = true;
+    }
+    return text_;
+  }
+  operator std::string_view() const { return view(); }  // NOLINT: reads as a text
+  std::size_t size() const { return view().size(); }
+  bool empty() const { return view().empty(); }
+  const char* data() const { return view().data(); }
+  char operator[](std::size_t i) const { return view()[i]; }
+  std::string_view substr(std::size_t at, std::size_t n = std::string_view::npos) const {
+    return view().substr(at, n);
+  }
+  bool starts_with(std::string_view prefix) const { return view().starts_with(prefix); }
+  auto begin() const { return view().begin(); }
+  auto end() const { return view().end(); }
+
+  friend bool operator==(const PatternText& a, std::string_view b) { return a.view() == b; }
+  friend bool operator==(const PatternText& a, const char* b) { return a.view() == b; }
+  friend std::ostream& operator<<(std::ostream& out, const PatternText& p) { return out << p.view(); }
+
+ private:
+  mutable std::string_view text_;
+  mutable bool ready_ = true;
+  Builder build_ = nullptr;
+  const void* owner_ = nullptr;
+};
+
 struct Window {
   int n = 0;                       // window size
   WindowLine L[kMaxWindow + 1];    // L[1] .. L[n]
@@ -29,7 +77,7 @@ struct Window {
   std::string_view code_string;    // window codes, one byte per line
   std::string_view PL2$;           // code string from its second byte
   std::string_view PL3$;           // code string from its third byte
-  std::string_view pattern;        // "CAL|MOV|"
+  PatternText pattern;             // "CAL|MOV|", laid out when read
   std::string_view type_string;    // the type letters joined
   uint32_t T = 0;                  // type number (sizes 1..8 only)
   bool ArrayAddressCall = false;   // sizes 3 and up
@@ -37,7 +85,20 @@ struct Window {
 };
 
 // The window code of an instruction code: categories folded.
-unsigned char WindowCode(unsigned char code);
+constexpr unsigned char WindowCode(unsigned char code) {
+  switch (code) {
+    case 0xAD:
+      return 0x84;
+    case 0x82: case 0xA6: case 0xC9:
+      return 0xE2;
+    case 0x8D: case 0x8E: case 0x8F: case 0x90: case 0x91: case 0x93:
+      return 0xE3;
+    case 0x97: case 0x99:
+      return 0xE4;
+    default:
+      return code;
+  }
+}
 
 // The hexadecimal digit of a type letter, or -1 for a letter without one.
 constexpr int TypeDigit(unsigned char letter) {

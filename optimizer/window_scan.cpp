@@ -2,26 +2,60 @@
 // same start line after a rule fires, never a window from the last record.
 #include "window_scan.h"
 
+#include <array>
+#include <bit>
 #include <cstring>
 
 namespace trimmo {
 
 namespace {
 
-// The pattern word of a code: the category word for folded codes,
-// otherwise the trimmed mnemonic.
-std::string_view CategoryWord(unsigned char code) {
-  switch (code) {
-    case 0xAD:
-      return "CAL";
-    case 0x82: case 0xA6: case 0xC9:
-      return "LOg";
-    case 0x8D: case 0x8E: case 0x8F: case 0x90: case 0x91: case 0x93:
-      return "JJc";
-    case 0x97: case 0x99:
-      return "JJt";
-    default:
-      return std::string_view();
+// What the scan takes of an instruction code and a type letter, by byte
+// value, made at compile time from WindowCode and TypeDigit.
+struct ByteFacts {
+  unsigned char window_code;  // the code folded
+  uint8_t category;           // 1..4: the pattern word is a category word
+  uint8_t type_digit;         // the byte as a type letter: its digit, or 0
+};
+
+constexpr std::array<ByteFacts, 256> MakeByteFacts() {
+  std::array<ByteFacts, 256> t{};
+  for (int b = 0; b < 256; ++b) {
+    const auto byte = static_cast<unsigned char>(b);
+    const unsigned char folded = WindowCode(byte);
+    uint8_t category = 0;
+    if (byte == 0xAD) category = 1;
+    else if (folded == 0xE2 && byte != 0xE2) category = 2;
+    else if (folded == 0xE3 && byte != 0xE3) category = 3;
+    else if (folded == 0xE4 && byte != 0xE4) category = 4;
+    const int digit = TypeDigit(byte);
+    t[static_cast<std::size_t>(b)] = {folded, category, static_cast<uint8_t>(digit < 0 ? 0 : digit)};
+  }
+  return t;
+}
+constexpr std::array<ByteFacts, 256> kByteFacts = MakeByteFacts();
+
+// The category words, padded to eight bytes, by ByteFacts::category.
+constexpr char kCategoryWords[5][8] = {
+    {}, {'C', 'A', 'L'}, {'L', 'O', 'g'}, {'J', 'J', 'c'}, {'J', 'J', 't'}};
+
+// A narrow field (mnemonic, register) trimmed, from one 8-byte word: bit 7
+// of each byte of `m` is set where the byte is not a blank.
+template <std::size_t Width>
+inline std::string_view NarrowTrimmed(const char (&field)[Width]) {
+  static_assert(Width <= 8);
+  if constexpr (std::endian::native == std::endian::little) {
+    uint64_t word = 0x2020202020202020ull;
+    std::memcpy(&word, field, Width);
+    const uint64_t t = word ^ 0x2020202020202020ull;
+    const uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+    const uint64_t m = (((t & low7) + low7) | t) & ~low7;
+    if (m == 0) return std::string_view(field, 0);
+    const std::size_t begin = static_cast<std::size_t>(std::countr_zero(m) / 8);
+    const std::size_t end = static_cast<std::size_t>(8 - std::countl_zero(m) / 8);
+    return std::string_view(field + begin, end - begin);
+  } else {
+    return Trimmed(field, Width);
   }
 }
 
@@ -36,82 +70,121 @@ WindowScan::WindowScan(LineStore& store, const RuleSet& rules) : store_(store), 
   facts_size_ = facts_.size();
 }
 
-const WindowScan::LineFacts& WindowScan::Facts(int index) {
-  std::size_t slot = static_cast<std::size_t>(store_.SlotOf(index));
+const WindowScan::LineFacts& WindowScan::Facts(const LineStore::Entry& entry) {
+  std::size_t slot = static_cast<std::size_t>(entry.slot);
   if (slot >= facts_size_) {
-    facts_.resize(slot * 2);
+    facts_.resize(slot + slot / 2 + 1);
     facts_size_ = facts_.size();
   }
   LineFacts& f = facts_[slot];
   if (f.stamp != stamp_) {
-    const LineRecord& r = store_[index];
+    const LineRecord& r = *entry.record;
     f.stamp = stamp_;
     f.line.code = r.code;
-    f.line.mnemonic = Trimmed(r.mnemonic, sizeof r.mnemonic);
-    f.line.type = Trimmed(&r.type, 1);
-    f.line.reg = Trimmed(r.reg, sizeof r.reg);
+    f.line.type = r.type == ' ' ? std::string_view() : std::string_view(&r.type, 1);
+    f.line.mnemonic = NarrowTrimmed(r.mnemonic);
+    f.line.reg = NarrowTrimmed(r.reg);
     if (slot < parsed_.size() && parsed_[slot].stamp == parse_stamp_) {
+      // The ends were found when the line was parsed.
       f.line.operand = TrimmedToEnd(r.operand, parsed_[slot].ends.operand);
       f.line.note = TrimmedToEnd(r.note, parsed_[slot].ends.note);
     } else {
       f.line.operand = Trimmed(r.operand, sizeof r.operand);
       f.line.note = Trimmed(r.note, sizeof r.note);
     }
-    f.window_code = WindowCode(r.code);
-    f.pattern_word = CategoryWord(r.code);
-    if (f.pattern_word.empty()) f.pattern_word = f.line.mnemonic;
+    const ByteFacts& code = kByteFacts[r.code];
+    f.window_code = code.window_code;
+    // Eight bytes copied whole: the word is at most a mnemonic's width.
+    if (code.category != 0) {
+      std::memcpy(f.word, kCategoryWords[code.category], sizeof f.word);
+      f.word_size = 3;
+    } else {
+      f.word_size = static_cast<uint8_t>(f.line.mnemonic.size());
+      std::memcpy(f.word, r.mnemonic, sizeof f.word);
+      const std::size_t lead = static_cast<std::size_t>(f.line.mnemonic.data() - r.mnemonic);
+      if (lead != 0) std::memmove(f.word, f.word + lead, f.word_size);
+    }
+    f.has_type = r.type != ' ';
+    f.type_letter = r.type;
+    // No letter has the digit 0, so 0 means a letter without a digit.
+    f.type_digit = r.type == ' ' ? 0 : kByteFacts[static_cast<unsigned char>(r.type)].type_digit;
   }
   return f;
 }
 
+bool WindowScan::PatternStartsWith(std::string_view prefix) const {
+  std::size_t at = 0;
+  for (int k = 1; k <= collected_ && at < prefix.size(); ++k) {
+    const LineFacts& f = *line_facts_[k];
+    std::string_view word(f.word, f.word_size);
+    std::size_t n = word.size() < prefix.size() - at ? word.size() : prefix.size() - at;
+    if (word.substr(0, n) != prefix.substr(at, n)) return false;
+    at += n;
+    if (n < word.size() || at == prefix.size()) return at == prefix.size();
+    if (prefix[at] != '|') return false;
+    ++at;
+  }
+  return at == prefix.size();
+}
+
 int WindowScan::Collect(int start, int wanted) {
   int k = 0;
-  int pattern_at = 0;
   int types_at = 0;
   uint32_t t = 0;
-  for (int j = start; j <= store_.count() && k < wanted; ++j) {
-    if (!IsLive(store_[j])) continue;
-    const LineFacts& f = Facts(j);
+  const int count = store_.count();
+  for (int j = start; j <= count && k < wanted; ++j) {
+    const LineStore::Entry& e = store_.EntryOf(j);
+    if (!IsLive(*e.record)) continue;
+    const LineFacts& f = Facts(e);
     ++k;
     index_[k] = j;
+    slots_[k] = e.slot;
     codes_[k - 1] = static_cast<char>(f.window_code);
-    std::memcpy(pattern_ + pattern_at, f.pattern_word.data(), f.pattern_word.size());
-    pattern_at += static_cast<int>(f.pattern_word.size());
-    pattern_[pattern_at++] = '|';
-    pattern_end_[k] = pattern_at;
-    if (!f.line.type.empty()) {
-      types_[types_at++] = f.line.type[0];
-      // No letter has the digit 0, so 0 means a letter without a digit.
-      uint32_t digit = TypeNumber(f.line.type);
-      if (digit != 0) t = t * 16 + digit;
+    if (f.has_type) {
+      types_[types_at++] = f.type_letter;
+      if (f.type_digit != 0) t = t * 16 + f.type_digit;
     }
     types_end_[k] = types_at;
     type_number_[k] = t;
   }
   collected_ = k;
   copied_ = 0;
+  ++collects_;
   // Pointers into facts_ are taken only now: Facts may grow the vector.
-  for (int m = 1; m <= k; ++m) {
-    line_facts_[m] = &facts_[static_cast<std::size_t>(store_.SlotOf(index_[m]))];
-  }
+  for (int m = 1; m <= k; ++m) line_facts_[m] = &facts_[static_cast<std::size_t>(slots_[m])];
 
-  std::string_view pattern(pattern_, k > 0 ? pattern_end_[k] : 0);
-  const WindowLine& l1 = line_facts_[1]->line;
   array_address_call_ = false;
   return_string_call_ = false;
   if (k >= 2) {
+    const WindowLine& l1 = line_facts_[1]->line;
     const WindowLine& l2 = line_facts_[2]->line;
-    array_address_call_ = StartsWith(pattern, "CAL|MOV|") && l2.operand == "eax" &&
-                          StartsWith(l1.operand, "j$AryEleAddr@");
+    array_address_call_ = l2.operand == "eax" && StartsWith(l1.operand, "j$AryEleAddr@") &&
+                          PatternStartsWith("CAL|MOV|");
   }
   if (k >= 5) {
     const WindowLine& l2 = line_facts_[2]->line;
     const WindowLine& l5 = line_facts_[5]->line;
-    return_string_call_ = (StartsWith(pattern, "CAL|PSH|LEA|PSH|CAL|") ||
-                           StartsWith(pattern, "CAL|PSH|LA|PSH|CAL|")) &&
-                          l2.reg == "eax" && l5.operand == "S$ReturnString";
+    return_string_call_ = l2.reg == "eax" && l5.operand == "S$ReturnString" &&
+                          (PatternStartsWith("CAL|PSH|LEA|PSH|CAL|") ||
+                           PatternStartsWith("CAL|PSH|LA|PSH|CAL|"));
   }
   return k;
+}
+
+std::string_view WindowScan::BuildPattern(const void* owner) {
+  const WindowScan& scan = *static_cast<const WindowScan*>(owner);
+  // The window's lines are those of the collection it was cut from; once
+  // the scan has collected again they are gone, and so is the pattern.
+  if (scan.pattern_collect_ != scan.collects_) return std::string_view();
+  char* out = const_cast<WindowScan&>(scan).pattern_;
+  std::size_t at = 0;
+  for (int k = 1; k <= scan.window_.n; ++k) {
+    const LineFacts& f = *scan.line_facts_[k];
+    std::memcpy(out + at, f.word, f.word_size);
+    at += f.word_size;
+    out[at++] = '|';
+  }
+  return std::string_view(out, at);
 }
 
 bool WindowScan::Dispatch(int n) {
@@ -133,7 +206,8 @@ bool WindowScan::Dispatch(int n) {
   w.K3 = n >= 3 ? static_cast<unsigned char>(codes_[2]) : 0;
   w.PL2$ = n >= 2 ? w.code_string.substr(1) : std::string_view();
   w.PL3$ = n >= 3 ? w.code_string.substr(2) : std::string_view();
-  w.pattern = std::string_view(pattern_, pattern_end_[n]);
+  w.pattern.Defer(&WindowScan::BuildPattern, this);
+  pattern_collect_ = collects_;
   w.type_string = std::string_view(types_, types_end_[n]);
   w.T = n <= 8 ? type_number_[n] : 0;
   w.ArrayAddressCall = n >= 3 && array_address_call_;
@@ -164,29 +238,27 @@ void WindowScan::ScanGroup(ReportSink& report) {
 void WindowScan::ScanLines(ReportSink& report) {
   if (store_.count() < 2) return;
   const int maxsize = store_.count() < kMaxWindow ? store_.count() : kMaxWindow;
+  // Bits 1 .. maxsize: the sizes that fit in the group.
+  const uint32_t fits = (2u << maxsize) - 2u;
   for (int i = 1; i < store_.count(); ++i) {
-    if (!IsLive(store_[i])) continue;
-    uint16_t sizes = rules_.Sizes(WindowCode(store_[i].code));
-    int n = maxsize;
-    bool collected = false;
-    while (n >= 1) {
-      if (!((sizes >> n) & 1u)) {
-        --n;
-        continue;
-      }
-      if (!collected) {
-        Collect(i, n);
-        collected = true;
-      }
-      if (collected_ < n || !Dispatch(n)) {
-        --n;
-        continue;
-      }
-      report.Report(window_.pattern);
+    const LineRecord& start = *store_.EntryOf(i).record;  // i < count()
+    if (!IsLive(start)) continue;
+    uint32_t sizes = rules_.Sizes(kByteFacts[start.code].window_code) & fits;
+    if (sizes == 0) continue;
+    // Only the sizes that have a rule and for which enough live lines
+    // follow are visited, largest first.
+    Collect(i, std::bit_width(sizes) - 1);
+    sizes &= (2u << collected_) - 1u;
+    while (sizes != 0) {
+      const int n = std::bit_width(sizes) - 1;
+      sizes &= ~(1u << n);
+      if (!Dispatch(n)) continue;
+      report.Report(window_.pattern.view());
       if (!IsLive(store_[i])) break;
-      sizes = rules_.Sizes(WindowCode(store_[i].code));
-      n = maxsize;
-      collected = false;
+      sizes = rules_.Sizes(WindowCode(store_[i].code)) & fits;
+      if (sizes == 0) break;
+      Collect(i, std::bit_width(sizes) - 1);
+      sizes &= (2u << collected_) - 1u;
     }
   }
 }

@@ -47,7 +47,8 @@ class WindowScan {
   // calls the procedure of (n, K1). REQUIRES: at least n lines collected.
   bool Dispatch(int n);
 
-  // The window last built (valid while the store is unchanged).
+  // The window last built (valid while the store is unchanged; its pattern
+  // only until the scan collects the next window's lines).
   const Window& window() const { return window_; }
 
   // The trimmed fields the last ScanGroup took of record `index`, or null
@@ -68,13 +69,23 @@ class WindowScan {
     uint32_t stamp = 0;
     WindowLine line;
     unsigned char window_code = 0;
-    std::string_view pattern_word;  // mnemonic or category word
+    uint8_t word_size = 0;  // pattern word: category word or mnemonic,
+    char word[8] = {};      // copied, so that a later report shows it as read
+    bool has_type = false;  // the type is not blank (any other byte is kept)
+    char type_letter = 0;
+    uint8_t type_digit = 0; // 0 for a letter without a digit
   };
 
-  const LineFacts& Facts(int index);
+  const LineFacts& Facts(const LineStore::Entry& entry);
   void ScanLines(ReportSink& report);
   // Collects up to `wanted` live lines from `start`; returns how many.
   int Collect(int start, int wanted);
+  // True when the pattern of the collected lines begins with `prefix`,
+  // found without laying the pattern out.
+  bool PatternStartsWith(std::string_view prefix) const;
+  // Lays out the pattern of the last dispatched window (PatternText's
+  // builder).
+  static std::string_view BuildPattern(const void* scan);
   void Forget() {
     if (++stamp_ == 0) {  // after 2^32 groups: no old stamp may match again
       for (LineFacts& f : facts_) f.stamp = 0;
@@ -108,10 +119,10 @@ class WindowScan {
   // window size at one start line is a prefix.
   int collected_ = 0;
   int index_[16] = {};  // 1..collected_; the rest only pads Dispatch's loop
+  int slots_[kMaxWindow + 1] = {};  // their storage slots
   const LineFacts* line_facts_[kMaxWindow + 1] = {};
   char codes_[kMaxWindow] = {};
   char pattern_[kMaxWindow * 9] = {};
-  int pattern_end_[kMaxWindow + 1] = {};
   char types_[kMaxWindow] = {};
   int types_end_[kMaxWindow + 1] = {};
   uint32_t type_number_[kMaxWindow + 1] = {};
@@ -121,6 +132,9 @@ class WindowScan {
   // Window lines 1..copied_ already hold the lines of the last Collect: the
   // sizes tried at one start line only go down, so each line is copied once.
   int copied_ = 0;
+  // Collections made, and the one the last dispatched window came from.
+  uint64_t collects_ = 0;
+  uint64_t pattern_collect_ = 0;
 };
 
 }  // namespace trimmo

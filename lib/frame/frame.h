@@ -21,10 +21,10 @@ constexpr int kPlatformCode = 51000;
 constexpr int kPlatformCode = 0;
 #endif
 
-constexpr int kVersionMajor = 0;
-constexpr int kVersionMinor = 6;
-constexpr int kVersionPatch = 5;
-constexpr const char* kReleaseStage = "Beta";
+constexpr int kVersionMajor = version::kMajor;
+constexpr int kVersionMinor = version::kMinor;
+constexpr int kVersionPatch = version::kPatch;
+constexpr const char* kReleaseStage = version::kReleaseStage;
 
 constexpr int kExitNoFileName = 9;
 constexpr int kExitInputMissing = 5;

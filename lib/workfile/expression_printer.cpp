@@ -3,10 +3,10 @@
 // the depth of a tree costs heap, not machine stack.
 #include "expression_printer.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
+#include "output_line.h"
 #include "workfile.h"
 
 namespace velt {
@@ -105,77 +105,65 @@ class Walk {
   // nowhere, so it needs no pool string.
   void NodeLine(int32_t e) {
     const ExprRecord& r = Work().exprs[e];
-    line_.assign("RT=").append(TypeNameText(r.RT));
-    line_.append(", RC=").append(ClassNameText(r.RC)).append(", Ty=");
+    line_.Clear();
+    line_ << "RT=" << TypeNameText(r.RT) << ", RC=" << ClassNameText(r.RC) << ", Ty=";
     AppendDescription(r);
-    ids_.assign("E:");
-    AppendPlain(ids_, e);
-    AppendPlain(ids_.append(" l:"), r.L);
-    AppendPlain(ids_.append(" r:"), r.R);
-    AppendPlain(ids_.append(" x:"), r.X);
-    AppendPlain(ids_.append(" k:"), r.Lnk);
-    AppendPlain(ids_.append(" a:"), r.Pointer);
-    WriteNodeLine(line_, ids_);
+    OutText(line_.view());
+    OutTab(50);
+    line_.Clear();
+    (line_ << "E:").Plain(e);
+    (line_ << " l:").Plain(r.L);
+    (line_ << " r:").Plain(r.R);
+    (line_ << " x:").Plain(r.X);
+    (line_ << " k:").Plain(r.Lnk);
+    (line_ << " a:").Plain(r.Pointer);
+    PrintOut(line_.view());
   }
-
-  // Appends `text`, a temporary that lives until the end of the statement.
-  void AppendTemp(Temp text) { line_.append(text.view()); }
 
   void AppendDescription(const ExprRecord& r) {
     WorkFile& w = Work();
     switch (r.Ty) {
       case kExNumber:
-        line_.append("Num: Value=");
+        line_ << "Num: Value=";
         if (r.Pointer >= 0 && r.Pointer <= w.number_count) {
-          line_.append(w.numbers[r.Pointer].view());
+          line_ << w.numbers[r.Pointer];
         } else {
-          AppendTemp(NumberRef(r.Pointer));
+          line_ << NumberRefText(r.Pointer);
         }
         return;
-      case kExSymbol:
-        line_.append("Sym: sName=");
-        AppendTemp(SymbolRef(r.Pointer));
-        return;
+      case kExSymbol: line_ << "Sym: sName=" << SymbolRefText(r.Pointer); return;
       case kExString:
-        line_.append("Str: Value=\"");
+        line_ << "Str: Value=\"";
         if (r.Pointer >= 0 && r.Pointer <= w.string_count) {
-          line_.append(w.strings[r.Pointer].view());
+          line_ << w.strings[r.Pointer];
         } else {
-          AppendTemp(StringRef(r.Pointer));
+          line_ << StringRefText(r.Pointer);
         }
-        line_.append("\"");
+        line_ << '"';
         return;
-      case kExParmList: line_.append("PrmL"); return;
-      case kExArrayInfo: line_.append("Array"); return;
-      case kExRefLabel: line_.append("Ref Label, Name="); AppendTemp(SymbolRef(r.Pointer)); return;
-      case kExUfunCall: line_.append("UFCall, Name="); AppendTemp(SymbolRef(r.Pointer)); return;
-      case kExUsubCall: line_.append("USCall, Name="); AppendTemp(SymbolRef(r.Pointer)); return;
-      case kExSfunCall: line_.append("SFCall, Name="); AppendTemp(ExprName(r.Pointer)); return;
-      case kExSsubCall: line_.append("SSCall, Name="); AppendTemp(ExprName(r.Pointer)); return;
-      default: line_.append("Opr: "); AppendTemp(ExprName(r.Ty)); return;
+      case kExParmList: line_ << "PrmL"; return;
+      case kExArrayInfo: line_ << "Array"; return;
+      case kExRefLabel: line_ << "Ref Label, Name=" << SymbolRefText(r.Pointer); return;
+      case kExUfunCall: line_ << "UFCall, Name=" << SymbolRefText(r.Pointer); return;
+      case kExUsubCall: line_ << "USCall, Name=" << SymbolRefText(r.Pointer); return;
+      case kExSfunCall: line_ << "SFCall, Name=" << ExprName(r.Pointer); return;
+      case kExSsubCall: line_ << "SSCall, Name=" << ExprName(r.Pointer); return;
+      default: (line_ << "Opr: ").ExprKind(r.Ty); return;
     }
   }
 
-  // The decimal of v without a leading blank.
-  static void AppendPlain(std::string& s, int32_t v) {
-    char digits[12];
-    auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-    s.append(digits, end);
-  }
-
   static void WriteNodeLine(StrRef text, StrRef ids) {
-    SetCurrentOutput(kOutputChannel);
-    PrintText(std::move(text));
-    PrintTab(50);
-    PrintLine(std::move(ids));
-    SetCurrentOutput(-1);
+    OutText(std::move(text));
+    OutTab(50);
+    PrintOut(std::move(ids));
   }
 
   void Prm(int32_t p, int32_t i) {
     if (p == 0) return;
     const ExprRecord& r = Node(p, "parameter list");
     if (r.Ty != kExParmList) StopDamaged(Concat("Not a parameter list node:", IntToText(p)));
-    PrintOut(Concat("Prm:", IntToText(i), " "));
+    line_.Clear();
+    ((line_ << "Prm:").Int(i) << " ").Out();
     Push(Step::kPrm, r.Lnk, i + 1);
     if (r.R != 0) Push(Step::kExpr, r.R);
   }
@@ -184,7 +172,8 @@ class Walk {
     if (a == 0) return;
     const ExprRecord& r = Node(a, "dimension list");
     if (r.Ty != kExArrayInfo) StopDamaged(Concat("Not a dimension node:", IntToText(a)));
-    OutText(Concat("Dim:", IntToText(i), " "));
+    line_.Clear();
+    OutText(((line_ << "Dim:").Int(i) << " ").view());
     Push(Step::kDim, r.Lnk, i + 1);
     if (r.L != 0) {
       Push(Step::kExpr, r.R);  // an absent upper bound only ends the line
@@ -207,13 +196,12 @@ class Walk {
     for (int32_t i = 1; v != 0; ++i) {
       const ExprRecord& r = Node(v, "variable list");
       if (r.Ty != kExVarList) StopDamaged(Concat("Not a variable list node:", IntToText(v)));
-      OutText(Concat("Var:", IntToText(i), " "));
+      line_.Clear();
+      OutText(((line_ << "Var:").Int(i) << " ").view());
       const ExprRecord& s = Node(r.R, "variable list entry");
       if (s.Ty != kExSymbol) StopDamaged(Concat("Not a symbol node:", IntToText(r.R)));
-      SetCurrentOutput(kOutputChannel);
-      PrintZone();
-      SetCurrentOutput(-1);
-      PrintOut(SymbolRef(s.Pointer));
+      OutZone();
+      PrintOut(SymbolRefText(s.Pointer));
       v = r.Lnk;
     }
   }
@@ -223,8 +211,7 @@ class Walk {
  private:
   std::vector<Step> steps_;
   int32_t visited_ = 0;
-  std::string line_;
-  std::string ids_;
+  OutputLine line_;
 };
 
 Walk& TheWalk() {
@@ -234,19 +221,8 @@ Walk& TheWalk() {
 
 }  // namespace
 
-void OutText(StrRef text) {
-  SetCurrentOutput(kOutputChannel);
-  PrintText(std::move(text));
-  SetCurrentOutput(-1);
-}
-
-void OutTab(int column) {
-  SetCurrentOutput(kOutputChannel);
-  PrintTab(column);
-  SetCurrentOutput(-1);
-}
-
 void StopDamaged(StrRef problem) {
+  FlushPendingOutput();
   PrintLine(std::move(problem));
   Stop();
 }

@@ -21,10 +21,6 @@ void FmtPrm(int32_t p);
 void FmtDim(int32_t a);
 void FmtVarList(int32_t v);
 
-// Writes to channel 9 without ending the line / moves to column n there.
-void OutText(StrRef text);
-void OutTab(int column);
-
 // Prints `problem` on the console and stops through the fatal report.
 [[noreturn]] void StopDamaged(StrRef problem);
 

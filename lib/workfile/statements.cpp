@@ -2,6 +2,8 @@
 // sub-kind into its name and the operand description of its six slots
 // ("letter:label" fields, comma-separated, one per slot P0..P5).
 #include <iterator>
+#include <string>
+#include <string_view>
 
 #include "workfile.h"
 
@@ -181,29 +183,58 @@ const char* FindOperands(int32_t kind) {
   return nullptr;
 }
 
-Temp Join(StrRef name, StrRef description) {
-  if (description.size() == 0) return Concat(std::move(name), "");
-  return Concat(std::move(name), ",", std::move(description));
+std::string_view Join(std::string& buffer, std::string_view name,
+                      std::string_view description) {
+  buffer.assign(name);
+  if (!description.empty()) buffer.append(",").append(description);
+  return buffer;
 }
 
-}  // namespace
-
-Temp StmtDecode(int32_t kind, int32_t sub_kind) {
+// Name and operand description of a statement kind into `buffer`.
+std::string_view DecodeInto(std::string& buffer, int32_t kind, int32_t sub_kind) {
   const char* name = KeywordText(kind);
   if (name == nullptr) {
-    return Concat("Unknown Stmt: ", Hex(static_cast<uint32_t>(kind)),
-                  " {}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}");
+    buffer.assign("Unknown Stmt: ").append(Hex(static_cast<uint32_t>(kind)).view());
+    return buffer.append(" {}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}");
   }
   const SubKind* decided = nullptr;
   if (kind == kKwExit) decided = &FindSubKind(kExitKinds, kExitOther, sub_kind);
   if (kind == kKwMat) decided = &FindSubKind(kMatKinds, kMatOther, sub_kind);
   if (kind == kKwPrint) decided = &FindSubKind(kPrintKinds, kPrintOther, sub_kind);
-  if (decided != nullptr) return Join(decided->name, decided->description);
+  if (decided != nullptr) return Join(buffer, decided->name, decided->description);
 
   const char* operands = FindOperands(kind);
-  if (operands != nullptr) return Join(name, operands);
-  return Concat(name, ",UnknownStmt:", IntToText(kind), " ",
-                Hex(static_cast<uint32_t>(kind)));
+  if (operands != nullptr) return Join(buffer, name, operands);
+  buffer.assign(name).append(",UnknownStmt:").append(IntToText(kind).view()).append(" ");
+  return buffer.append(Hex(static_cast<uint32_t>(kind)).view());
+}
+
+}  // namespace
+
+std::string_view StmtDecodeText(int32_t kind, int32_t sub_kind) {
+  // Listings repeat a few kinds over and over: recent answers are kept in
+  // a small table indexed by the kind.
+  struct Kept {
+    bool used = false;
+    int32_t kind = 0;
+    int32_t sub_kind = 0;
+    std::string text;
+  };
+  static Kept kept[64];
+  Kept& k = kept[(static_cast<uint32_t>(kind) * 31u + static_cast<uint32_t>(sub_kind)) % 64u];
+  if (!k.used || k.kind != kind || k.sub_kind != sub_kind) {
+    k.used = false;  // until the text is complete
+    DecodeInto(k.text, kind, sub_kind);
+    k.kind = kind;
+    k.sub_kind = sub_kind;
+    k.used = true;
+  }
+  return k.text;
+}
+
+Temp StmtDecode(int32_t kind, int32_t sub_kind) {
+  std::string_view text = StmtDecodeText(kind, sub_kind);
+  return FixedToString(text.data(), static_cast<uint32_t>(text.size()));
 }
 
 }  // namespace velt

@@ -2,60 +2,55 @@
 // dimension records that belong to it.
 #include <string_view>
 
+#include "output_line.h"
 #include "workfile.h"
 
 namespace velt {
 namespace {
 
-constexpr int kDeclareColumn = 70;  // a Declare's calling convention follows it
+constexpr size_t kDeclareColumn = 70;  // a Declare's calling convention follows it
 
 std::string_view Field40(const char (&field)[40]) { return std::string_view(field, 40); }
 
 // First line: number, KeyName as stored, then what the declaration kind
 // shows (a constant's value, a Declare's external name and convention, or
 // the source name).
-Temp FirstLine(int32_t i, const SymbolRecord& s) {
-  Str line = Concat(NumberField(i, 5), " ", Field40(s.KeyName));
+void FirstLine(OutputLine& line, int32_t i, const SymbolRecord& s) {
+  line.Field(i, 5) << " " << Field40(s.KeyName);
   if (s.Src == kKwConst) {
     if (s.xn != 0) {
-      if (s.T == kTypeString) {
-        ConcatAssign(line, line, " \"", SymName(s), "\"");
-      } else {
-        ConcatAssign(line, line, " '", SymName(s), "'");
-      }
+      const char* quote = s.T == kTypeString ? "\"" : "'";
+      line << " " << quote << SymName(s) << quote;
     }
   } else if (s.Src == kKwDeclare) {
-    ConcatAssign(line, line, " ", RTrim(Field40(s.sName)));
-    if (line.size() < kDeclareColumn) {
-      ConcatAssign(line, line, Space(static_cast<int32_t>(kDeclareColumn - line.size())));
-    }
-    ConcatAssign(line, line, " ", CallConvName(s.fg));
+    line << " " << RTrim(Field40(s.sName));
+    if (line.size() < kDeclareColumn) line.Blanks(kDeclareColumn - line.size());
+    line << " " << CallConvName(s.fg);
   } else {
-    ConcatAssign(line, line, " ", RTrim(Field40(s.sName)));
+    line << " " << RTrim(Field40(s.sName));
   }
-  return ReturnString(line);
+  line.Out();
 }
 
 // Second line: codes and numbers under the column titles.
-Temp SecondLine(const SymbolRecord& s) {
-  Str line = Concat(Space(12), " ", UseName(s.Use), " ", TypeLetter(s.T));
-  ConcatAssign(line, line, " ", ScopeName(s.Scope), " ", AlcName(s.Alc));
-  ConcatAssign(line, line, " ", DeclKindName(s.Src), " ", NumberField(s.ar, 2));
-  ConcatAssign(line, line, " ", NumberField(s.size, 4), " ", NumberField(s.offs, 4));
-  ConcatAssign(line, line, " ", Hex4(static_cast<uint32_t>(s.fg)), " ",
-               Hex4(static_cast<uint32_t>(s.F2)));
-  ConcatAssign(line, line, " ", NumberField(s.xn, 3), " ", NumberField(s.yn, 2));
-  ConcatAssign(line, line, " ", NumberField(s.ns, 2), " ", NumberField(s.ElCt, 4));
-  ConcatAssign(line, line, " ", NumberField(s.Line, 4));
-  return ReturnString(line);
+void SecondLine(OutputLine& line, const SymbolRecord& s) {
+  line.Blanks(12) << " " << UseName(s.Use) << " " << TypeLetter(s.T);
+  line << " " << ScopeName(s.Scope) << " " << AlcName(s.Alc);
+  line << " " << DeclKindName(s.Src) << " ";
+  line.Field(s.ar, 2) << " ";
+  line.Field(s.size, 4) << " ";
+  line.Field(s.offs, 4) << " " << Hex4(static_cast<uint32_t>(s.fg)) << " "
+                        << Hex4(static_cast<uint32_t>(s.F2)) << " ";
+  line.Field(s.xn, 3) << " ";
+  line.Field(s.yn, 2) << " ";
+  line.Field(s.ns, 2) << " ";
+  line.Field(s.ElCt, 4) << " ";
+  line.Field(s.Line, 4).Out();
 }
 
-Temp ParmDimLine(int32_t r, const ParmDimRecord& p) {
-  Str line = Concat(Space(29), " ", PasName(p.pas), "  ", TypeLetter(p.typ));
-  ConcatAssign(line, line, " ", NumberField(p.ary, 5), NumberField(p.lbn, 5));
-  ConcatAssign(line, line, NumberField(p.ubn, 5), NumberField(p.xty, 5), Space(14));
-  ConcatAssign(line, line, IntToText(r));
-  return ReturnString(line);
+void ParmDimLine(OutputLine& line, int32_t r, const ParmDimRecord& p) {
+  line.Blanks(29) << " " << PasName(p.pas) << "  " << TypeLetter(p.typ) << " ";
+  line.Field(p.ary, 5).Field(p.lbn, 5).Field(p.ubn, 5).Field(p.xty, 5).Blanks(14).Int(r).Out();
 }
 
 }  // namespace
@@ -66,10 +61,11 @@ void SymbolTableDump() {
   PrintOut("             sym V Sc- mem   sym                                Ary  Src ");
   PrintOut("             Use T ope Alc   src ar size offs   fg   F2  xn yn ns ElCt Line");
   PrintOut("");
+  OutputLine line;
   for (int32_t i = 1; i <= w.symbol_count; ++i) {
     ReadSymbol(i);
-    PrintOut(FirstLine(i, w.symbol));
-    PrintOut(SecondLine(w.symbol));
+    FirstLine(line, i, w.symbol);
+    SecondLine(line, w.symbol);
     PrintOut("");
     if (w.symbol.FirstParmDim != 0) {
       PrintOut("                               pas      typ    ary  lbn  ubn  xty");
@@ -79,7 +75,7 @@ void SymbolTableDump() {
       int64_t r = w.symbol.FirstParmDim;
       for (int32_t k = 0; k < count; ++k, ++r) {
         ReadParmDim(r);
-        PrintOut(ParmDimLine(static_cast<int32_t>(r), w.parm_dim));
+        ParmDimLine(line, static_cast<int32_t>(r), w.parm_dim);
       }
     }
   }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "records.h"
 #include "support.h"
@@ -45,6 +46,12 @@ constexpr int32_t kKwPrint = 16650;
 
 constexpr int32_t kTypeString = 128;
 
+// Where a trimmed name lies in its 40-byte field.
+struct NameSpan {
+  uint8_t start;
+  uint8_t length;
+};
+
 // The loaded work file. Tables are indexed 0..count; element 0 exists and
 // stays empty or all-zero. Before a load the name table holds 0..15 and
 // every other table element 0 only.
@@ -70,6 +77,20 @@ struct WorkFile {
 
   SymbolRecord symbol{};     // current-symbol buffer (ReadSymbol)
   ParmDimRecord parm_dim{};  // current ParmDim buffer (ReadParmDim)
+
+  // The symbol and parameter/dimension sections, read whole on their first
+  // use: element k (from 1) holds record first + k - 1. Only the records
+  // that lie wholly inside the file are held; a read of any other record
+  // goes to the file and fails there as it always did.
+  Array<SymbolRecord> symbol_cache;
+  Array<NameSpan> symbol_names;  // trimmed sName of each held symbol
+  Array<ParmDimRecord> parm_dim_cache;
+  int64_t symbol_first = 1, symbol_last = 0;
+  int64_t parm_dim_first = 1, parm_dim_last = 0;
+  bool symbols_held = false;
+  bool parm_dims_held = false;
+  const SymbolRecord* held_symbols = nullptr;  // element 1 of the two tables
+  const NameSpan* held_names = nullptr;
 };
 
 // The decoder's state. REQUIRES: the library is started.
@@ -88,6 +109,17 @@ void UnloadWorkFile();
 Temp SymbolRef(int32_t n);     // trimmed sName field; replaces the symbol buffer
 Temp NumberRef(int32_t n);
 Temp StringRef(int32_t n);
+// The same texts as views, without a pool string: valid until the next
+// call of the same function, the next pool allocation (a literal lives in
+// the pool) or the unloading of the tables, whichever comes first.
+// SymbolRefText leaves the symbol buffer alone when the symbol is held.
+std::string_view SymbolRefText(int32_t n);
+std::string_view NumberRefText(int32_t n);
+std::string_view StringRefText(int32_t n);
+// The held copy of symbol n and its trimmed name, or nullptr when symbol n
+// is not held (then ReadSymbol goes to the file). Reads the section on
+// first use.
+const SymbolRecord* HeldSymbol(int32_t n, std::string_view* trimmed_name = nullptr);
 Temp SymName(const SymbolRecord& symbol);  // full sName text, long names resolved
 Temp ExprName(int32_t code);
 
@@ -123,6 +155,8 @@ const char* KeywordText(int32_t code);
 // Name and operand description of a statement of kind `kind` and sub-kind
 // `sub_kind`: "name" or "name,description".
 Temp StmtDecode(int32_t kind, int32_t sub_kind);
+// The same as a view, valid until the next call.
+std::string_view StmtDecodeText(int32_t kind, int32_t sub_kind);
 
 // The symbol listing (the first section of both programs' output).
 void SymbolTableDump();
@@ -132,9 +166,22 @@ void SymbolTableDump();
 // against its inputs before creating the output over one of them.
 int SameFile(StrRef a, StrRef b);
 
-// Writes `text` and a line end to channel 9; the current output channel is
-// -1 again afterwards.
+// Writes `text` and a line end to channel 9, after the pieces of the line
+// that OutText, OutTab and OutZone kept, all in one piece; the current
+// output channel is -1 again afterwards.
 void PrintOut(StrRef text);
+void PrintOutText(std::string_view text);  // the same for outside text
+// Pieces of a line on channel 9, kept until PrintOut ends the line: a text,
+// a move to column n (as PrintTab), a move to the next print zone (as
+// PrintZone). A move that ends the line writes the line at once.
+void OutText(StrRef text);
+void OutTab(int column);
+void OutZone();
+// Writes the pieces kept so far without a line end; called before the
+// program stops, so the output keeps what was produced.
+void FlushPendingOutput();
+// Forgets the pieces kept (every load starts with none).
+void DropPendingOutput();
 
 // The signed decimal of v (a blank for v >= 0) right-aligned in `width`
 // columns; a wider text loses its leading characters. REQUIRES: width <= 12.

@@ -113,6 +113,9 @@ bool Peep6CAL(Rule& r) {
     // Line 4 now runs before the first call and its pushes: it must not read
     // the call's result, the moved register or the stack pointer.
     if (NamesAnyFamily(L4.operand, {"eax", L2.reg, "esp"})) return false;
+    // A load that now runs before the pushes may read their cells when its
+    // address register points at the stack top: only frame and named cells.
+    if (c4 == 0x9D && NamesAnyFamily(L4.operand, {"ebx", "ecx", "edx", "esi", "edi"})) return false;
     if (L2.reg != L3.reg || L4.reg != L5.reg) return false;
     if (!with_eax) return false;  // line 3 must push the concatenation's result
     NewLine a = r.Copy(4);

@@ -43,6 +43,8 @@ bool Peep3fld(Rule& r) {
   const WindowLine& l3 = r.L(3);
   if (r.w.K2 != 0x81 || r.w.K3 != 0xDE) return false;
   if (l2.reg != "esp" || l3.operand != "[esp]") return false;
+  // A load of the stack top has no operand to push.
+  if (l1.operand == kStackTop) return false;
 
   if (r.w.T == 0xB4B) {
     // A single: one push of its four bytes, with L1's note.
@@ -55,6 +57,8 @@ bool Peep3fld(Rule& r) {
   if (r.w.T == 0xD4D) {
     // A double: push the upper half first, then the lower half.
     if (l2.operand != "-8" || l3.reg != "fpd") return false;
+    // The second push's address is taken 4 bytes further down the stack.
+    if (NamesFamily(l1.operand, "esp")) return false;
     NewLine upper = r.Copy(1);
     upper.code(0xA9).mnemonic("PSH").type("L").reg(kStackTop)
         .operand(velt::Concat("L: ", l1.operand, "+4"));

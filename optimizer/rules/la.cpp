@@ -22,6 +22,9 @@ bool Peep2LA(Rule& r) {
   if (r.w.K2 == 0xC4) {
     // LA reg, name; store reg to dest  ->  MOV dest, Offset name
     if ((t != 0x44 && t != 0x42) || l1.reg != l2.reg) return false;
+    // A destination addressed through reg would use a stale register once
+    // the address load is gone.
+    if (NamesFamily(l2.operand, l1.reg)) return false;
     r.Replace({1, 2}, r.Copy(2)
                           .mnemonic("MOV")
                           .code(0xA0)

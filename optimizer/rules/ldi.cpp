@@ -38,6 +38,8 @@ bool Peep3LDI(Rule& r) {
   if (r.w.K2 != 0x9F || (r.w.K3 != 0x87 && r.w.K3 != 0xC7)) return false;
   if (r.w.T != 0x222 && r.w.T != 0x444) return false;
   if (l1.reg != l3.reg || l2.reg != l3.operand) return false;
+  // The literal must not overwrite the loaded value.
+  if (SameRegisterFamily(l2.reg, l1.reg)) return false;
 
   r.Replace({1, 2, 3}, r.Copy(3)
                            .reg(" ")

@@ -29,6 +29,20 @@ bool FitsRegisters(uint32_t t, int32_t value) {
   return true;
 }
 
+// Whether a literal loaded into a register comes out unchanged when the
+// sign extension reads `part` of that register: an 8- or 16-bit part holds
+// only the literal's low bits.
+bool SurvivesExtension(std::string_view part, int32_t value) {
+  switch (RegisterWidth(part)) {
+    case 8:
+      return SignedB(value);
+    case 16:
+      return SignedI(value);
+    default:
+      return true;
+  }
+}
+
 // Combines two literals by the operation named by `mnemonic`, in 32-bit
 // two's complement. False for an operation that cannot be folded.
 bool Fold(std::string_view mnemonic, int32_t a, int32_t b, int32_t& result) {
@@ -88,6 +102,9 @@ bool Peep2LIT(Rule& r) {
       // Compare with (0x87) or subtract (0xC6) the literal's register: take
       // the literal as the immediate operand.
       if (!TypeIs(r, {0x11, 0x22, 0x44}) || L1.reg != L2.operand) return false;
+      // The literal's register as destination too: the line reads the
+      // literal on both sides, the rewrite would read a stale register.
+      if (SameRegisterFamily(L2.reg, L1.reg)) return false;
       r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
       return true;
 
@@ -109,6 +126,9 @@ bool Peep2LIT(Rule& r) {
         return false;
       }
       if (!same_register || !FitsCell(L2.type, literal)) return false;
+      // An address through the literal's register would be taken from a
+      // stale register once the literal load is gone.
+      if (NamesFamily(L2.operand, L1.reg)) return false;
       r.Replace({1, 2}, r.Copy(2)
                             .mnemonic("MOV")
                             .code(0xA0)
@@ -166,7 +186,10 @@ bool Peep3LIT(Rule& r) {
     if (!TypeIs(r, {0x144, 0x244, 0x224})) return false;
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L3.reg))
       return false;
-    if (!SignedFitsType(L1.type, literal)) return false;
+    // Wider reads would take bits that the literal load did not set.
+    if (Wider(L2.operand, L1.reg) || Wider(L3.reg, L2.reg)) return false;
+    if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
+      return false;
     r.Replace({1, 2, 3}, r.Copy(3).reg(" ").operand(L1.operand).note(r.Join({1, 2, 3})));
     return true;
   }
@@ -177,7 +200,12 @@ bool Peep3LIT(Rule& r) {
     if (!TypeIs(r, {0x122, 0x144, 0x244})) return false;
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L3.reg))
       return false;
-    if (!SignedFitsType(L1.type, literal)) return false;
+    // Wider reads would take bits that the literal load did not set.
+    if (Wider(L2.operand, L1.reg) || Wider(L3.reg, L2.reg)) return false;
+    // The store's address must not use the registers of the deleted lines.
+    if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg)) return false;
+    if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
+      return false;
     r.Replace({1, 2, 3}, r.Copy(3)
                              .mnemonic("MOV")
                              .code(0xA0)
@@ -192,6 +220,10 @@ bool Peep3LIT(Rule& r) {
   if (Pair(r, 0x9D, 0xC5)) {
     if (!TypeIs(r, {0x244, 0x444})) return false;
     if (!SameRegisterFamily(L1.reg, L3.reg) || !Holds(L3.operand, L2.reg)) return false;
+    // The kept load must neither overwrite the literal nor address through
+    // it, and the store must not take bits the literal load did not set.
+    if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
+    if (Wider(L3.reg, L1.reg)) return false;
     r.Replace({1, 3}, r.Copy(3)
                           .mnemonic("MOV")
                           .code(0xA0)
@@ -205,6 +237,8 @@ bool Peep3LIT(Rule& r) {
   if (Pair(r, 0x9F, 0x81) || Pair(r, 0x9F, 0xE2)) {
     if (!TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
+    // The second literal must not overwrite the first.
+    if (SameRegisterFamily(L2.reg, L1.reg)) return false;
     // A second literal that is not a number has no value to fold; left in
     // place, its own window stops the run with the literal-load message.
     if (!IsNumber(L2.operand)) return false;
@@ -225,6 +259,8 @@ bool Peep3LIT(Rule& r) {
   // LIT, load, add or logical operation of the two registers.
   if (Pair(r, 0x9D, 0x81) || Pair(r, 0x9D, 0xE2)) {
     if (!TypeIs(r, {0x222, 0x444})) return false;
+    // The load must neither overwrite the literal nor address through it.
+    if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
     // Into the literal's register: load into it and combine with the literal.
     if (L1.reg == L3.reg && L2.reg == L3.operand) {
       NewLine load = r.Copy(2).reg(L3.reg);
@@ -244,6 +280,8 @@ bool Peep3LIT(Rule& r) {
   // memory cell against the literal.
   if (Pair(r, 0x9D, 0x87) || Pair(r, 0x9D, 0xC7)) {
     if (!TypeIs(r, {0x222, 0x444})) return false;
+    // The load must neither overwrite the literal nor address through it.
+    if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
     NewLine x = r.Copy(3);
     if (L1.reg == L3.reg && L2.reg == L3.operand) {
       // The rewrite turns the operands round: only a test keeps its meaning.
@@ -314,6 +352,10 @@ bool Peep4LIT(Rule& r) {
     if (!SameRegisterFamily(L1.reg, L4.reg) || !SameRegisterFamily(L2.reg, L3.reg))
       return false;
     if (!IsNumber(L3.operand) || !Holds(L4.operand, L2.reg)) return false;
+    // The kept load must neither overwrite the literal nor address through
+    // it, and the store must not take bits the literal load did not set.
+    if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
+    if (Wider(L4.reg, L1.reg)) return false;
     if (!FitsCell(L4.type, literal)) return false;
     Temp cell = FO$(Concat(L4.type, ": ", MemOperand(Concat(L4.operand, "+", L3.operand))));
     r.Replace({1, 3, 4}, r.Copy(4)
@@ -330,7 +372,12 @@ bool Peep4LIT(Rule& r) {
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L2.operand) ||
         !SameRegisterFamily(L2.reg, L4.reg) || !Holds(L4.operand, L3.reg))
       return false;
-    if (!SignedFitsType(L1.type, literal)) return false;
+    // The kept load must neither overwrite the extended value nor address
+    // through the registers of the deleted lines.
+    if (SameRegisterFamily(L3.reg, L2.reg)) return false;
+    if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg)) return false;
+    if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
+      return false;
     r.Replace({1, 2, 4}, r.Copy(4)
                              .mnemonic("MOV")
                              .code(0xA0)
@@ -346,6 +393,10 @@ bool Peep4LIT(Rule& r) {
     if (!TypeIs(r, {TypeNumber("IIII"), TypeNumber("LLLI"), TypeNumber("LLLL")})) return false;
     if (L2.operand != L4.operand || L1.reg != L3.operand) return false;
     if (!SameRegisterFamily3(L2.reg, L3.reg, L4.reg)) return false;
+    // The load must not overwrite the literal, and the cell's address must
+    // not use the literal's register or the loaded one.
+    if (SameRegisterFamily(L2.reg, L1.reg)) return false;
+    if (NamesFamily(L2.operand, L1.reg) || NamesFamily(L2.operand, L2.reg)) return false;
     // A narrower store would become a wider operation on memory.
     if (L4.type != L3.type) return false;
     r.Replace({1, 2, 3, 4}, r.Copy(3)
@@ -359,8 +410,13 @@ bool Peep4LIT(Rule& r) {
   // registers: the call, then the result against the literal.
   if (CodesAre(r, {0x84, 0xA0, 0x87}) || CodesAre(r, {0x84, 0xA0, 0xC7})) {
     if (!TypeIs(r, {TypeNumber("IIII"), TypeNumber("LLLL")})) return false;
-    // The call overwrites the accumulator.
-    if (IsAFamily(L1.reg)) return false;
+    // The call overwrites the accumulator and edx and leaves ecx undefined.
+    if (IsAFamily(L1.reg) || SameRegisterFamily(L1.reg, "ecx") ||
+        SameRegisterFamily(L1.reg, "edx"))
+      return false;
+    // Line 3 must move the call's result, into a register other than the
+    // literal's.
+    if (!IsAFamily(L3.operand) || SameRegisterFamily(L3.reg, L1.reg)) return false;
     if (L1.reg == L4.reg && L3.reg == L4.operand) {
       // The rewrite turns the operands round: only a test keeps its meaning.
       if (static_cast<unsigned char>(r.w.PL2$[2]) == 0x87) return false;
@@ -381,6 +437,12 @@ bool Peep4LIT(Rule& r) {
   if (CodesAre(r, {0x9F, 0x81, 0x80}) || CodesAre(r, {0x9F, 0xE2, 0xE2})) {
     if (r.w.T != TypeNumber("llll")) return false;
     if (L1.reg != L3.operand || L2.reg != L4.operand) return false;
+    // Four different registers: neither literal overwritten before it is
+    // used, neither operation reading a literal's register as destination.
+    if (SameRegisterFamily(L2.reg, L1.reg)) return false;
+    if (SameRegisterFamily(L3.reg, L1.reg) || SameRegisterFamily(L3.reg, L2.reg) ||
+        SameRegisterFamily(L4.reg, L1.reg) || SameRegisterFamily(L4.reg, L2.reg))
+      return false;
     NewLine low = r.Copy(3).operand(L1.operand).note(r.Join({1, 3}));
     NewLine high = r.Copy(4).operand(L2.operand).note(r.Join({2, 4}));
     r.Replace({1, 2, 3, 4}, low, high);
@@ -391,6 +453,12 @@ bool Peep4LIT(Rule& r) {
   if (CodesAre(r, {0x9F, 0xC4, 0xC4})) {
     if (r.w.T != TypeNumber("llll")) return false;
     if (L1.reg != L3.reg || L2.reg != L4.reg) return false;
+    // The second literal must not overwrite the first, and neither store
+    // may address through a literal's register.
+    if (SameRegisterFamily(L2.reg, L1.reg)) return false;
+    if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg) ||
+        NamesFamily(L4.operand, L1.reg) || NamesFamily(L4.operand, L2.reg))
+      return false;
     NewLine low = r.Copy(3)
                       .mnemonic("MOV")
                       .code(0xA0)
@@ -424,8 +492,13 @@ bool Peep4LIT(Rule& r) {
                 x.reg(" ").type(" ").operand(" ").note(r.Join({1, 2, 3, 4})));
       return true;
     }
-    // Otherwise the literal moves into the cell; the load stays.
+    // Otherwise the literal moves into the cell; the load stays. Neither
+    // the cell nor the kept load may address through the deleted lines'
+    // registers.
     if (!SignedFitsType(L1.type, literal)) return false;
+    if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg) ||
+        NamesFamily(L4.operand, L1.reg) || NamesFamily(L4.operand, L2.reg))
+      return false;
     r.Replace({1, 2, 3}, r.Copy(3)
                              .mnemonic("MOV")
                              .code(0xA0)
@@ -440,6 +513,8 @@ bool Peep4LIT(Rule& r) {
   if (CodesAre(r, {0x9F, 0xA9, 0xA9})) {
     if (r.w.T != TypeNumber("llll")) return false;
     if (L1.reg != L4.reg || L2.reg != L3.reg) return false;
+    // The second literal must not overwrite the first.
+    if (SameRegisterFamily(L2.reg, L1.reg)) return false;
     NewLine high = r.Copy(3).reg(kStackTop).operand(L2.operand).note(r.Join({2, 3}));
     NewLine low = r.Copy(4).reg(kStackTop).operand(L1.operand).note(r.Join({1, 4}));
     r.Replace({1, 2, 3, 4}, high, low);
@@ -468,7 +543,13 @@ bool Peep5LIT(Rule& r) {
         !SameRegisterFamily(L3.reg, L4.reg))
       return false;
     if (!IsNumber(L4.operand) || !Holds(L5.operand, L3.reg)) return false;
-    if (!SignedFitsType(L1.type, literal)) return false;
+    // The kept load must neither overwrite the literal or the extended value
+    // nor address through them; the store writes the extended register.
+    if (SameRegisterFamily(L3.reg, L1.reg) || SameRegisterFamily(L3.reg, L2.reg)) return false;
+    if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg)) return false;
+    if (!SameRegisterFamily(L5.reg, L2.reg) || Wider(L5.reg, L2.reg)) return false;
+    if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
+      return false;
     Temp cell = FO$(Concat(L5.type, ": ", MemOperand(Concat(L5.operand, "+", L4.operand))));
     r.Replace({1, 2, 4, 5}, r.Copy(5)
                                 .reg(" ")
@@ -485,6 +566,10 @@ bool Peep5LIT(Rule& r) {
     if (L3.operand != L5.operand || L1.reg != L2.reg || L1.reg != L4.operand ||
         L3.reg != L4.reg || L3.reg != L5.reg)
       return false;
+    // The load must not overwrite the complement, and the cell's address
+    // must not use the complemented register or the loaded one.
+    if (SameRegisterFamily(L3.reg, L1.reg)) return false;
+    if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L3.reg)) return false;
     // The runtime's number text: a leading blank unless negative.
     Temp complement = velt::IntToText(~literal);
     r.Replace({1, 2, 3, 4, 5},

@@ -18,7 +18,10 @@ bool Peep2LOD(Rule& r) {
     case 0xC7:
       if (!TypeIs(r, {0x11, 0x22, 0x44})) return false;
       // Compare or test against the loaded register: take the memory operand.
+      // The other side must be another register: CMP r, r after the load
+      // compares the cell with itself, CMP r, [m] a stale r with it.
       if (L1.reg == L2.operand) {
+        if (SameRegisterFamily(L2.reg, L1.reg)) return false;
         r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
         return true;
       }
@@ -57,6 +60,8 @@ bool Peep2LOD(Rule& r) {
     case 0xA2:
       // Subtract (0xC6) or 0xA2 with the loaded register as source.
       if ((T != 0x22 && T != 0x44) || L1.reg != L2.operand) return false;
+      // The destination must be another register (SUB r, r is 0).
+      if (SameRegisterFamily(L2.reg, L1.reg)) return false;
       r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
       return true;
 
@@ -114,6 +119,8 @@ bool Peep3LOD(Rule& r) {
   if (Pair(r, 0xA3, 0xC4) || Pair(r, 0xA5, 0xC4)) {
     if (L1.operand != L3.operand || !TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (L1.reg != L2.reg || L1.reg != L3.reg) return false;
+    // The store's address must not use the loaded register.
+    if (NamesFamily(L1.operand, L1.reg)) return false;
     NewLine a = r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2, 3}));
     r.Replace({1, 2, 3}, a);
     return true;
@@ -124,6 +131,8 @@ bool Peep3LOD(Rule& r) {
   if (Pair(r, 0x9D, 0x87) || Pair(r, 0x9D, 0xC7)) {
     if ((T != 0x222 && T != 0x444) || L1.reg != L3.reg || L2.reg != L3.operand)
       return false;
+    // The second load must not overwrite the first register.
+    if (SameRegisterFamily(L2.reg, L1.reg)) return false;
     NewLine a = r.Copy(3).operand(FOO$(L2.type, L2.operand)).note(r.Join({2, 3}));
     r.Replace({2, 3}, a);
     return true;
@@ -135,6 +144,8 @@ bool Peep3LOD(Rule& r) {
     if (T != 0x222 && T != 0x444) return false;
     if (!IsNumber(L2.operand)) Halt("Not Numbers in Peep3LOD");
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
+    // The literal must not overwrite the loaded register.
+    if (SameRegisterFamily(L2.reg, L1.reg)) return false;
     NewLine a = r.Copy(3)
                     .reg(" ")
                     .operand(FOO$(L1.type, Concat(L1.operand, ", ", L2.operand)))
@@ -150,6 +161,9 @@ bool Peep3LOD(Rule& r) {
     if (!TypeIs(r, {0x442, 0x444, 0x44B, 0x44D})) return false;
     if (L1.reg != L2.reg || !IsNumber(L2.operand) || !Holds(L3.operand, L1.reg))
       return false;
+    // A store through the pointer must not store the pointer itself: it
+    // would store the pointer without the constant.
+    if (r.w.K3 == 0xC5 && SameRegisterFamily(L3.reg, L1.reg)) return false;
     NewLine a = r.Copy(3)
                     .operand(MemOperand(Concat(L3.operand, "+", L2.operand)))
                     .note(r.Join({2, 3}));
@@ -162,6 +176,8 @@ bool Peep3LOD(Rule& r) {
   if (Pair(r, 0x81, 0xC4) || Pair(r, 0xE2, 0xC4)) {
     if (L1.operand != L3.operand || !TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (!IsNumber(L2.operand) || L1.reg != L2.reg || L1.reg != L3.reg) return false;
+    // The store's address must not use the loaded register.
+    if (NamesFamily(L1.operand, L1.reg)) return false;
     NewLine a = r.Copy(2)
                     .reg(" ")
                     .operand(Concat(L1.operand, ", ", L2.operand))
@@ -175,6 +191,8 @@ bool Peep3LOD(Rule& r) {
   if (Pair(r, 0x9D, 0x81) || Pair(r, 0x9D, 0xC6)) {
     if (!TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
+    // The second load must not overwrite the first register.
+    if (SameRegisterFamily(L2.reg, L1.reg)) return false;
     NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
     r.Replace({2, 3}, a);
     return true;
@@ -185,14 +203,20 @@ bool Peep3LOD(Rule& r) {
     if (!TypeIs(r, {0x111, 0x222, 0x221, 0x444, 0x442, 0x441}) || L1.operand != L3.operand)
       return false;
     if (IsNumber(L2.operand)) return false;
+    // The store's address must not use the loaded register.
+    if (NamesFamily(L1.operand, L1.reg)) return false;
     // The loaded value is subtracted from another register: subtract memory.
+    // SUB r, r after the load is 0, not the register minus the cell.
     if (L1.reg == L2.operand && SameRegisterFamily(L2.reg, L3.reg)) {
+      if (SameRegisterFamily(L2.reg, L1.reg)) return false;
       NewLine a = r.Copy(2).operand(L1.operand).note(r.Join({1, 2}));
       r.Replace({1, 2}, a);
       return true;
     }
     // A register is subtracted from the loaded value: subtract on memory.
+    // Only a register: a second memory operand cannot go with the cell.
     if (L1.reg == L2.reg && L1.reg == L3.reg) {
+      if (RegisterWidth(L2.operand) == 0) return false;
       NewLine a = r.Copy(2)
                       .reg(" ")
                       .operand(FOO$(L2.type, Concat(L1.operand, ", ", L2.operand)))
@@ -217,11 +241,12 @@ bool Peep3LOD(Rule& r) {
   if (Pair(r, 0xA1, 0x87) || Pair(r, 0xA1, 0xC7)) {
     if (T != 0x244 && T != 0x444) return false;
     if (L1.reg != L2.operand || L2.reg != L3.reg || !IsNumber(L3.operand)) return false;
-    // The compare is narrowed to the cell's width: the number must fit it.
+    // The compare is narrowed to the cell's width: the number must fit it,
+    // and the memory operand takes the load's width as prefix.
     if (!SignedFitsType(L1.type, NumberValue(L3.operand))) return false;
     NewLine a = r.Copy(3)
                     .reg(" ")
-                    .operand(Concat(L1.operand, ", ", L3.operand))
+                    .operand(FOO$(L1.type, Concat(L1.operand, ", ", L3.operand)))
                     .note(r.Join({1, 2, 3}));
     r.Replace({1, 2, 3}, a);
     return true;
@@ -239,6 +264,8 @@ bool Peep3LOD(Rule& r) {
       Pair(r, 0xC3, 0xC4)) {
     if (!TypeIs(r, {0x444, 0x222, 0x111}) || L1.operand != L3.operand) return false;
     if (L1.reg != L2.reg || L1.reg != L3.reg) return false;
+    // The store's address must not use the loaded register.
+    if (NamesFamily(L1.operand, L1.reg)) return false;
     if (!AllDigits(L2.operand) && L2.operand != "cl") return false;
     // A count in cl must not come from the loaded value itself.
     if (L2.operand == "cl" && IsCFamily(L1.reg)) return false;
@@ -259,6 +286,9 @@ bool Peep3LOD(Rule& r) {
   if (Pair(r, 0x9D, 0xC4)) {
     if (!TypeIs(r, {0x661, 0x662, 0x664}) || !SameRegisterFamily(L1.reg, L3.reg))
       return false;
+    // The dropped load writes its register: it must not be the stored one,
+    // nor one the store's address uses.
+    if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L3.operand, L2.reg)) return false;
     r.Delete({2});
     return true;
   }

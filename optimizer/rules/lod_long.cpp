@@ -10,6 +10,47 @@ namespace trimmo {
 using namespace lodmsx;
 using velt::Concat;
 
+namespace {
+
+// True when `operand` names the family of one of `regs`.
+bool NamesAnyFamily(std::string_view operand, std::initializer_list<std::string_view> regs) {
+  for (std::string_view reg : regs) {
+    if (NamesFamily(operand, reg)) return true;
+  }
+  return false;
+}
+
+// True when `reg` is of the family of one of `others`.
+bool OfAnyFamily(std::string_view reg, std::initializer_list<std::string_view> others) {
+  for (std::string_view other : others) {
+    if (SameRegisterFamily(reg, other)) return true;
+  }
+  return false;
+}
+
+// True when no two of `regs` are of one family.
+bool DistinctFamilies(std::initializer_list<std::string_view> regs) {
+  for (auto a = regs.begin(); a != regs.end(); ++a) {
+    for (auto b = a + 1; b != regs.end(); ++b) {
+      if (SameRegisterFamily(*a, *b)) return false;
+    }
+  }
+  return true;
+}
+
+// True when the line names the family of one of `regs`, in its register
+// field or its operand.
+bool LineNamesAnyFamily(const WindowLine& l, std::initializer_list<std::string_view> regs) {
+  return NamesAnyFamily(l.reg, regs) || NamesAnyFamily(l.operand, regs);
+}
+
+// True when `operand` is a memory operand (bracketed).
+bool IsMemoryOperand(std::string_view operand) {
+  return operand.find('[') != std::string_view::npos;
+}
+
+}  // namespace
+
 bool Peep6LOD(Rule& r) {
   const WindowLine& L1 = r.L(1);
   const WindowLine& L2 = r.L(2);
@@ -23,6 +64,13 @@ bool Peep6LOD(Rule& r) {
   if (CodesAre(r, {0x9D, 0xA9, 0xA9, 0xA9, 0xA9})) {
     if (r.w.T != TypeNumber("llllll") || L1.reg != L6.reg || L2.reg != L5.reg) return false;
     if (!IsJoined(L2.operand, L1.operand, "+4")) return false;
+    // The halves are read from memory after the other two pushes: those must
+    // not push or address through the halves' registers, the halves' two
+    // must differ, and the cell's address must use neither the low half's
+    // register nor esp.
+    if (SameRegisterFamily(L2.reg, L1.reg) || NamesAnyFamily(L1.operand, {L1.reg, "esp"}) ||
+        LineNamesAnyFamily(L3, {L1.reg, L2.reg}) || LineNamesAnyFamily(L4, {L1.reg, L2.reg}))
+      return false;
     NewLine a = r.Copy(2).mnemonic("PSH").code(0xA9).reg(" ").note(r.Join({1, 2, 5, 6}));
     NewLine b = r.Copy(1).mnemonic("PSH").code(0xA9).reg(" ").note(" ");
     NewLine c = r.Copy(3);
@@ -37,6 +85,13 @@ bool Peep6LOD(Rule& r) {
     if (r.w.T != TypeNumber("llllll") || !IsJoined(L2.operand, L1.operand, "+4")) return false;
     if (L1.reg != L5.operand || L2.reg != L6.operand) return false;
     if (L3.reg != L5.reg || L4.reg != L6.reg) return false;
+    // The complemented pair is neither of the halves' registers, the halves'
+    // two differ, and the cell is read after the complements: its address
+    // must use neither the low half's register nor the complemented ones.
+    if (SameRegisterFamily(L2.reg, L1.reg) || OfAnyFamily(L3.reg, {L1.reg, L2.reg}) ||
+        OfAnyFamily(L4.reg, {L1.reg, L2.reg}) ||
+        NamesAnyFamily(L1.operand, {L1.reg, L3.reg, L4.reg}))
+      return false;
     NewLine a = r.Copy(5).operand(L1.operand).note(r.Join({1, 2, 5, 6}));
     NewLine b = r.Copy(6).operand(L2.operand).note(" ");
     r.Replace({1, 2, 5, 6}, a, b);
@@ -51,6 +106,12 @@ bool Peep6LOD(Rule& r) {
     if (!IsJoined(L2.operand, "L: [", L1.reg, "]")) return false;
     if (L2.reg != L4.reg || L2.reg != L6.reg || L3.reg != L4.operand) return false;
     if (!IsJoined(L6.operand, "L: [", L5.reg, "]")) return false;
+    // The literal and the second load of the pointer must not overwrite the
+    // loaded value, and the pointer cell must be read the same the second
+    // time: its address uses none of the registers written before.
+    if (SameRegisterFamily(L3.reg, L2.reg) || SameRegisterFamily(L5.reg, L2.reg) ||
+        NamesAnyFamily(L1.operand, {L1.reg, L2.reg, L3.reg}))
+      return false;
     NewLine a = r.Copy(2)
                     .mnemonic("INC")
                     .code(0x8C)
@@ -70,6 +131,14 @@ bool Peep6LOD(Rule& r) {
     if (r.w.T != TypeNumber("LLLLLL") || L1.reg != L6.reg || L2.reg != L5.reg) return false;
     if (L3.reg != L6.operand || L4.reg != L5.operand) return false;
     if (!IsJoined(L1.operand, L2.operand, "+4") || !IsJoined(L3.operand, L4.operand, "+4"))
+      return false;
+    // The second value's halves go to registers of their own (the first
+    // value's two may share one: its high half is then overwritten alike in
+    // both). The second value's cell is now read before its high half is
+    // loaded and, for the high half, after the low halves were added: its
+    // address uses neither that register nor the low sum's.
+    if (OfAnyFamily(L3.reg, {L1.reg, L2.reg, L4.reg}) || OfAnyFamily(L4.reg, {L1.reg, L2.reg}) ||
+        NamesAnyFamily(L4.operand, {L2.reg, L3.reg}))
       return false;
     NewLine a = r.Copy(5).operand(L4.operand).note(L4.note);
     NewLine b = r.Copy(6).operand(L3.operand).note(L3.note);
@@ -93,11 +162,21 @@ bool Peep7LOD(Rule& r) {
   // back through the same pointer and offset: one operation on the cell.
   if (!CodesAre(r, {0x81, 0x9E, 0xE2, 0x9D, 0x81, 0xC5})) return false;
   if (!TypeIs(r, {TypeNumber("LLIILLI"), TypeNumber("LLLLLLL")})) return false;
-  if (L1.reg != L2.reg || L1.operand != L5.operand || !Holds(L3.operand, L2.reg)) return false;
+  // The new address is built as [pointer+offset]: the load and the store
+  // through the pointer must be bare [register], nothing around it.
+  if (L1.reg != L2.reg || L1.operand != L5.operand || !IsBareAddress(L3.operand, L2.reg))
+    return false;
   // The offset goes into the address text: it must be a number.
   if (L2.operand != L6.operand || !IsNumber(L2.operand)) return false;
-  if (L3.reg != L4.reg || L5.reg != L6.reg || !Holds(L7.operand, L6.reg)) return false;
+  if (L3.reg != L4.reg || L5.reg != L6.reg || !IsBareAddress(L7.operand, L6.reg)) return false;
   if (L4.reg != L7.reg) return false;
+  // The operation's source stays: it must not be memory (it joins the
+  // cell), nor read the pointer or the value, which the rewrite never sets.
+  if (IsMemoryOperand(L4.operand) || NamesAnyFamily(L4.operand, {L1.reg, L3.reg})) return false;
+  // The second load of the pointer must not overwrite the value, and reads
+  // the pointer cell the same: its address uses neither register.
+  if (SameRegisterFamily(L5.reg, L4.reg) || NamesAnyFamily(L1.operand, {L1.reg, L3.reg}))
+    return false;
   NewLine a =
       r.Copy(4)
           .reg(" ")
@@ -125,6 +204,13 @@ bool Peep8LOD(Rule& r) {
   if (L4.reg != L5.operand || L5.reg != L7.operand || L6.reg != L8.operand) return false;
   if (L1.reg != L8.operand || L2.reg != L7.operand) return false;
   if (!IsJoined(L1.operand, L2.operand, "+4") || !IsJoined(L3.operand, L4.operand, "+4"))
+    return false;
+  // Six registers of their own, and both values read from memory while
+  // the third pair is added to: their addresses use none of the registers
+  // written before them.
+  if (!DistinctFamilies({L1.reg, L2.reg, L3.reg, L4.reg, L7.reg, L8.reg})) return false;
+  if (NamesAnyFamily(L1.operand, {L1.reg, L7.reg, L8.reg}) ||
+      NamesAnyFamily(L3.operand, {L1.reg, L2.reg, L3.reg, L7.reg, L8.reg}))
     return false;
 
   // Lines 2, 1, 4 and 3 become the operations of lines 7, 8, 7 and 8: the

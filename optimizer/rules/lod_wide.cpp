@@ -28,6 +28,22 @@ bool AddMovedToAccumulator(Rule& r) {
 
 namespace {
 
+// True when `operand` names the family of one of `regs`.
+bool NamesAnyFamily(std::string_view operand, std::initializer_list<std::string_view> regs) {
+  for (std::string_view reg : regs) {
+    if (NamesFamily(operand, reg)) return true;
+  }
+  return false;
+}
+
+// True when `reg` is of the family of one of `others`.
+bool OfAnyFamily(std::string_view reg, std::initializer_list<std::string_view> others) {
+  for (std::string_view other : others) {
+    if (SameRegisterFamily(reg, other)) return true;
+  }
+  return false;
+}
+
 // Five lines: a value in L1.reg, an add of L2's register, a move of the sum
 // into eax and a 0x86 line. L1 loads eax directly and the add works on eax;
 // the add's note joins the notes of `note_lines`.
@@ -40,6 +56,9 @@ bool SumMovedToAccumulator(Rule& r, std::initializer_list<int> note_lines) {
   if (L1.reg != L3.reg || L1.reg != L4.operand || L2.reg != L3.operand) return false;
   // eax is written by the first line before line 2 reads its operand.
   if (NamesAFamily(L2.operand)) return false;
+  // Line 2 must neither overwrite L1's register nor read it: the rewrite
+  // never sets that register.
+  if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
   NewLine a = r.Copy(1).reg(L4.reg);
   NewLine b = r.Copy(3).reg(L4.reg).operand(L2.operand).note(r.Join(note_lines));
   r.Replace({1, 2, 3, 4}, a, b);
@@ -55,8 +74,12 @@ bool Peep4LOD(Rule& r) {
   const WindowLine& L3 = r.L(3);
   const WindowLine& L4 = r.L(4);
 
-  // Load, add, move into eax before a 0x86 line: compute in eax.
-  if (CodesAre(r, {0x81, 0xA0, 0x86})) return AddMovedToAccumulator(r);
+  // Load, add, move into eax before a 0x86 line: compute in eax. The add
+  // must not read the loaded register, which the rewrite never sets.
+  if (CodesAre(r, {0x81, 0xA0, 0x86})) {
+    if (NamesFamily(L2.operand, L1.reg)) return false;
+    return AddMovedToAccumulator(r);
+  }
 
   // Load, literal, add or subtract, store back: one operation on the cell
   // (INC or DEC for a step of one).
@@ -64,6 +87,10 @@ bool Peep4LOD(Rule& r) {
     if (!TypeIs(r, {TypeNumber("BBBB"), TypeNumber("IIII"), TypeNumber("LLLL")})) return false;
     if (!IsNumber(L2.operand) || L1.reg != L3.reg || L1.reg != L4.reg) return false;
     if (L2.reg != L3.operand || L1.operand != L4.operand) return false;
+    // The literal must not overwrite the loaded register, and the store's
+    // address must use neither register.
+    if (SameRegisterFamily(L2.reg, L1.reg) || NamesAnyFamily(L1.operand, {L1.reg, L2.reg}))
+      return false;
     const bool add = L3.mnemonic == "ADD";
     if (!add && L3.mnemonic != "SUB") return false;
     NewLine a = r.Copy(1).reg(" ");
@@ -98,6 +125,11 @@ bool Peep4LOD(Rule& r) {
   if (CodesAre(r, {0x9D, 0xA9, 0xA9})) {
     if (r.w.T != TypeNumber("llll") || L1.reg != L4.reg || L2.reg != L3.reg) return false;
     if (!IsJoined(L2.operand, L1.operand, "+4")) return false;
+    // The high half must not overwrite the low one, nor come through the
+    // low half's register; and the cell must not be addressed through esp,
+    // which the first push moves.
+    if (SameRegisterFamily(L2.reg, L1.reg) || NamesAnyFamily(L1.operand, {L1.reg, "esp"}))
+      return false;
     NewLine a = r.Copy(2).mnemonic("PSH").code(0xA9).reg(" ").note(r.Join({1, 2, 3, 4}));
     NewLine b = r.Copy(1).mnemonic("PSH").code(0xA9).reg(" ").note(" ");
     r.Replace({1, 2, 3, 4}, a, b);
@@ -122,6 +154,12 @@ bool Peep4LOD(Rule& r) {
   if (CodesAre(r, {0x9D, 0x81, 0x80}) || CodesAre(r, {0x9D, 0xE2, 0xE2})) {
     if (r.w.T != TypeNumber("llll") || L1.reg != L3.operand || L2.reg != L4.operand) return false;
     if (!IsJoined(L2.operand, L1.operand, "+4")) return false;
+    // Four registers: the halves' two must differ, and the pair's two may
+    // be neither of them; the cell's address must not use the low half's
+    // register nor the one the first operation changes.
+    if (SameRegisterFamily(L2.reg, L1.reg) || OfAnyFamily(L3.reg, {L1.reg, L2.reg}) ||
+        OfAnyFamily(L4.reg, {L1.reg, L2.reg}) || NamesAnyFamily(L1.operand, {L1.reg, L3.reg}))
+      return false;
     NewLine a = r.Copy(3).operand(L1.operand).note(r.Join({1, 3}));
     NewLine b = r.Copy(4).operand(L2.operand).note(r.Join({2, 4}));
     r.Replace({1, 2, 3, 4}, a, b);
@@ -134,10 +172,17 @@ bool Peep4LOD(Rule& r) {
                     TypeNumber("LLLI"), TypeNumber("LLLB")}))
       return false;
     if (L2.reg != L3.operand || !SameRegisterFamily3(L1.reg, L3.reg, L4.reg)) return false;
+    // The second load must not overwrite the first register.
+    if (SameRegisterFamily(L2.reg, L1.reg)) return false;
     // Stored back to the loaded cell: subtract the second register on memory.
     if (L4.operand == L1.operand) {
       // A narrower store would become a wider operation on memory.
       if (L4.type != L3.type) return false;
+      // The cell's address is now taken after the second load and without
+      // the first one: it must use neither register, and the second load's
+      // address must not use the first register.
+      if (NamesAnyFamily(L1.operand, {L1.reg, L2.reg}) || NamesFamily(L2.operand, L1.reg))
+        return false;
       NewLine a = r.Copy(2);
       NewLine b = r.Copy(3)
                       .reg(" ")
@@ -146,7 +191,9 @@ bool Peep4LOD(Rule& r) {
       r.Replace({1, 2, 3, 4}, a, b);
       return true;
     }
-    // Stored elsewhere: the subtract reads the second cell from memory.
+    // Stored elsewhere: the subtract reads the second cell from memory. The
+    // store's address must not use the register of the dropped load.
+    if (NamesFamily(L4.operand, L2.reg)) return false;
     NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
     r.Replace({2, 3}, a);
     return true;
@@ -157,9 +204,13 @@ bool Peep4LOD(Rule& r) {
     if (!TypeIs(r, {TypeNumber("BBBB"), TypeNumber("IIIB"), TypeNumber("IIII"), TypeNumber("LLLB"),
                     TypeNumber("LLLI"), TypeNumber("LLLL")}))
       return false;
-    // Stored back to the first cell: the operation on memory.
+    // Stored back to the first cell: the operation on memory. As for the
+    // subtract: two registers, and the addresses use neither.
     if (L1.operand == L4.operand) {
       if (L1.reg != L3.reg || L1.reg != L4.reg || L2.reg != L3.operand) return false;
+      if (SameRegisterFamily(L2.reg, L1.reg) || NamesAnyFamily(L1.operand, {L1.reg, L2.reg}) ||
+          NamesFamily(L2.operand, L1.reg))
+        return false;
       NewLine a = r.Copy(2);
       NewLine b = r.Copy(3)
                       .reg(" ")
@@ -170,14 +221,21 @@ bool Peep4LOD(Rule& r) {
     }
     // Stored back to the second cell: left alone.
     if (L2.operand == L4.operand) return false;
-    // The second load feeds the operation: it reads memory.
+    // The second load feeds the operation: it reads memory. The store's
+    // address must not use the register of the dropped load.
     if (L2.reg == L3.operand && L1.reg == L3.reg && SameRegisterFamily(L1.reg, L4.reg)) {
+      if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L4.operand, L2.reg)) return false;
       NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
       r.Replace({2, 3}, a);
       return true;
     }
-    // The first load feeds the operation on the second register.
+    // The first load feeds the operation on the second register. The first
+    // cell is now read after the second load, and its register is never
+    // set: the second load's and the store's addresses must not use it.
     if (L1.reg == L3.operand && L2.reg == L3.reg && L2.reg == L4.reg) {
+      if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg) ||
+          NamesFamily(L4.operand, L1.reg) || NamesFamily(L1.operand, L2.reg))
+        return false;
       NewLine a = r.Copy(3).operand(L1.operand).note(r.Join({1, 3}));
       r.Replace({1, 3}, a);
       return true;
@@ -218,6 +276,8 @@ bool Peep5LOD(Rule& r) {
   if (CodesAre(r, {0x9D, 0xE2, 0xE2, 0xE4})) {
     if (r.w.T != TypeNumber("LLLL\xFA") || L4.reg != L4.operand) return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
+    // The second load must not overwrite the first register.
+    if (SameRegisterFamily(L2.reg, L1.reg)) return false;
     // The self-test must test the result, and an XOR would clear it.
     if (L4.reg != L3.reg || L4.code == 0xC9) return false;
     NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3, 4}));
@@ -228,6 +288,9 @@ bool Peep5LOD(Rule& r) {
   // Complement, load, logical operation, store.
   if (CodesAre(r, {0xA5, 0x9D, 0xE2, 0xC4})) {
     if (!TypeIs(r, {TypeNumber("IIIII"), TypeNumber("LLLLL")})) return false;
+    // The dropped load must not overwrite the complemented register, and
+    // the store's address must not use the dropped load's register.
+    if (SameRegisterFamily(L3.reg, L1.reg) || NamesFamily(L5.operand, L3.reg)) return false;
     // The loaded value combined into the complemented register: read memory.
     if (L1.reg == L2.reg && L1.reg == L4.reg && L1.reg == L5.reg && L3.reg == L4.operand) {
       NewLine a = r.Copy(4).operand(L3.operand).note(r.Join({3, 4}));
@@ -237,6 +300,9 @@ bool Peep5LOD(Rule& r) {
     // The complemented register combined into the loaded one: swap roles so
     // the complemented register takes the result.
     if (L1.reg == L2.reg && L1.reg == L4.operand && L3.reg == L4.reg && L3.reg == L5.reg) {
+      // The complemented register now holds the result: the store's address
+      // must not use it either.
+      if (NamesFamily(L5.operand, L1.reg)) return false;
       NewLine a = r.Copy(4).reg(L1.reg).operand(L3.operand).note(r.Join({3, 4}));
       NewLine b = r.Copy(5).reg(L1.reg);
       r.Replace({3, 4, 5}, a, b);
@@ -255,6 +321,9 @@ bool Peep5LOD(Rule& r) {
     if (!IsJoined(L2.operand, L1.operand, "+4") || !IsJoined(L4.operand, L3.operand, "+4"))
       return false;
     if (!IsJoined(L3.operand, "L: ", L5.operand)) return false;
+    // The high half must not overwrite the low one, nor come through the
+    // low half's register.
+    if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L1.operand, L1.reg)) return false;
     // The new operand drops the first three characters: they must be a prefix.
     if (!HasPrefix(L1.operand)) return false;
     NewLine a = r.Copy(5).operand(L1.operand.substr(3));

@@ -18,6 +18,10 @@ bool Peep2MOV(Rule& r) {
       // Add or logical operation with the moved register as source: take the
       // move's source instead.
       if (T != 0x44 || L1.reg != L2.operand) return false;
+      // The moved register as destination too reads the moved value on both
+      // sides; without the move it would be stale (a move of a register onto
+      // itself changes nothing).
+      if (SameRegisterFamily(L2.reg, L1.reg) && L1.operand != L1.reg) return false;
       r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
       return true;
 
@@ -46,6 +50,8 @@ bool Peep3MOV(Rule& r) {
   if (L1.reg != L3.reg || !Holds(L3.operand, L2.reg)) return false;
   // The pointer load must not overwrite eax or the moved register.
   if (IsAFamily(L2.reg) || SameRegisterFamily(L1.reg, L2.reg)) return false;
+  // Nor address through the moved register, which the rewrite no longer sets.
+  if (NamesFamily(L2.operand, L1.reg)) return false;
   r.Replace({1, 3}, r.Copy(3).reg(L1.operand).note(r.Join({1, 3})));
   return true;
 }
@@ -64,6 +70,9 @@ bool Peep4MOV(Rule& r) {
     if (r.w.T != 0x6666) return false;  // llll
     if (L1.operand != "eax" || L2.operand != "edx") return false;
     if (L1.reg != L4.reg || L2.reg != L3.reg) return false;
+    // The second move must read edx itself and must not overwrite the first
+    // copy.
+    if (SameRegisterFamily(L1.reg, "edx") || SameRegisterFamily(L2.reg, L1.reg)) return false;
     NewLine high = r.Copy(3).reg(L2.operand).note(r.Join({1, 2, 3, 4}));
     NewLine low = r.Copy(4).reg(L1.operand);
     r.Replace({1, 2, 3, 4}, high, low);
@@ -71,16 +80,10 @@ bool Peep4MOV(Rule& r) {
   }
 
   // A 64-bit result moved out of edx:eax, the halves or-ed for a zero test:
-  // or eax with edx; the jump stays.
-  if (codes == "\xA0\xE2\xE4") {
-    if (r.w.T != 0x668A) return false;  // llC and the stack-top type
-    if (L1.operand != "eax" || L2.operand != "edx") return false;
-    if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
-    if (L3.mnemonic != "OR" || L4.mnemonic != "Jz") return false;
-    r.Replace({1, 2, 3},
-              r.Copy(3).reg(L1.operand).operand(L2.operand).note(r.Join({1, 2, 3})));
-    return true;
-  }
+  // not rewritten. An OR of eax with edx in place would change eax, which
+  // the window never writes; the halves are copied because the pair is
+  // still needed after the test.
+  if (codes == "\xA0\xE2\xE4") return false;
 
   return false;
 }

@@ -30,6 +30,8 @@ bool Peep3MSX(Rule& r) {
   // extended register against memory.
   if (K2 == 0x9D && (K3 == 0x87 || K3 == 0xC7)) {
     if (r.w.T != 0x444) return false;
+    // The load must not overwrite the extended value.
+    if (SameRegisterFamily(L2.reg, L1.reg)) return false;
     const bool loaded_second = L1.reg == L3.reg && L2.reg == L3.operand;
     const bool loaded_first = L1.reg == L3.operand && L2.reg == L3.reg;
     if (!loaded_second) {
@@ -56,8 +58,12 @@ bool Peep4MSX(Rule& r) {
   const WindowLine& L3 = r.L(3);
   const WindowLine& L4 = r.L(4);
 
-  // Extension, add, move into eax before a 0x86 line: compute in eax.
-  if (CodesAre(r, {0x81, 0xA0, 0x86})) return AddMovedToAccumulator(r);
+  // Extension, add, move into eax before a 0x86 line: compute in eax. The
+  // add must not read the extended register, which is no longer written.
+  if (CodesAre(r, {0x81, 0xA0, 0x86})) {
+    if (NamesFamily(L2.operand, L1.reg)) return false;
+    return AddMovedToAccumulator(r);
+  }
 
   // Extension, load, add, store: the add reads the loaded cell from memory.
   if (CodesAre(r, {0x9D, 0x81, 0xC4})) {
@@ -65,6 +71,8 @@ bool Peep4MSX(Rule& r) {
                     TypeNumber("LLLL")}))
       return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
+    // The store stays and must not read the register of the deleted load.
+    if (SameRegisterFamily(L4.reg, L2.reg) || NamesFamily(L4.operand, L2.reg)) return false;
     NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
     r.Replace({2, 3}, a);
     return true;
@@ -79,6 +87,8 @@ bool Peep4MSX(Rule& r) {
     const bool into_extended = L1.reg == L3.reg && L1.reg == L4.reg && L1.reg == L4.operand &&
                                L2.reg == L3.operand;
     if (!into_loaded && !into_extended) return false;
+    // The load must not overwrite the extended value.
+    if (SameRegisterFamily(L2.reg, L1.reg)) return false;
     // An XOR of the register with itself clears it instead of testing it.
     if (L4.code == 0xC9) return false;
     NewLine a = r.Copy(3).reg(L1.reg).operand(L2.operand).note(r.Join({2, 3, 4}));
@@ -99,15 +109,23 @@ bool Peep4MSX(Rule& r) {
     // R, the stored register at the width of the operation.
     auto is_r = [&](std::string_view s) { return IsJoined(s, prefix, L4.reg); };
     if (L1.operand == L4.operand || L2.operand == L4.operand) return false;
+    // The load must not overwrite the extended value.
+    if (SameRegisterFamily(L2.reg, L1.reg)) return false;
     // The loaded value combined into the extended register: read memory.
+    // The kept store must not address through the deleted load's register.
     if (L1.reg == L3.reg && is_r(L1.reg) && L2.reg == L3.operand) {
+      if (NamesFamily(L4.operand, L2.reg)) return false;
       NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
       r.Replace({2, 3}, a);
       return true;
     }
     // The extended value combined into the loaded register: extend into R
-    // and combine with memory there.
+    // and combine with memory there. L1.reg is then never written and R is
+    // written before the cell is read: the cell's address may name neither,
+    // the store's address not L1.reg.
     if (L1.reg == L3.operand && L2.reg == L3.reg && is_r(L2.reg)) {
+      if (NamesFamily(L2.operand, L1.reg) || NamesFamily(L2.operand, L2.reg)) return false;
+      if (NamesFamily(L4.operand, L1.reg)) return false;
       NewLine a = r.Copy(1).reg(velt::Concat(prefix, L4.reg));
       NewLine b =
           r.Copy(3).reg(velt::Concat(prefix, L4.reg)).operand(L2.operand).note(r.Join({2, 3}));
@@ -136,6 +154,9 @@ bool Peep5MSX(Rule& r) {
     if (!into_extended && !into_loaded) return false;
     // eax is written by the first line before line 2 reads its operand.
     if (NamesAFamily(L2.operand)) return false;
+    // The load must not overwrite the extended value nor address through
+    // the extended register, which is no longer written.
+    if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
     NewLine a = r.Copy(1).reg(L4.reg);
     NewLine b = r.Copy(3).reg(L4.reg).operand(L2.operand).note(r.Join({2, 3, 4}));
     r.Replace({1, 2, 3, 4}, a, b);

@@ -111,6 +111,49 @@ TEST(PathExists, FindsFilesDirectoriesAndWildcardMatches) {
   fs::remove_all(dir);
 }
 
+struct ExistsCase {
+  const char* name;  // relative to the scratch folder
+  int exists;
+};
+
+// Only `*` and `?` are wildcards: brackets and blanks are ordinary bytes, a
+// name without wildcards is looked up as it is, and dot files match too.
+TEST(PathExists, OnlyStarAndQuestionMarkAreWildcards) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("frame_wild_" + std::to_string(getpid()));
+  fs::create_directories(dir / "sub");
+  for (const char* name : {"br[1].asd", "br2.asd", "a b.asd", ".hid.asd", "sub/x.asd"}) {
+    std::ofstream(dir / name) << "x";
+  }
+  const ExistsCase cases[] = {
+      {"br[1].asd", velt::kTrue},   // a bracket pair is no character class
+      {"br[2].asd", velt::kFalse},  // ... so it does not stand for br2.asd
+      {"br[12].asd", velt::kFalse},
+      {"br1.asd", velt::kFalse},
+      {"br[1]*", velt::kTrue},
+      {"br?1?.asd", velt::kTrue},
+      {"br?.asd", velt::kTrue},
+      {"br?.ase", velt::kFalse},
+      {"a b.asd", velt::kTrue},
+      {"a?b.asd", velt::kTrue},
+      {"a b", velt::kFalse},
+      {".hid.asd", velt::kTrue},
+      {"*hid.asd", velt::kTrue},    // the leading dot is matched by the star
+      {"?hid*", velt::kTrue},
+      {"*.ase", velt::kFalse},
+      {"*", velt::kTrue},
+      {"sub/*.asd", velt::kTrue},
+      {"s*b/x.asd", velt::kFalse},  // the folder is taken as written
+      {"none/*", velt::kFalse},
+      {"sub/", velt::kTrue},
+  };
+  for (const ExistsCase& c : cases) {
+    std::string path = (dir / c.name).string();
+    EXPECT_EQ(velt::PathExists(path.c_str()), c.exists) << c.name;
+  }
+  fs::remove_all(dir);
+}
+
 TEST(Banner, SuffixNamesThePlatform) {
   EXPECT_STREQ(velt::PlatformSuffix(51000), " (Linux)");
   EXPECT_STREQ(velt::PlatformSuffix(31000), " (Win)");

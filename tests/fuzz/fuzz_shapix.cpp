@@ -5,6 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  fuzz::RunProgramOnce(shapix::ShapixMain, fuzz::ShapixFiles(input), "in");
+  fuzz::RunProgramOnce(shapix::ShapixMain, fuzz::ShapixFiles(input), "in",
+                       fuzz::Names::kInScratchFolder);
   return 0;
 }

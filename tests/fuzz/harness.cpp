@@ -1,17 +1,26 @@
 #include "harness.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "support.h"
 
 namespace fuzz {
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kPrefix = "velt-fuzz-";
 
 // Thrown by the process-end handler; unwinding runs every destructor, so no
 // memory is lost between inputs.
@@ -25,33 +34,70 @@ const velt::ModuleTag kModules[] = {
     {"fuzz", velt::kLibraryVersion, velt::kProgramPoolSize, 0},
 };
 
-// A work directory of this process, on memory when the machine has one.
-const std::filesystem::path& WorkDirectory() {
-  static const std::filesystem::path dir = [] {
-    std::filesystem::path base =
-        std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::filesystem::path d = base / ("velt-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(d);
-    setenv("VELT_QUIET", "yes", 1);
-    return d;
-  }();
+// The scratch directory's path and the process it belongs to, kept as plain
+// values for the exit handler, which may run after the static objects are
+// gone (and in a forked child, which inherits the handler).
+char g_scratch[4096];
+pid_t g_owner = 0;
+
+void RemoveScratch() {
+  std::error_code ignored;
+  if (g_owner == getpid() && g_scratch[0] != '\0') fs::remove_all(g_scratch, ignored);
+}
+
+// Removes the scratch directories of processes that no longer run.
+void RemoveAbandoned(const fs::path& base) {
+  std::error_code error;
+  for (fs::directory_iterator it(base, error), end; !error && it != end; it.increment(error)) {
+    std::string name = it->path().filename().string();
+    if (name.compare(0, kPrefix.size(), kPrefix) != 0) continue;
+    char* rest = nullptr;
+    long pid = std::strtol(name.c_str() + kPrefix.size(), &rest, 10);
+    if (pid <= 0 || *rest != '\0' || pid == getpid()) continue;
+    if (kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+      std::error_code ignored;
+      fs::remove_all(it->path(), ignored);
+    }
+  }
+}
+
+// Made on first use in each process (a forked child makes its own).
+const fs::path& ScratchDirectory() {
+  static fs::path dir;
+  if (g_owner == getpid()) return dir;
+  fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm")
+                                         : fs::absolute(fs::temp_directory_path());
+  RemoveAbandoned(base);
+  dir = base / (std::string(kPrefix) + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::snprintf(g_scratch, sizeof g_scratch, "%s", dir.c_str());
+  if (g_owner == 0) std::atexit(RemoveScratch);
+  g_owner = getpid();
+  setenv("VELT_QUIET", "yes", 1);
   return dir;
 }
 
-}  // namespace
-
-int RunProgramOnce(void (*main_module)(), const std::vector<InputFile>& files,
-                   const char* argument) {
-  const std::filesystem::path& dir = WorkDirectory();
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    std::filesystem::remove_all(entry.path());
+// Works in `dir` until destroyed, then goes back to the directory the
+// process worked in, through a handle on it (its name may not lead back).
+class WorkingIn {
+ public:
+  explicit WorkingIn(const fs::path& dir) : saved_(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    entered_ = saved_ >= 0 && chdir(dir.c_str()) == 0;
   }
-  for (const InputFile& f : files) {
-    std::ofstream(dir / f.name, std::ios::binary)
-        .write(f.bytes.data(), static_cast<std::streamsize>(f.bytes.size()));
+  ~WorkingIn() {
+    if (entered_ && fchdir(saved_) != 0) std::abort();  // the corpus paths would break
+    if (saved_ >= 0) close(saved_);
   }
-  if (chdir(dir.c_str()) != 0) return -1;
+  WorkingIn(const WorkingIn&) = delete;
+  WorkingIn& operator=(const WorkingIn&) = delete;
+  bool entered() const { return entered_; }
 
+ private:
+  int saved_;
+  bool entered_ = false;
+};
+
+int RunMain(void (*main_module)(), const std::string& argument) {
   static char program[] = "fuzz";
   std::string arg = argument;
   char* argv[] = {program, arg.data(), nullptr};
@@ -66,6 +112,24 @@ int RunProgramOnce(void (*main_module)(), const std::vector<InputFile>& files,
     code = end.code;
   }
   return code;
+}
+
+}  // namespace
+
+std::string ScratchPath(const std::string& name) { return (ScratchDirectory() / name).string(); }
+
+int RunProgramOnce(void (*main_module)(), const std::vector<InputFile>& files,
+                   const char* argument, Names names) {
+  const fs::path& dir = ScratchDirectory();
+  for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
+  for (const InputFile& f : files) {
+    std::ofstream(dir / f.name, std::ios::binary)
+        .write(f.bytes.data(), static_cast<std::streamsize>(f.bytes.size()));
+  }
+  if (names == Names::kAbsolute) return RunMain(main_module, ScratchPath(argument));
+  WorkingIn working(dir);
+  if (!working.entered()) return -1;
+  return RunMain(main_module, argument);
 }
 
 std::vector<InputFile> ShapixFiles(std::string_view input) {

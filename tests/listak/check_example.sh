@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The example work file: examples/hello.iwf must be what its description
-# builds, and listak's dump of it must match examples/hello.expected.dmp.
+# builds, and listak's dump of it must match examples/hello.expected.dmp
+# (a difference is shown as a diff; with VELT_UPDATE_GOLDEN=1 the dump is
+# written over the expected file instead).
 #   check_example.sh IWFGEN LISTAK EXAMPLES_DIR
 set -u
 iwfgen=$1
@@ -21,9 +23,14 @@ cp "$examples/hello.iwf" "$work/hello.iwf"
   cat "$work/console.txt"
   fail=1
 }
-if ! cmp "$examples/hello.expected.dmp" "$work/hello.dmp"; then
-  echo "FAIL: the dump differs from examples/hello.expected.dmp"
-  diff <(tr -d '\r' < "$examples/hello.expected.dmp") <(tr -d '\r' < "$work/hello.dmp") | head -20
+if cmp -s "$examples/hello.expected.dmp" "$work/hello.dmp"; then
+  :
+elif [ -n "${VELT_UPDATE_GOLDEN:-}" ] && [ "${VELT_UPDATE_GOLDEN}" != 0 ] && [ -f "$work/hello.dmp" ]; then
+  cp "$work/hello.dmp" "$examples/hello.expected.dmp"
+  echo "updated $examples/hello.expected.dmp"
+else
+  echo "FAIL: the dump differs from examples/hello.expected.dmp:"
+  diff -u --label expected --label produced "$examples/hello.expected.dmp" "$work/hello.dmp" | head -200
   fail=1
 fi
 exit "$fail"

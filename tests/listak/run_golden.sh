@@ -13,6 +13,10 @@
 #   CASE.setup    shell commands run in the scratch directory before listak
 #                 (links, renames)
 #   CASE.after    shell commands run there afterwards; they must succeed
+#
+# A differing dump is shown as a diff (line ends shown as they are). With
+# VELT_UPDATE_GOLDEN=1 the produced dump is written over CASE.dmp (or
+# becomes it, for a new case that should succeed).
 set -u
 iwfgen=$1
 listak=$2
@@ -66,15 +70,21 @@ if [ "$code" != 0 ]; then
     fail=1
   fi
 fi
-if [ -f "$dir/$name.dmp" ]; then
+update=0
+case "${VELT_UPDATE_GOLDEN:-0}" in 0|"") ;; *) update=1 ;; esac
+if [ -f "$dir/$name.dmp" ] || { [ "$update" = 1 ] && [ "$expected_exit" = 0 ]; }; then
   if [ ! -f "$written" ]; then
     echo "FAIL: no dump was written"
     fail=1
   elif ! cmp -s "$dir/$name.dmp" "$written"; then
-    echo "FAIL: the dump differs from $name.dmp:"
-    diff <(tr -d '\r' < "$dir/$name.dmp") <(tr -d '\r' < "$written") | head -40
-    cmp "$dir/$name.dmp" "$written" | head -1
-    fail=1
+    if [ "$update" = 1 ]; then
+      cp "$written" "$dir/$name.dmp"
+      echo "updated $dir/$name.dmp"
+    else
+      echo "FAIL: the dump differs from $name.dmp:"
+      diff -u --label expected --label produced "$dir/$name.dmp" "$written" | head -200
+      fail=1
+    fi
   fi
 elif [ -e "$work/$name.dmp" ] && [ ! -L "$work/$name.dmp" ]; then
   echo "FAIL: a dump was written, none expected"

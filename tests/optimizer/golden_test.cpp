@@ -1,9 +1,15 @@
-// Golden cases of trimmo: for every golden/<family>/<name>.asd the built
+// Golden cases of trimmo: for a golden/<family>/<name>.asd the built
 // program runs on a copy in a fresh directory (quiet switch on) and its
 // .ase must equal <name>.ase byte for byte. Optional <name>.exit holds the
 // expected exit code (default 0), optional <name>.console a text that must
 // appear in what the program prints on stdout and stderr. A failing case
 // (non-zero exit) without <name>.ase has its output left unchecked.
+//
+// CTest registers one test per .asd file found at configure time and names
+// the case in VELT_GOLDEN_CASE (a .asd file, or a folder whose cases all
+// run); without it no golden case runs. A differing output is shown as a
+// diff; with VELT_UPDATE_GOLDEN=1 the produced .ase is written over the
+// expected one (or becomes it, for a new case that should succeed).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -14,9 +20,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,20 +43,56 @@ struct GoldenCase {
 // Failures name the case, not its bytes.
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.family << "/" << c.name; }
 
+void AddCasesOf(const fs::path& family, std::vector<GoldenCase>& cases) {
+  std::error_code ec;
+  for (const auto& file : fs::directory_iterator(family, ec)) {
+    if (file.path().extension() != ".asd") continue;
+    cases.push_back({family.filename().string(), file.path().stem().string(), file.path()});
+  }
+}
+
+// The cases named by VELT_GOLDEN_CASE: one listing, one family folder, or
+// the golden root with every family under it.
 std::vector<GoldenCase> FindCases() {
   std::vector<GoldenCase> cases;
+  const char* named = std::getenv("VELT_GOLDEN_CASE");
+  if (named == nullptr || *named == '\0') return cases;
+  fs::path path = named;
   std::error_code ec;
-  for (const auto& dir : fs::directory_iterator(GOLDEN_ROOT, ec)) {
-    if (!dir.is_directory()) continue;
-    for (const auto& file : fs::directory_iterator(dir.path(), ec)) {
-      if (file.path().extension() != ".asd") continue;
-      cases.push_back({dir.path().filename().string(), file.path().stem().string(), file.path()});
+  if (fs::is_regular_file(path, ec)) {
+    cases.push_back({path.parent_path().filename().string(), path.stem().string(), path});
+  } else {
+    AddCasesOf(path, cases);
+    for (const auto& dir : fs::directory_iterator(path, ec)) {
+      if (dir.is_directory()) AddCasesOf(dir.path(), cases);
     }
   }
   std::sort(cases.begin(), cases.end(), [](const GoldenCase& a, const GoldenCase& b) {
     return a.family != b.family ? a.family < b.family : a.name < b.name;
   });
+  // A name that holds no case must fail, not pass with nothing run.
+  if (cases.empty()) cases.push_back({"missing", "case", path});
   return cases;
+}
+
+bool UpdateMode() {
+  const char* v = std::getenv("VELT_UPDATE_GOLDEN");
+  return v != nullptr && *v != '\0' && std::strcmp(v, "0") != 0;
+}
+
+// A unified diff of the expected file and the produced one (at most 200
+// lines), for the failure message.
+std::string Diff(const fs::path& expected, const fs::path& produced) {
+  std::string command = "diff -u --label expected --label produced '" + expected.string() +
+                        "' '" + produced.string() + "' 2>&1 | head -200";
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
+    pclose(pipe);
+  }
+  return text.empty() ? "(no diff available)\n" : text;
 }
 
 bool ReadFile(const fs::path& path, std::string& bytes) {
@@ -121,6 +166,7 @@ class Golden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(Golden, Output) {
   const GoldenCase& c = GetParam();
+  ASSERT_TRUE(fs::is_regular_file(c.asd)) << "no golden case at " << c.asd.string();
   fs::path base = c.asd.parent_path() / c.name;
 
   std::string expected_exit_text;
@@ -132,8 +178,9 @@ TEST_P(Golden, Output) {
   bool have_expected_output = ReadFile(base.string() + ".ase", expected_output);
   std::string console_text;
   bool have_console = ReadFile(base.string() + ".console", console_text);
-  ASSERT_TRUE(have_expected_output || expected_exit != 0)
-      << "a case that succeeds needs " << c.name << ".ase";
+  const bool update = UpdateMode();
+  ASSERT_TRUE(have_expected_output || expected_exit != 0 || update)
+      << "a case that succeeds needs " << c.name << ".ase (VELT_UPDATE_GOLDEN=1 writes it)";
 
   char pattern[] = "/tmp/trimmo_golden_XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -148,12 +195,19 @@ TEST_P(Golden, Output) {
         << "expected in the program output: " << WithoutTrailingLineEnds(console_text)
         << "\nprogram output:\n" << run.output;
   }
-  if (have_expected_output) {
+  // A failed run leaves what it wrote as a partial file, never as the .ase.
+  fs::path produced_path = dir / (c.name + (expected_exit != 0 ? ".ase.partial" : ".ase"));
+  fs::path expected_path = base.string() + ".ase";
+  if (have_expected_output || (update && expected_exit == 0)) {
     std::string produced;
-    // A failed run leaves what it wrote as a partial file, never as the .ase.
-    const std::string written = c.name + (expected_exit != 0 ? ".ase.partial" : ".ase");
-    ASSERT_TRUE(ReadFile(dir / written, produced)) << "no " << written << " written";
-    EXPECT_EQ(produced, expected_output);
+    ASSERT_TRUE(ReadFile(produced_path, produced)) << "no " << produced_path.filename() << " written";
+    if (update && produced != expected_output) {
+      std::ofstream(expected_path, std::ios::binary) << produced;
+      std::cout << "updated " << expected_path.string() << "\n";
+    } else if (produced != expected_output) {
+      ADD_FAILURE() << c.family << "/" << c.name << ".ase differs from the expected file:\n"
+                    << Diff(expected_path, produced_path);
+    }
   }
   if (expected_exit != 0) {
     EXPECT_FALSE(fs::exists(dir / (c.name + ".ase"))) << "a failed run left an .ase";
@@ -338,6 +392,17 @@ TEST_F(CommandLine, ADirectoryInTheNameIsKept) {
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_EQ(Get("sub/dir/prog.ase"), "y\r\n");
   EXPECT_NE(run.output.find("Optimizing: sub\\dir\\prog.asd"), std::string::npos) << run.output;
+}
+
+// Brackets and blanks are ordinary bytes of a name: each of these inputs is
+// found and optimized.
+TEST_F(CommandLine, NamesWithBracketsAndBlanksAreFound) {
+  for (const char* name : {"br[1]", "a b", "x[a-z]"}) {
+    Put(std::string(name) + ".asd", "; x\n");
+    RunResult run = RunTrimmo(dir_, {name});
+    EXPECT_EQ(run.exit_code, 0) << name << ": " << run.output;
+    EXPECT_EQ(Get(std::string(name) + ".ase"), "; x\r\n") << name;
+  }
 }
 
 TEST_F(CommandLine, TheCompletedLineStandsAtColumnFifty) {

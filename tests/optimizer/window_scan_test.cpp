@@ -330,28 +330,56 @@ TEST_F(WindowScanTest, WindowFieldsOfAFourLineCallWindow) {
 }
 
 TEST_F(WindowScanTest, ArrayAddressCallNeedsAllThreeConditions) {
+  // The pattern test is on the pattern text: a category word or a mnemonic
+  // that reads as one counts the same, and a mnemonic holding a bar reads
+  // as two words.
   struct Case {
+    unsigned char code1;
+    std::string_view mnemonic1;
     unsigned char code2;
     std::string_view mnemonic2, operand2, operand1;
     bool expected;
   } cases[] = {
-      {0xA0, "MOV", "eax", "j$AryEleAddr@12", true},
-      {0xA0, "MOV", "ebx", "j$AryEleAddr@12", false},
-      {0xA0, "MOV", "eax", "j$Other@12", false},
-      {0xA9, "PSH", "eax", "j$AryEleAddr@12", false},
+      {0xAD, "CALL", 0xA0, "MOV", "eax", "j$AryEleAddr@12", true},
+      {0xAD, "CALL", 0xA0, "MOV", "ebx", "j$AryEleAddr@12", false},
+      {0xAD, "CALL", 0xA0, "MOV", "eax", "j$Other@12", false},
+      {0xAD, "CALL", 0xA9, "PSH", "eax", "j$AryEleAddr@12", false},
+      {0x84, "CAL", 0xA0, "MOV", "eax", "j$AryEleAddr@12", true},
+      {0x84, "CALL", 0xA0, "MOV", "eax", "j$AryEleAddr@12", false},
+      {0x84, "CAL|MOV", 0xA9, "PSH", "eax", "j$AryEleAddr@12", true},
+      {0x84, "CAL|MO", 0xA9, "V", "eax", "j$AryEleAddr@12", false},
+      {0xAD, "CALL", 0xC9, "MOV", "eax", "j$AryEleAddr@12", false},  // LOg
+      {0xAD, "CALL", 0xA0, "MOVE", "eax", "j$AryEleAddr@12", false},
   };
   for (const Case& c : cases) {
     store_.Clear();
     g_seen.clear();
-    Add({.code = 0xAD, .mnemonic = "CALL", .operand = c.operand1});
+    Add({.code = c.code1, .mnemonic = c.mnemonic1, .operand = c.operand1});
     Add({.code = c.code2, .mnemonic = c.mnemonic2, .operand = c.operand2});
     AddCode(kNone, "XYZ");
     AddCode(kNone, "XYZ");
     AddCode(kNone, "XYZ");
     scan_.ScanGroup(report_);
     ASSERT_FALSE(g_seen.empty());
-    EXPECT_EQ(g_seen[0].array_address_call, c.expected) << c.operand2 << " " << c.operand1;
+    EXPECT_EQ(g_seen[0].array_address_call, c.expected)
+        << c.mnemonic1 << " " << c.mnemonic2 << " " << c.operand2 << " " << c.operand1;
   }
+}
+
+TEST_F(WindowScanTest, TheReportShowsTheWindowAsItWasBuilt) {
+  // A rule that renames a window line in place before it fires: the report
+  // line names the lines as the window held them.
+  AddCode(kA, "LOD", "x");
+  AddCode(kB, "SUB", "y");
+  AddCode(kNone, "XYZ");
+  g_action = [](Rule& r) {
+    if (r.w.n != 2 || r.L(2).mnemonic != "SUB") return false;
+    SetField(r.store()[r.N(2)].mnemonic, 8, "RENAMED");
+    r.Delete({2});
+    return true;
+  };
+  scan_.ScanGroup(report_);
+  EXPECT_EQ(report_.lines, (std::vector<std::string>{"LOD|SUB|"}));
 }
 
 TEST_F(WindowScanTest, TypeNumberOnlyUpToEightLinesAndReturnStringCallFromEight) {
@@ -379,6 +407,25 @@ TEST_F(WindowScanTest, TypeNumberOnlyUpToEightLinesAndReturnStringCallFromEight)
   EXPECT_EQ(windows[2].pattern, "CAL|PSH|LEA|PSH|CAL|");
   EXPECT_EQ(windows[3].n, 4);
   EXPECT_EQ(windows[3].N[5], 5);  // past the window: N4 + 1
+}
+
+TEST_F(WindowScanTest, TypeStringKeepsEveryTypeByteButTheBlank) {
+  // A NUL or other byte without a digit is part of the type string (only a
+  // blank type adds nothing), though it adds no digit to the type number.
+  Add({.code = kA, .mnemonic = "LOD", .type = "L"});
+  Add({.code = kNone, .mnemonic = "XYZ", .type = std::string_view("\0", 1)});
+  Add({.code = kNone, .mnemonic = "XYZ", .type = " "});
+  Add({.code = kNone, .mnemonic = "XYZ", .type = "x"});
+  std::vector<std::string> types;
+  g_action = [&types](Rule& r) {
+    if (r.w.N[1] == 1 && r.w.n == 3) types.emplace_back(r.w.type_string);
+    return false;
+  };
+  scan_.ScanGroup(report_);
+  ASSERT_EQ(types.size(), 1u);
+  EXPECT_EQ(types[0], std::string("L\0", 2));
+  ASSERT_FALSE(g_seen.empty());
+  EXPECT_EQ(g_seen[0].T, 0x4u);
 }
 
 TEST_F(WindowScanTest, OneLineGroupIsLeftAlone) {

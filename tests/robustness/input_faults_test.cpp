@@ -1,9 +1,16 @@
 // Inputs that are not plain files: a directory, a device, a dangling link,
 // a name with wildcard characters.
 #include <errno.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <ostream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -61,22 +68,63 @@ TEST(DeviceInput, EndlessDeviceIsALineTooLong) {
   EXPECT_EQ(dir.Read("prog.ase.partial"), "");
 }
 
-class EmptyDeviceWorkFile : public ::testing::TestWithParam<Tool> {};
+// A work file is read by position, so anything but a regular file is
+// refused before it is opened or read: an empty device, an endless one and
+// a FIFO (whose open would wait for a writer) alike.
+enum class NonRegular { kEmptyDevice, kEndlessDevice, kFifo };
 
-// An empty device as work file has not even a header: the load stops.
-TEST_P(EmptyDeviceWorkFile, StopsAtTheHeader) {
-  const Tool& tool = GetParam();
-  ScratchDir dir(tool.name + "_device");
-  dir.Link("/dev/null", "prog.iwf");
+struct NonRegularCase {
+  Tool tool;
+  NonRegular kind;
+  std::string label;
+};
+
+void PrintTo(const NonRegularCase& c, std::ostream* os) { *os << c.label; }
+
+class NonRegularWorkFile : public ::testing::TestWithParam<NonRegularCase> {};
+
+TEST_P(NonRegularWorkFile, IsRefusedBeforeItIsRead) {
+  const NonRegularCase& c = GetParam();
+  ScratchDir dir(c.label);
+  std::filesystem::path fifo = dir.path() / "prog.iwf";
+  switch (c.kind) {
+    case NonRegular::kEmptyDevice: dir.Link("/dev/null", "prog.iwf"); break;
+    case NonRegular::kEndlessDevice: dir.Link("/dev/zero", "prog.iwf"); break;
+    case NonRegular::kFifo: ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0); break;
+  }
+  if (c.tool.name == "shapix") dir.Write("src.bas", ModuleSource());
   const auto names = dir.Names();
-  RunResult run = RunTool(tool.program, {"prog"}, dir.path());
-  EXPECT_TRUE(EndedWithReport(run, LibraryError(-1, "STOP Statement")));
-  EXPECT_EQ(run.out, "Work file ends inside its header\r\n");
+
+  // Should the program open the FIFO after all, a writer lets the open
+  // return, so that the test fails instead of waiting for ever.
+  std::atomic<bool> done{false};
+  std::thread unblock([&] {
+    for (int i = 0; i < 100 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (c.kind != NonRegular::kFifo || done) return;
+    int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) close(fd);
+  });
+  RunResult run = RunTool(c.tool.program, {"prog"}, dir.path());
+  done = true;
+  unblock.join();
+
+  EXPECT_TRUE(EndedWithReport(run, LibraryError(-1, "STOP Statement"))) << run.Describe();
+  EXPECT_EQ(run.out, "Work file prog.iwf is not a regular file\r\n");
   EXPECT_EQ(dir.Names(), names);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, EmptyDeviceWorkFile,
-                         ::testing::Values(Listak(), Shapix()), ToolName);
+std::vector<NonRegularCase> NonRegularCases() {
+  std::vector<NonRegularCase> cases;
+  for (const Tool& tool : {Listak(), Shapix()}) {
+    cases.push_back({tool, NonRegular::kEmptyDevice, tool.name + "_dev_null"});
+    cases.push_back({tool, NonRegular::kEndlessDevice, tool.name + "_dev_zero"});
+    cases.push_back({tool, NonRegular::kFifo, tool.name + "_fifo"});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, NonRegularWorkFile, ::testing::ValuesIn(NonRegularCases()),
+                         [](const auto& info) { return info.param.label; });
 
 // --- Dangling links and wildcard names ---------------------------------
 

@@ -61,6 +61,10 @@ int TempCapture(std::string& path) {
     }
   }
   setenv("VELT_QUIET", "yes", 1);
+  // A test runner started in the background may have SIGINT ignored, and
+  // the program keeps what it inherits ignored: the tests that signal the
+  // program want the ordinary actions.
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) signal(signal_number, SIG_DFL);
   alarm(kWatchdogSeconds);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));

@@ -196,25 +196,28 @@ std::string DrainSlowly(int fd) {
 // the program was in finishes first, so the reader gets every byte that
 // was handed over before the signal, and the program then ends by it.
 TEST(SignalMidRun, AnOutputWaitingForASlowReaderIsWrittenToTheEnd) {
-  ScratchDir dir("signal_fifo");
   const std::string listing = DemoListing(2000);
   const std::string normal = CleanOutput(Trimmo(), listing);
-  dir.Write("prog.asd", listing);
-  ASSERT_EQ(::mkfifo((dir / "prog.ase").c_str(), 0600), 0);
-  int reader = OpenFifoForReading(dir / "prog.ase");
-  ASSERT_GE(reader, 0);
-  RunningTool running = StartTool(Trimmo().program, {"prog"}, dir.path());
-  ASSERT_TRUE(AwaitFullPipe(reader));
-  const int in_pipe = BytesWaiting(reader);
-  ::kill(running.pid, SIGTERM);
-  const std::string got = DrainSlowly(reader);
-  ::close(reader);
-  RunResult run = FinishTool(running);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal_number));
+    ScratchDir dir("signal_fifo");
+    dir.Write("prog.asd", listing);
+    ASSERT_EQ(::mkfifo((dir / "prog.ase").c_str(), 0600), 0);
+    int reader = OpenFifoForReading(dir / "prog.ase");
+    ASSERT_GE(reader, 0);
+    RunningTool running = StartTool(Trimmo().program, {"prog"}, dir.path());
+    ASSERT_TRUE(AwaitFullPipe(reader));
+    const int in_pipe = BytesWaiting(reader);
+    ::kill(running.pid, signal_number);
+    const std::string got = DrainSlowly(reader);
+    ::close(reader);
+    RunResult run = FinishTool(running);
 
-  EXPECT_EQ(run.signal, SIGTERM) << run.Describe();
-  EXPECT_GT(got.size(), static_cast<size_t>(in_pipe)) << "the write in progress was dropped";
-  EXPECT_LT(got.size(), normal.size());
-  EXPECT_TRUE(got == normal.substr(0, got.size())) << "not the start of the normal output";
+    EXPECT_EQ(run.signal, signal_number) << run.Describe();
+    EXPECT_GT(got.size(), static_cast<size_t>(in_pipe)) << "the write in progress was dropped";
+    EXPECT_LT(got.size(), normal.size());
+    EXPECT_TRUE(got == normal.substr(0, got.size())) << "not the start of the normal output";
+  }
 }
 
 // A signal mid-run with a regular output: the output of an earlier run

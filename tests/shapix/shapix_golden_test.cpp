@@ -6,11 +6,22 @@
 //   <name>.fmt     the expected listing; when absent, no listing may be made
 //   <name>.exit    optional expected exit code (default 0)
 //   <name>.console optional text that must appear on stdout or stderr
+//
+// CTest registers one test per .wf file found at configure time and names
+// the case in VELT_GOLDEN_CASE (a case name, or "all"); without it no golden
+// case runs. A differing listing is shown as a diff; with
+// VELT_UPDATE_GOLDEN=1 the produced listing is written over <name>.fmt (or
+// becomes it, for a new case that should succeed).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -45,8 +56,12 @@ int RunIn(const fs::path& dir, const std::vector<std::string>& argv, std::string
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The cases named by VELT_GOLDEN_CASE: one case, or "all".
 std::vector<std::string> CaseNames() {
   std::vector<std::string> names;
+  const char* named = std::getenv("VELT_GOLDEN_CASE");
+  if (named == nullptr || *named == '\0') return names;
+  if (std::strcmp(named, "all") != 0) return {named};
   for (const auto& entry : fs::directory_iterator(CASES_DIR)) {
     if (entry.path().extension() == ".wf") names.push_back(entry.path().stem().string());
   }
@@ -54,11 +69,32 @@ std::vector<std::string> CaseNames() {
   return names;
 }
 
+bool UpdateMode() {
+  const char* v = std::getenv("VELT_UPDATE_GOLDEN");
+  return v != nullptr && *v != '\0' && std::strcmp(v, "0") != 0;
+}
+
+// A unified diff of the expected file and the produced one (at most 200
+// lines), for the failure message.
+std::string Diff(const fs::path& expected, const fs::path& produced) {
+  std::string command = "diff -u --label expected --label produced '" + expected.string() +
+                        "' '" + produced.string() + "' 2>&1 | head -200";
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
+    pclose(pipe);
+  }
+  return text.empty() ? "(no diff available)\n" : text;
+}
+
 class ShapixGolden : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ShapixGolden, ListingMatches) {
   const std::string name = GetParam();
   const fs::path cases = CASES_DIR;
+  ASSERT_TRUE(fs::is_regular_file(cases / (name + ".wf"))) << "no golden case " << name;
   fs::path dir = fs::temp_directory_path() / ("shapix_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
@@ -76,15 +112,25 @@ TEST_P(ShapixGolden, ListingMatches) {
     while (!want.empty() && (want.back() == '\n' || want.back() == '\r')) want.pop_back();
     EXPECT_NE(console.find(want), std::string::npos) << console;
   }
-  if (fs::exists(cases / (name + ".fmt"))) {
-    // A failed run leaves what it wrote as a partial file, never as the .fmt.
-    const std::string written = name + (expected_code != 0 ? ".fmt.partial" : ".fmt");
-    EXPECT_EQ(ReadAll(dir / written), ReadAll(cases / (name + ".fmt")));
-    if (expected_code != 0) {
-      EXPECT_FALSE(fs::exists(dir / (name + ".fmt")));
+  const fs::path expected = cases / (name + ".fmt");
+  // A failed run leaves what it wrote as a partial file, never as the .fmt.
+  const fs::path produced = dir / (name + (expected_code != 0 ? ".fmt.partial" : ".fmt"));
+  const bool update = UpdateMode();
+  if (expected_code != 0) {
+    EXPECT_FALSE(fs::exists(dir / (name + ".fmt"))) << "a failed run left a listing";
+  }
+  if (fs::exists(expected) || (update && expected_code == 0)) {
+    std::string bytes = ReadAll(produced);
+    if (update && (!fs::exists(expected) || bytes != ReadAll(expected))) {
+      std::ofstream(expected, std::ios::binary) << bytes;
+      std::cout << "updated " << expected.string() << "\n";
+    } else if (!fs::exists(produced)) {
+      ADD_FAILURE() << "no listing was written";
+    } else if (bytes != ReadAll(expected)) {
+      ADD_FAILURE() << name << ".fmt differs from the expected file:\n" << Diff(expected, produced);
     }
   } else {
-    EXPECT_FALSE(fs::exists(dir / (name + ".fmt")));
+    EXPECT_FALSE(fs::exists(dir / (name + ".fmt"))) << "a listing was written, none expected";
   }
   fs::remove_all(dir);
 }
@@ -142,6 +188,7 @@ TEST(ShapixDeep, ExpressionTreeAsDeepAsTheTablePrintsWhole) {
   EXPECT_NE(run.listing.find("FORMAT COMPLETE!"), std::string::npos);
 }
 
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ShapixGolden);
 INSTANTIATE_TEST_SUITE_P(Cases, ShapixGolden, ::testing::ValuesIn(CaseNames()),
                          [](const auto& info) { return info.param; });
 

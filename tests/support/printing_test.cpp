@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "child_process.h"
 #include "support.h"
@@ -135,20 +137,19 @@ TEST(Colour, RedirectedOutputIsNotTouched) {
   std::remove(path.c_str());
 }
 
-TEST(Colour, ATerminalGetsTheColourAndItsOwnColoursBackAtTheEnd) {
+// Runs the colour probe with its standard output on a pseudo-terminal and
+// hands back what the terminal received; false when there is no terminal.
+bool ShownOnATerminal(const velt_test::ChildOptions& base, std::string& shown) {
   int master = posix_openpt(O_RDWR | O_NOCTTY);
-  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
-    GTEST_SKIP() << "no pseudo-terminal here";
-  }
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return false;
   int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
-  ASSERT_GE(slave, 0);
-  velt_test::ChildOptions options;
-  options.set_env = {{"VELT_QUIET", "yes"}};
+  if (slave < 0) return false;
+  velt_test::ChildOptions options = base;
+  options.set_env.push_back({"VELT_QUIET", "yes"});
   options.stdout_fd = slave;
   velt_test::ChildResult r = velt_test::RunChild(VELT_FATAL_PROBE, {"colour"}, options);
   close(slave);
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  std::string shown;
   char buffer[256];
   while (true) {
     pollfd p{master, POLLIN, 0};
@@ -158,8 +159,18 @@ TEST(Colour, ATerminalGetsTheColourAndItsOwnColoursBackAtTheEnd) {
     shown.append(buffer, static_cast<size_t>(n));
   }
   close(master);
-  // Colour 11 (light cyan) on 0 (black), then the text, then the reset.
-  size_t colour = shown.find("\x1b[96;40m");
+  return true;
+}
+
+TEST(Colour, ATerminalGetsTheColourOnItsOwnBackgroundAndItsOwnColoursBack) {
+  velt_test::ChildOptions options;
+  options.set_env = {{"TERM", "xterm"}};
+  options.unset_env = {"NO_COLOR"};
+  std::string shown;
+  if (!ShownOnATerminal(options, shown)) GTEST_SKIP() << "no pseudo-terminal here";
+  // Colour 11 (light cyan) on the terminal's own background (49, not a
+  // forced black 40), then the text, then the terminal's own colours.
+  size_t colour = shown.find("\x1b[96;49m");
   size_t text = shown.find("after");
   size_t reset = shown.find("\x1b[0m");
   ASSERT_NE(colour, std::string::npos) << shown;
@@ -167,6 +178,29 @@ TEST(Colour, ATerminalGetsTheColourAndItsOwnColoursBackAtTheEnd) {
   ASSERT_NE(reset, std::string::npos) << shown;
   EXPECT_LT(colour, text);
   EXPECT_LT(text, reset);
+}
+
+struct NoColourCase {
+  const char* why;
+  std::vector<std::pair<std::string, std::string>> set_env;
+  std::vector<std::string> unset_env;
+};
+
+TEST(Colour, NoColourAndADumbTerminalTurnColourOff) {
+  const NoColourCase cases[] = {
+      {"NO_COLOR set", {{"NO_COLOR", "1"}, {"TERM", "xterm"}}, {}},
+      {"NO_COLOR empty", {{"NO_COLOR", ""}, {"TERM", "xterm"}}, {}},
+      {"TERM=dumb", {{"TERM", "dumb"}}, {"NO_COLOR"}},
+  };
+  for (const NoColourCase& c : cases) {
+    velt_test::ChildOptions options;
+    options.set_env = c.set_env;
+    options.unset_env = c.unset_env;
+    std::string shown;
+    if (!ShownOnATerminal(options, shown)) GTEST_SKIP() << "no pseudo-terminal here";
+    EXPECT_NE(shown.find("after"), std::string::npos) << c.why << ": " << shown;
+    EXPECT_EQ(shown.find('\x1b'), std::string::npos) << c.why << ": " << shown;
+  }
 }
 
 }  // namespace

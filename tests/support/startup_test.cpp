@@ -75,6 +75,14 @@ TEST(LibraryBanner, IsWrittenToStandardErrorUnlessQuiet) {
   }
 }
 
+// The words made from the release number: the program and the library
+// carry release stage "B", 0.6 and their patch levels.
+TEST(ModuleVersions, AreTheReleaseWordsOfTheProgramAndTheLibraryModules) {
+  EXPECT_EQ(velt::kLibraryVersion, 0x05060042u);
+  EXPECT_EQ(velt::kLibraryModuleVersion, 0x04060042u);
+  EXPECT_STREQ(VELT_VERSION_WORDS, "0.06 pl 05");
+}
+
 TEST(QuietSwitch, ReadsTheEnvironment) {
   setenv("VELT_QUIET", "yes", 1);
   EXPECT_EQ(velt::QuietSwitch(), -1);

@@ -155,6 +155,27 @@ truncate 361
   EXPECT_EXIT(velt::ReadSymbol(2), ::testing::ExitedWithCode(1), "STOP Statement");
 }
 
+TEST(ReadSymbolDeathTest, ASectionStartingBeforeTheFileServesTheRecordsInsideIt) {
+  // The symbols lie at byte 134; SymbolPos puts records 1 and 2 before the
+  // file's start, so records 3 and 4 are the two written. Records 1 and 2
+  // are refused as the file read refuses them, the section being read
+  // whole or not.
+  LoadedWorkFile file(R"(
+order names symbols
+name "X"
+symbol KeyName="THREE" Line=3 sName=" three "
+symbol KeyName="FOUR" Line=4 sName="four"
+header SymbolPos=-202 SymbolCount=4
+)", "before");
+  velt::ReadSymbol(4);
+  EXPECT_EQ(velt::Work().symbol.Line, 4);
+  EXPECT_EQ(velt::SymbolRefText(3), "three");
+  EXPECT_EQ(Text(velt::SymbolRef(3)), "three");
+  EXPECT_EQ(velt::Work().symbol.Line, 3);
+  EXPECT_EXIT(velt::ReadSymbol(2), ::testing::ExitedWithCode(1), "Bad record number");
+  EXPECT_EXIT(velt::ReadSymbol(1), ::testing::ExitedWithCode(1), "Bad record number");
+}
+
 TEST(ReadSymbolDeathTest, PositionsDoNotWrapAround) {
   // SymbolPos + 168 is past 2^31: a 32-bit sum would turn negative and be
   // refused as a bad record number; the 64-bit position lies past the end

@@ -1,7 +1,7 @@
 // The dump sections after the symbol listing: the two literal tables, then
 // every block, statement and expression record (element 0 included) with
 // its fields as numbers and the decoded names beside them.
-#include "line.h"
+#include "output_line.h"
 #include "listak.h"
 
 namespace listak {
@@ -12,7 +12,7 @@ using namespace velt;
 void DumpLiterals(const char* title, const Array<Str>& table, int32_t count) {
   PrintOut(title);
   PrintOut("");
-  Line line;
+  OutputLine line;
   for (int32_t i = 1; i <= count; ++i) {
     line.Fmt5(i) << "'" << table[i] << "'";
     line.Out();
@@ -20,14 +20,14 @@ void DumpLiterals(const char* title, const Array<Str>& table, int32_t count) {
 }
 
 void DumpBlock(int32_t b, const BlockRecord& r) {
-  Line line;
+  OutputLine line;
   PrintOut("");
   (line << "Block").Int(b) << " ";
   line.Out();
   PrintOut("");
   (line << "Block This ").Fmt5(r.This).Out();
   (line << "Block Link ").Fmt5(r.Link).Out();
-  (line << "Block Name ").Fmt5(r.Name) << " " << SymbolRef(r.Name);
+  (line << "Block Name ").Fmt5(r.Name) << " " << SymbolRefText(r.Name);
   line.Out();
   (line << "Block Type ").Fmt5(r.Type) << " " << BlockTypeName(r.Type);
   line.Out();
@@ -38,8 +38,8 @@ void DumpBlock(int32_t b, const BlockRecord& r) {
   PrintOut("");
 }
 
-void DumpStatement(Line& line, int32_t s, const StmtRecord& r) {
-  (line << "Statement ").Fmt5(s) << " " << StmtDecode(r.Tp, r.I0);
+void DumpStatement(OutputLine& line, int32_t s, const StmtRecord& r) {
+  (line << "Statement ").Fmt5(s) << " " << StmtDecodeText(r.Tp, r.I0);
   line.Out();
   (line << "Ln,Tp,Rt,In,St,Dn").Fmt8(r.Ln).Fmt8(r.Tp).Fmt8(r.Rt).Fmt8(r.In).Fmt8(r.St).Fmt8(r.Dn);
   line.Out();
@@ -47,27 +47,27 @@ void DumpStatement(Line& line, int32_t s, const StmtRecord& r) {
   line.Out();
   (line << "I0,I1,I2,I3      ").Fmt8(r.I0).Fmt8(r.I1).Fmt8(r.I2).Fmt8(r.I3);
   line.Out();
-  PrintOut("");
+  line.Out();  // an empty line
 }
 
 // What the Pointer line shows after the number: the referenced literal,
 // symbol or keyword in apostrophes, by node kind.
-void PointerReference(Line& line, const ExprRecord& r) {
+void PointerReference(OutputLine& line, const ExprRecord& r) {
   if (r.Pointer == 0) return;
   switch (r.Ty) {
-    case kExNumber: line << "'" << NumberRef(r.Pointer) << "'"; break;
-    case kExString: line << "'" << StringRef(r.Pointer) << "'"; break;
+    case kExNumber: line << "'" << NumberRefText(r.Pointer) << "'"; break;
+    case kExString: line << "'" << StringRefText(r.Pointer) << "'"; break;
     case kExSymbol:
     case kExRefLabel:
     case kExUfunCall:
-    case kExUsubCall: line << "'" << SymbolRef(r.Pointer) << "'"; break;
+    case kExUsubCall: line << "'" << SymbolRefText(r.Pointer) << "'"; break;
     case kExSfunCall:
     case kExSsubCall: (line << "'").ExprKind(r.Pointer) << "'"; break;
     default: break;
   }
 }
 
-void DumpExpression(Line& line, int32_t e, const ExprRecord& r) {
+void DumpExpression(OutputLine& line, int32_t e, const ExprRecord& r) {
   (line << "Expression ").Fmt5(e) << " ";
   line.ExprKind(r.Ty).Fmt5(r.RC) << " " << ClassNameText(r.RC);
   line.Fmt5(r.RT) << " " << TypeNameText(r.RT);
@@ -79,7 +79,7 @@ void DumpExpression(Line& line, int32_t e, const ExprRecord& r) {
   line.Fmt8(r.R) << " ";
   line.Fmt8(r.X) << " ";
   line.Fmt8(r.Lnk).Out();
-  PrintOut("");
+  line.Out();  // an empty line
 }
 
 }  // namespace
@@ -97,14 +97,14 @@ void DumpBlocks() {
 void DumpStatements() {
   const WorkFile& w = Work();
   if (w.stmt_count == 0) return;
-  Line line;
+  OutputLine line;
   for (int32_t s = 0; s <= w.stmt_count; ++s) DumpStatement(line, s, w.stmts[s]);
 }
 
 void DumpExpressions() {
   const WorkFile& w = Work();
   if (w.expr_count == 0) return;
-  Line line;
+  OutputLine line;
   for (int32_t e = 0; e <= w.expr_count; ++e) DumpExpression(line, e, w.exprs[e]);
 }
 

@@ -4,6 +4,7 @@
 
 #include "shapix.h"
 #include "expression_printer.h"
+#include "output_line.h"
 #include "workfile.h"
 
 namespace shapix {
@@ -29,14 +30,17 @@ void FormatBlocks() {
   for (int32_t b = 1; b <= w.block_count; ++b) {
     const velt::BlockRecord block = w.blocks[b];
     PrintOut(double_rule);
-    velt::OutText(Concat("Block", velt::IntToText(b), " ", ": "));
+    velt::OutputLine head;
+    velt::OutText(((head << "Block").Int(b) << " : ").view());
     switch (block.Type) {
       case velt::kBlockModule: velt::OutText("  Module: "); break;
       case velt::kBlockFunction: velt::OutText("Function: "); break;
       case velt::kBlockSub: velt::OutText("     Sub: "); break;
-      default: velt::Stop();
+      default:
+        velt::FlushPendingOutput();
+        velt::Stop();
     }
-    PrintOut(velt::SymbolRef(block.Name));
+    PrintOut(velt::SymbolRefText(block.Name));
 
     SectionHead("Block Initialize ", rule);
     FormatChain(block.Init, Follow::kIn, false);

@@ -3,12 +3,12 @@
 // Chains are walked with an explicit stack, so nesting depth costs heap,
 // not machine stack, and a walk longer than the statement table (a cycle)
 // stops cleanly.
-#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "expression_printer.h"
+#include "output_line.h"
 #include "shapix.h"
 #include "workfile.h"
 
@@ -23,7 +23,7 @@ using velt::PrintOut;
 // held in a reused buffer outside the pool so that views of it stay valid.
 class Fields {
  public:
-  void Decode(const velt::StmtRecord& r) { text_.assign(velt::StmtDecode(r.Tp, r.I0).view()); }
+  void Decode(const velt::StmtRecord& r) { text_.assign(velt::StmtDecodeText(r.Tp, r.I0)); }
   // Field n (empty past the last comma).
   std::string_view Field(int n) const {
     std::string_view rest = text_;
@@ -48,49 +48,39 @@ int32_t NextOf(const velt::StmtRecord& r, Follow follow) {
   return 0;
 }
 
-// The signed decimal of v as the runtime prints it: a blank before a value
-// that is not negative.
-void AppendNumber(std::string& s, int32_t v) {
-  char digits[12];
-  if (v >= 0) s.push_back(' ');
-  s.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
-}
-
 // Lines are assembled in a reused buffer and printed at once.
-std::string& Line() {
-  static std::string line;
+velt::OutputLine& Line() {
+  static velt::OutputLine line;
   return line;
 }
 
 void PrintOperand(std::string_view pad, std::string_view field, int32_t value) {
-  std::string& line = Line();
-  line.assign(pad).append(field).append(":");
+  velt::OutputLine& line = Line();
+  line.Clear();
+  line << pad << field << ":";
   char kind = field.empty() ? '\0' : static_cast<char>(field[0] | 0x20);
   switch (kind) {
     case 'a':
-      velt::OutText(line);
+      velt::OutText(line.view());
       velt::FmtDim(value);
       PrintOut("");
       break;
     case 'c':
     case 's':
-      AppendNumber(line, value);
-      PrintOut(line);
+      line.Int(value).Out();
       break;
     case 'e':
-      velt::OutText(line);
+      velt::OutText(line.view());
       velt::FmtExpr(value);
       PrintOut("");
       break;
     case 'n':
     case 'v':
-      line.append(" ").append(velt::SymbolRef(value).view());
-      PrintOut(line);
+      (line << " " << velt::SymbolRefText(value)).Out();
       break;
     default:
-      line.assign(pad).append("   Unknown:");
-      AppendNumber(line, value);
-      PrintOut(line);
+      line.Clear();
+      (line << pad << "   Unknown:").Int(value).Out();
       break;
   }
 }
@@ -100,16 +90,17 @@ void PrintStatement(int32_t s, const velt::StmtRecord& r, std::string_view pad, 
   velt::Yield();
   fields.Decode(r);
   PrintOut("");
-  if (echo) PrintOut(Concat("; ===> ", EchoLine(r.Ln)));
-  std::string& line = Line();
-  line.assign(pad).append("Stmt");
-  AppendNumber(line, s);
-  line.append(": ").append(fields.Field(1));
-  velt::OutText(line);
+  if (echo) {
+    velt::OutText("; ===> ");
+    PrintOut(EchoLine(r.Ln));
+  }
+  velt::OutputLine& line = Line();
+  line.Clear();
+  (line << pad << "Stmt").Int(s) << ": " << fields.Field(1);
+  velt::OutText(line.view());
   velt::OutTab(40);
-  line.assign("Src Line:");
-  AppendNumber(line, r.Ln);
-  PrintOut(line);
+  line.Clear();
+  (line << "Src Line:").Int(r.Ln).Out();
   for (int k = 0; k <= 5; ++k) {
     int32_t value = r.P(k);
     if (value != 0) PrintOperand(pad, fields.Field(k + 2), value);

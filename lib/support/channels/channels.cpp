@@ -94,12 +94,11 @@ void ResetChannels() {
   SetUpStandard(-2, platform::kStdError, kModeOutput, false, false);
 }
 
-// True when a file channel already holds the file at `path` in a way that
-// the new access, or the new sharing, does not allow. Files are opened for
-// exclusive use unless their flag word shares them, so an output that is
-// the input under another name (a link) is refused before it is truncated.
 namespace channel {
 
+// Files are opened for exclusive use unless their flag word shares them,
+// so an output that is the input under another name (a link) is refused
+// before it is truncated.
 bool SharingConflict(const std::string& path, bool read, bool write, uint8_t share) {
   platform::FileIdentity target;
   if (!platform::IdentityOfPath(path.c_str(), target)) return false;

@@ -32,8 +32,13 @@ bool ConsoleSize(Handle h, int& rows, int& columns) noexcept;
 // Gives standard stream `which` the null device (for a standard input the
 // process was started without). False when that fails.
 bool AttachNullDevice(int which) noexcept;
+// The start-up colours: a foreground of 7 and a background of 0 stand for
+// the console's own, so that a light or coloured console keeps its look.
+constexpr int kOwnForeground = 7;
+constexpr int kOwnBackground = 0;
 // Shows the 16-colour text attribute `attribute` (bits 0-3 foreground:
-// blue, green, red, intensity; bits 4-7 background) on the console `h`.
+// blue, green, red, intensity; bits 4-7 background) on the console `h`;
+// kOwnForeground and kOwnBackground are shown as the console's own colours.
 // False with `error` when the console refuses.
 bool ShowConsoleAttribute(Handle h, int attribute, int& error) noexcept;
 // Gives the console `h` back the colours it had before the first
@@ -86,12 +91,18 @@ bool SetPosition(Handle h, int64_t offset, bool from_end, int& error) noexcept;
 bool CloseFile(Handle h, int& error) noexcept;
 // The size of the regular file open on `h` now; -1 for anything else.
 int64_t CurrentFileSize(Handle h) noexcept;
+// What a path names, links followed: missing (or not reachable), a regular
+// file, a directory, or anything else (a FIFO, a pipe, a device, a socket).
+enum class FileKind : uint8_t { kMissing, kRegular, kDirectory, kOther };
+FileKind KindOfFile(const char* path) noexcept;
 
 // --- What a path names ---------------------------------------------------
 
-// True when any directory entry matches `pattern` (system form; the
-// wildcards * and ? allowed).
-bool AnyEntryMatches(const char* pattern) noexcept;
+// The existence test: true when a directory entry matches `path` (system
+// form; a file, a folder or anything else). Only `*` and `?` are wildcards,
+// and only in the last component; a path without them is looked up as it
+// is. Names starting with a dot match like any other.
+bool AnyEntryMatches(const char* path);
 // The size of the regular file at `path`; -1 when there is none.
 int64_t FileSizeOfPath(const char* path) noexcept;
 

@@ -50,7 +50,17 @@ void FinishNumber(PrintEnd end) {
   }
 }
 
+// False when the user asked for no colour: NO_COLOR set (to any value, the
+// empty one too) or TERM=dumb.
+bool ColourWanted() {
+  if (platform::Environment("NO_COLOR") != nullptr) return false;
+  const char* term = platform::Environment("TERM");
+  return term == nullptr || std::string_view(term) != "dumb";
+}
+
+// Colour is shown only when the user has not turned it off.
 void ShowAttribute(int attribute) {
+  if (!ColourWanted()) return;
   int error = 0;
   if (!platform::ShowConsoleAttribute(platform::StandardHandle(platform::kStdOutput), attribute,
                                       error)) {

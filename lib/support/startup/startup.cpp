@@ -27,7 +27,7 @@ constexpr std::string_view kQuietValue = "yes";
 
 constexpr std::string_view kBanner =
     "\r\n"
-    "VeltLib - VELT runtime routines - Version 0.06 pl 05  (Beta)\r\n"
+    "VeltLib - VELT runtime routines - Version " VELT_VERSION_WORDS "  (" VELT_RELEASE_STAGE ")\r\n"
     "Copyright (c) the VELT tool chain authors. All rights reserved.\r\n"
     "\r\n";
 

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "velt_version.h"
+
 namespace velt {
 
 constexpr int kTrue = -1;
@@ -21,8 +23,8 @@ struct ModuleTag {
   uint32_t reserved;      // always 0
 };
 
-constexpr uint32_t kLibraryVersion = 0x05060042;
-constexpr uint32_t kLibraryModuleVersion = 0x04060042;
+constexpr uint32_t kLibraryVersion = version::Word(version::kPatch);
+constexpr uint32_t kLibraryModuleVersion = version::Word(version::kLibraryModulePatch);
 constexpr uint32_t kProgramPoolSize = 0x100000;
 
 // The process entry of every program: prepares the library (channels, heap,

@@ -49,6 +49,7 @@ std::string Numbered(const char* format, int n) {
 
 struct Builder {
   WorkImage& image;
+  bool spread = false;
   std::vector<int> variables;  // symbol numbers usable in ExSymbol nodes
 
   int AddSymbol(const std::string& key, int src, int use, int type, const std::string& sname,
@@ -105,7 +106,13 @@ struct Builder {
     return static_cast<int>(image.exprs.size());
   }
 
-  int Variable(int n) const { return variables[static_cast<size_t>(n) % variables.size()]; }
+  // A spread file visits the variables in a scattered order (a prime
+  // multiplier: every variable is met when the table is not a multiple of it).
+  int Variable(int n) const {
+    size_t i = static_cast<size_t>(n);
+    if (spread) i = i * 7919u;
+    return variables[i % variables.size()];
+  }
 
   int AddStmt(int ln, int tp, int i0, int p0, int p1) {
     Record s(kStmtSize);
@@ -141,9 +148,10 @@ void AddSymbols(Builder& b, int count, int blocks) {
     int sym = b.AddSymbol(Numbered("EXTERN%02d", i), kDeclare, 0x100B, kTypeLong,
                           Numbered("ExternalRoutine%02d@8", i), i);
     SetInt(b.image.symbols[static_cast<size_t>(sym - 1)], SymbolKind(), "fg", 0x4400);
+    if (b.spread) b.AddParmDims(sym, 2, false);
   }
   for (int n = 1; static_cast<int>(b.image.symbols.size()) < count; ++n) {
-    bool array = n % 10 == 0;
+    bool array = b.spread ? n % 2 == 0 : n % 10 == 0;
     bool long_name = n % 50 == 0;
     std::string name = long_name ? Numbered("AVariableWithAVeryLongNameThatNeedsTheTable%04d", n)
                                  : Numbered("Var%04d", n);
@@ -151,7 +159,7 @@ void AddSymbols(Builder& b, int count, int blocks) {
     int sym = b.AddSymbol(Numbered("VAR%04d", n), kDim, array ? 0x3201 : 0x3001, type, name,
                           n % 9000 + 1);
     if (array) {
-      b.AddParmDims(sym, 1, true);
+      b.AddParmDims(sym, b.spread ? 1 + n % 3 : 1, true);
     } else {
       b.variables.push_back(sym);
     }
@@ -196,10 +204,48 @@ std::pair<int, int> AddGroup(Builder& b, int g, int size) {
   return {first, last};
 }
 
+// Reorders the parameter/dimension section so that the records of symbol
+// k and symbol k+1 lie far apart: the symbols' runs are laid out in a
+// scattered order of the symbols, each run kept whole.
+void ScatterParmDims(WorkImage& image) {
+  struct Run {
+    size_t symbol;
+    int32_t first;  // 1-based, in the section as built
+    int32_t count;
+  };
+  std::vector<Run> runs;
+  for (size_t s = 0; s < image.symbols.size(); ++s) {
+    const std::vector<uint8_t>& bytes = image.symbols[s].bytes();
+    auto word = [&](size_t at) {
+      uint32_t u = 0;
+      for (int i = 0; i < 4; ++i) u |= uint32_t{bytes[at + static_cast<size_t>(i)]} << (8 * i);
+      return static_cast<int32_t>(u);
+    };
+    int32_t count = word(68);   // ar
+    int32_t first = word(144);  // FirstParmDim
+    if (count > 0 && first > 0) runs.push_back({s, first, count});
+  }
+  std::vector<Record> scattered;
+  scattered.reserve(image.parmdims.size());
+  size_t n = runs.size();
+  size_t stride = n % 7919u == 0 ? 1 : 7919u;  // prime to n: each run once
+  for (size_t k = 0; k < n; ++k) {
+    const Run& run = runs[k * stride % n];
+    SetInt(image.symbols[run.symbol], SymbolKind(), "ParmDim",
+           static_cast<int32_t>(scattered.size()) + 1);
+    for (int32_t i = 0; i < run.count; ++i) {
+      scattered.push_back(image.parmdims[static_cast<size_t>(run.first - 1 + i)]);
+    }
+  }
+  image.parmdims = std::move(scattered);
+  image.order = {Section::kNames, Section::kSymbols, Section::kBlocks, Section::kStmts,
+                 Section::kParmDims};
+}
+
 }  // namespace
 
 int Generate(const GenerateOptions& options, WorkImage& image) {
-  Builder b{image, {}};
+  Builder b{image, options.spread_parameters, {}};
   int statements = std::max(options.statements, 0);
   int blocks = kBlocks;
 
@@ -238,6 +284,7 @@ int Generate(const GenerateOptions& options, WorkImage& image) {
     }
     last_of_block[block] = last;
   }
+  if (options.spread_parameters) ScatterParmDims(image);
   return 3 * groups;
 }
 

@@ -16,7 +16,8 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: iwfgen DESCRIPTION OUT.iwf\n"
-               "       iwfgen generate OUT.iwf [--statements N] [--symbols N] [--source PATH]\n";
+               "       iwfgen generate OUT.iwf [--statements N] [--symbols N] [--source PATH]\n"
+               "                               [--spread-parameters]\n";
   return 2;
 }
 
@@ -68,6 +69,10 @@ int GenerateLarge(int argc, char** argv) {
   iwfgen::GenerateOptions options;
   for (int i = 3; i < argc; ++i) {
     std::string_view flag = argv[i];
+    if (flag == "--spread-parameters") {
+      options.spread_parameters = true;
+      continue;
+    }
     if (i + 1 >= argc) return Usage();
     const char* value = argv[++i];
     if (flag == "--statements") {

@@ -57,13 +57,21 @@ bool AttachNullDevice(int which) noexcept {
 }
 
 bool ShowConsoleAttribute(Handle h, int attribute, int& error) noexcept {
+  // A terminal has no attribute to read back: its own colours are the SGR
+  // defaults 39 and 49.
+  constexpr int kDefaultForegroundSgr = 39;
+  constexpr int kDefaultBackgroundSgr = 49;
+  int foreground = attribute & 15;
+  int background = attribute >> 4 & 15;
   char sequence[16];
   char* p = sequence;
   *p++ = '\x1b';
   *p++ = '[';
-  AppendNumber(p, SgrColour(attribute & 15, false));
+  AppendNumber(p, foreground == kOwnForeground ? kDefaultForegroundSgr
+                                               : SgrColour(foreground, false));
   *p++ = ';';
-  AppendNumber(p, SgrColour(attribute >> 4 & 15, true));
+  AppendNumber(p, background == kOwnBackground ? kDefaultBackgroundSgr
+                                               : SgrColour(background, true));
   *p++ = 'm';
   size_t length = static_cast<size_t>(p - sequence);
   return WriteAll(h, sequence, length, error) == length;

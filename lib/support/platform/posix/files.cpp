@@ -1,6 +1,7 @@
 // POSIX files for the channels: open with the access and existing/missing
 // rule of an open request, reads that retry after interruptions, writes that
-// report how far they got, positioning, closing and the current size.
+// report how far they got, positioning, closing, the current size and what
+// a path names.
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -150,6 +151,14 @@ int64_t CurrentFileSize(Handle h) noexcept {
   struct stat st;
   if (::fstat(Fd(h), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
   return static_cast<int64_t>(st.st_size);
+}
+
+FileKind KindOfFile(const char* path) noexcept {
+  struct stat st;
+  if (::stat(path, &st) != 0) return FileKind::kMissing;
+  if (S_ISREG(st.st_mode)) return FileKind::kRegular;
+  if (S_ISDIR(st.st_mode)) return FileKind::kDirectory;
+  return FileKind::kOther;
 }
 
 }  // namespace velt::platform

@@ -1,6 +1,7 @@
 // Win32 standard handles and the console: the three standard handles, the
 // console test, the console's size, the null device for a missing standard
-// input, and the text attribute for the console colours.
+// input, and the text attribute for the console colours, which keeps the
+// console's own foreground and background for the start-up colours.
 #include <windows.h>
 
 #include "platform/platform.h"
@@ -60,7 +61,14 @@ bool ShowConsoleAttribute(Handle h, int attribute, int& error) noexcept {
       g_attribute_saved = true;
     }
   }
-  if (!::SetConsoleTextAttribute(Native(h), static_cast<WORD>(attribute & 0xFF))) {
+  // The console's own colours stand in for the start-up ones; a console
+  // whose colours cannot be read counts as grey on black.
+  WORD own = g_attribute_saved ? g_original_attribute : static_cast<WORD>(0x07);
+  int foreground = attribute & 15;
+  int background = attribute >> 4 & 15;
+  WORD shown = static_cast<WORD>((foreground == kOwnForeground ? own & 0x0F : foreground) |
+                                 (background == kOwnBackground ? own & 0xF0 : background << 4));
+  if (!::SetConsoleTextAttribute(Native(h), shown)) {
     error = static_cast<int>(::GetLastError());
     return false;
   }

@@ -1,7 +1,8 @@
 // Win32 files for the channels: CreateFileA with the access and the
 // existing/missing rule of an open request, ReadFile (ReadConsoleA on a
 // console), WriteFile that reports how far it got, SetFilePointer,
-// CloseHandle and the size.
+// CloseHandle, the size, and what a path names (GetFileAttributesA, and
+// GetFileType for device names and pipes).
 #include <windows.h>
 
 #include "platform/platform.h"
@@ -137,6 +138,26 @@ int64_t CurrentFileSize(Handle h) noexcept {
   DWORD low = ::GetFileSize(Native(h), &high);
   if (low == INVALID_FILE_SIZE && ::GetLastError() != NO_ERROR) return -1;
   return static_cast<int64_t>((static_cast<uint64_t>(high) << 32) | low);
+}
+
+FileKind KindOfFile(const char* path) noexcept {
+  DWORD attributes = ::GetFileAttributesA(path);
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return FileKind::kDirectory;
+    if (attributes & FILE_ATTRIBUTE_DEVICE) return FileKind::kOther;
+  }
+  // Device names (NUL, CON, COM1) and pipes have no attributes, or
+  // ordinary ones; the type of an open handle tells them from disk files.
+  // No access is asked: the handle only names the file.
+  HANDLE h = ::CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    // A file that exists but cannot be opened now is left to the open.
+    return attributes == INVALID_FILE_ATTRIBUTES ? FileKind::kMissing : FileKind::kRegular;
+  }
+  DWORD type = ::GetFileType(h);
+  ::CloseHandle(h);
+  return type == FILE_TYPE_DISK ? FileKind::kRegular : FileKind::kOther;
 }
 
 }  // namespace velt::platform

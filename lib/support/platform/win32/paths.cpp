@@ -1,9 +1,14 @@
-// Win32 questions about paths: the existence test (FindFirstFileA, which
-// takes wildcards), a regular file's size, and which file a path or a
+// Win32 questions about paths: the existence test (the folder read with
+// FindFirstFileA and FindNextFileA, the names matched here so that only *
+// and ? are wildcards), a regular file's size, and which file a path or a
 // handle is (volume serial number and file index).
 #include <windows.h>
 
+#include <string>
+#include <string_view>
+
 #include "platform/platform.h"
+#include "platform/wildcard.h"
 
 namespace velt::platform {
 namespace {
@@ -15,12 +20,31 @@ void Fill(const BY_HANDLE_FILE_INFORMATION& info, FileIdentity& identity) {
 
 }  // namespace
 
-bool AnyEntryMatches(const char* pattern) noexcept {
-  WIN32_FIND_DATAA found;
-  HANDLE search = ::FindFirstFileA(pattern, &found);
-  if (search == INVALID_HANDLE_VALUE) return false;
-  ::FindClose(search);
-  return true;
+bool AnyEntryMatches(const char* path) {
+  std::string_view whole(path);
+  if (whole.empty()) return false;
+  if (!HasWildcard(whole)) return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+  // Wildcards count in the last component only; the folder is taken as
+  // written. The system's own matching is not used: it also takes < > and
+  // ", lets a final ? match nothing, and matches short 8.3 names. Names
+  // are compared without regard to case, as the file system does.
+  size_t cut = whole.find_last_of("\\/:");
+  std::string_view pattern = cut == std::string_view::npos ? whole : whole.substr(cut + 1);
+  if (pattern.empty()) return false;
+  std::string search(cut == std::string_view::npos ? std::string_view() : whole.substr(0, cut + 1));
+  search += '*';
+  WIN32_FIND_DATAA entry;
+  HANDLE entries = ::FindFirstFileA(search.c_str(), &entry);
+  if (entries == INVALID_HANDLE_VALUE) return false;
+  bool found = false;
+  do {
+    if (WildcardMatches(pattern, entry.cFileName, true)) {
+      found = true;
+      break;
+    }
+  } while (::FindNextFileA(entries, &entry));
+  ::FindClose(entries);
+  return found;
 }
 
 int64_t FileSizeOfPath(const char* path) noexcept {

@@ -1,4 +1,0 @@
-; case p2_cmp_register_with_itself_reads_memory
-+ ù      1 LOD      L eax [x]	n1
-+ á      2 CMP      L eax eax	n2
-; end of p2_cmp_register_with_itself_reads_memory

@@ -1,0 +1,6 @@
+; case p4_add_64_bit_halves_into_one_register_not_folded
++ ù      1 LOD      l eax [m]	n1
++ ù      2 LOD      l eax [m]+4	n2
++ Å      3 ADD      l ecx eax	n3
++ Ä      4 ADC      l ebx eax	n4
+; end of p4_add_64_bit_halves_into_one_register_not_folded

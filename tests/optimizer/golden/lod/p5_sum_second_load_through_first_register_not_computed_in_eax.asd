@@ -1,0 +1,7 @@
+; case p5_sum_second_load_through_first_register_not_computed_in_eax
++ ù      1 LOD      L ecx [a]	n1
++ ù      2 LOD      L edx [ecx]	n2
++ Å      3 ADD      L ecx edx	n3
++ †      4 MOV      L eax ecx	n4
++ Ü      5 CCALL    C	n5
+; end of p5_sum_second_load_through_first_register_not_computed_in_eax

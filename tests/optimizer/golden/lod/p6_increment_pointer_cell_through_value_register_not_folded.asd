@@ -1,0 +1,8 @@
+; case p6_increment_pointer_cell_through_value_register_not_folded
++ ù      1 LOD      L ebx [eax]	n1
++ û      2 LDI      L eax L: [ebx]	n2
++ ü      3 LIT      L ecx 1	n3
++ Å      4 ADD      L eax ecx	n4
++ ù      5 LOD      L esi [eax]	n5
++ ≈      6 STI      L eax L: [esi]	n6
+; end of p6_increment_pointer_cell_through_value_register_not_folded

@@ -1,0 +1,9 @@
+; case p7_pointer_reloaded_into_value_register_not_folded
++ ù      1 LOD      L ebx [p]	n1
++ Å      2 ADD      L ebx 12	n2
++ û      3 LDI      L eax L: [ebx]	n3
++ ¶      4 OR       L eax 255	n4
++ ù      5 LOD      L eax [p]	n5
++ Å      6 ADD      L eax 12	n6
++ ≈      7 STI      L eax L: [eax]	n7
+; end of p7_pointer_reloaded_into_value_register_not_folded

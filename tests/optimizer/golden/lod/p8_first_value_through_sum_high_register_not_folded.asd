@@ -1,0 +1,10 @@
+; case p8_first_value_through_sum_high_register_not_folded
++ ù      1 LOD      l edx [edi]+4	n1
++ ù      2 LOD      l eax [edi]	n2
++ ù      3 LOD      l ecx [b]+4	n3
++ ù      4 LOD      l ebx [b]	n4
++ Å      5 ADD      l eax ebx	n5
++ Ä      6 ADC      l edx ecx	n6
++ Å      7 ADD      l esi eax	n7
++ Ä      8 ADC      l edi edx	n8
+; end of p8_first_value_through_sum_high_register_not_folded

@@ -1,0 +1,6 @@
+; case p4_store_through_loaded_register_not_folded
++ °      1 MOVSX    L ebx dl	n1
++ ù      2 LOD      L eax [m]	n2
++ Å      3 ADD      L ebx eax	n3
++ ƒ      4 STO      L ebx [eax]	n4
+; end of p4_store_through_loaded_register_not_folded
