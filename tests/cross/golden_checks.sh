@@ -36,8 +36,7 @@ check_run() {
       fail=1
     elif ! cmp -s "$expected.$ext" "$written"; then
       echo "FAIL: the output differs from $name.$ext:"
-      diff <(tr -d '\r' < "$expected.$ext") <(tr -d '\r' < "$written") | head -40
-      cmp "$expected.$ext" "$written" | head -1
+      diff -u --label expected --label produced "$expected.$ext" "$written" | head -200
       fail=1
     fi
   elif [ "$ext" = fmt ] && [ -e "$work/$name.$ext" ]; then
