@@ -1,11 +1,11 @@
-// The argument list. The shell has already split and unquoted the command
-// line, so the process's argument vector stands in for the command-line text.
-#include <unistd.h>
-
-#include <climits>
+// The argument list. Where the system keeps the command line as one text
+// (Windows), the list is split from its tail; where it hands over an
+// argument vector (POSIX), the shell has already split and unquoted the
+// command line, and the vector stands in for the text.
 #include <string_view>
 
 #include "frame.h"
+#include "platform/platform.h"
 
 namespace velt {
 namespace {
@@ -22,19 +22,20 @@ bool AllWhite(std::string_view s) {
 // Appends one element to the list, keeping its contents.
 void Grow(Array<Str>& list, int32_t upper) { list.Dim(0, upper, /*keep=*/true); }
 
-}  // namespace
-
-void GetArgs(Array<Str>& list, int32_t& count) {
-  count = 0;
-  list.Dim(0, 0);
-  char self[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n > 0) {
-    list[0] = std::string_view(self, static_cast<size_t>(n));
+void StoreProgramPath(Array<Str>& list) {
+  constexpr size_t kPathBytes = 4096;
+  char self[kPathBytes];
+  int error = 0;
+  if (platform::ProgramPath(self, sizeof self, error)) {
+    list[0] = std::string_view(self);
+  } else if (error != 0) {
+    RaiseSystemError(service::kGetModuleFileName, error);
   } else if (ProcessArgc() > 0) {
     list[0] = ProcessArgv()[0];
   }
+}
 
+void ArgumentsFromVector(Array<Str>& list, int32_t& count) {
   Str whole;
   for (int i = 1; i < ProcessArgc(); ++i) {
     std::string_view arg = ProcessArgv()[i];
@@ -50,6 +51,62 @@ void GetArgs(Array<Str>& list, int32_t& count) {
   }
   Grow(list, count + 1);
   list[count + 1] = RTrim(whole);
+}
+
+}  // namespace
+
+std::string_view TailOfCommandLine(std::string_view line) {
+  constexpr size_t kQuoteSearch = 512;
+  size_t at;
+  if (!line.empty() && line[0] == '"') {
+    size_t limit = line.size() < kQuoteSearch ? line.size() : kQuoteSearch;
+    size_t close = line.substr(0, limit).find('"', 1);
+    if (close == std::string_view::npos) return {};
+    at = close + 1;
+  } else {
+    at = line.find(' ');
+    if (at == std::string_view::npos) return {};
+  }
+  while (at < line.size() && line[at] == ' ') ++at;
+  return line.substr(at);
+}
+
+void SplitCommandTail(std::string_view tail, Array<Str>& list, int32_t& count) {
+  size_t begin = 0;
+  size_t end = tail.size();
+  while (begin < end && IsWhiteByte(tail[begin])) ++begin;
+  while (end > begin && IsWhiteByte(tail[end - 1])) --end;
+  std::string_view rest = tail.substr(begin, end - begin);
+  size_t at = 0;
+  while (at < rest.size()) {
+    size_t stop;
+    char first = rest[at];
+    if (first == '"' || first == '\'') {
+      size_t partner = rest.find(first, at + 1);
+      stop = partner == std::string_view::npos ? rest.size() : partner + 1;
+    } else {
+      stop = at;
+      while (stop < rest.size() && !IsWhiteByte(rest[stop])) ++stop;
+    }
+    ++count;
+    Grow(list, count);
+    list[count] = rest.substr(at, stop - at);
+    at = stop;
+    while (at < rest.size() && IsWhiteByte(rest[at])) ++at;
+  }
+  Grow(list, count + 1);
+  list[count + 1] = RTrim(tail);
+}
+
+void GetArgs(Array<Str>& list, int32_t& count) {
+  count = 0;
+  list.Dim(0, 0);
+  StoreProgramPath(list);
+  if (const char* line = platform::CommandLine()) {
+    SplitCommandTail(TailOfCommandLine(line), list, count);
+  } else {
+    ArgumentsFromVector(list, count);
+  }
 }
 
 }  // namespace velt

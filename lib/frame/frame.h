@@ -4,13 +4,22 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "support.h"
 
 namespace velt {
 
 // The platform this build is for; the banner names it.
+#if defined(_WIN32)
+constexpr int kPlatformCode = 31000;
+#elif defined(__FreeBSD__)
+constexpr int kPlatformCode = 41000;
+#elif defined(__linux__)
 constexpr int kPlatformCode = 51000;
+#else
+constexpr int kPlatformCode = 0;
+#endif
 
 constexpr int kVersionMajor = version::kMajor;
 constexpr int kVersionMinor = version::kMinor;
@@ -44,9 +53,21 @@ const char* PlatformSuffix(int platform_code);
 void PrintBanner(StrRef title);
 
 // Fills `list` (lower bound 0) and `count` from the process's arguments:
-// element 0 the running program's full path, 1..count the arguments (empty
-// or all-white ones left out), count + 1 the arguments joined by one blank.
+// element 0 the running program's full path, 1..count the arguments, count
+// + 1 the whole argument text. From the command line's tail where the
+// system keeps one (Windows), else from the argument vector (empty or
+// all-white arguments left out, the rest joined by one blank).
 void GetArgs(Array<Str>& list, int32_t& count);
+
+// The command line without the program name: a quoted name runs to its
+// closing quote (searched within 512 characters; none: empty tail), any
+// other to the first blank (none: empty tail); the blanks after it go.
+std::string_view TailOfCommandLine(std::string_view line);
+// Splits a command tail into arguments 1..count of `list` (a quoted one
+// keeps its quotes and runs to the same quote character or the end; blanks,
+// tabs and NULs separate) and stores the trimmed tail as count + 1. `list`
+// must hold element 0; `count` counts on from its value.
+void SplitCommandTail(std::string_view tail, Array<Str>& list, int32_t& count);
 
 // Splits `path` into drive, directory (with its trailing backslash), base
 // name and extension (without its dot); "/" counts as a backslash. Returns

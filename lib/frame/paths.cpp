@@ -1,11 +1,11 @@
 // Path pieces: splitting a path into drive, directory, base name and
 // extension, and joining them again. Paths are kept in backslash form; the
-// existence test turns backslashes into "/" when it asks the system.
+// existence test hands them to the system in its own form.
 #include <string>
 #include <string_view>
 
 #include "frame.h"
-#include "platform_posix.h"
+#include "platform/platform.h"
 
 namespace velt {
 namespace {
@@ -24,9 +24,7 @@ bool IsBlankText(std::string_view s) {
 int PathExists(StrRef path) {
   std::string name(path.view());
   if (name.empty()) return kFalse;
-  for (char& c : name) {
-    if (c == '\\') c = '/';
-  }
+  platform::ToSystemSeparators(name.data());
   return platform::AnyEntryMatches(name.c_str()) ? kTrue : kFalse;
 }
 

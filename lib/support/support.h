@@ -4,6 +4,12 @@
 // the ways to end, the fatal error report, the string pool, numbers and their
 // text forms, file channels, printing, arrays and string functions.
 //
+// The sources, one folder per subject: strings/ (the pool, descriptors and
+// the string functions), numbers/, channels/, printing/, arrays/, startup/
+// (start-up, the ends of the process, errors and the fatal report) and
+// platform/ (the operating system, with posix/ and win32/ beneath it).
+// Headers are included by their names alone.
+//
 // Conventions
 // - Failures are never returned: an operation succeeds or ends the process
 //   through the fatal error report.

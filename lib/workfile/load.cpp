@@ -16,12 +16,10 @@
 // tables are sized, so that a count no file of this size can hold asks for
 // no memory.
 #include <algorithm>
-#include <filesystem>
 #include <new>
 #include <string>
-#include <system_error>
 
-#include "platform_posix.h"
+#include "platform/platform.h"
 #include "workfile.h"
 
 namespace velt {
@@ -69,12 +67,8 @@ void SeekTo(int64_t position) { Seek(kWorkChannel, position); }
 int64_t g_file_size = -1;
 
 int64_t FileSize(std::string path) {
-  for (char& c : path) {
-    if (c == '\\') c = '/';
-  }
-  std::error_code error;
-  uintmax_t size = std::filesystem::file_size(path, error);
-  return error ? -1 : static_cast<int64_t>(size);
+  platform::ToSystemSeparators(path.data());
+  return platform::FileSizeOfPath(path.c_str());
 }
 
 // Stops unless `bytes` bytes from 1-based `position` lie inside the file.
@@ -137,9 +131,7 @@ void RefuseNegativeCount(int32_t count) {
 // to the open, which reports them.
 void RefuseUnlessRegular(const std::string& name) {
   std::string path = name;
-  for (char& c : path) {
-    if (c == '\\') c = '/';
-  }
+  platform::ToSystemSeparators(path.data());
   if (platform::KindOfFile(path.c_str()) != platform::FileKind::kOther) return;
   PrintLine(Concat("Work file ", name, " is not a regular file"));
   Stop();

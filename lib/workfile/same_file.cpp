@@ -1,9 +1,8 @@
 // Whether two paths name one file: creating an output that is a link to an
 // input would truncate the input while it is still being read.
-#include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "platform/platform.h"
 #include "workfile.h"
 
 namespace velt {
@@ -11,18 +10,18 @@ namespace {
 
 std::string SystemPath(std::string_view path) {
   std::string name(path);
-  for (char& c : name) {
-    if (c == '\\') c = '/';
-  }
+  platform::ToSystemSeparators(name.data());
   return name;
 }
 
 }  // namespace
 
 int SameFile(StrRef a, StrRef b) {
-  std::error_code error;
-  bool same = std::filesystem::equivalent(SystemPath(a.view()), SystemPath(b.view()), error);
-  return !error && same ? kTrue : kFalse;
+  platform::FileIdentity first;
+  platform::FileIdentity second;
+  bool same = platform::IdentityOfPath(SystemPath(a.view()).c_str(), first) &&
+              platform::IdentityOfPath(SystemPath(b.view()).c_str(), second) && first == second;
+  return same ? kTrue : kFalse;
 }
 
 }  // namespace velt

@@ -9,7 +9,11 @@
 namespace trimmo::testing {
 
 inline bool ExitedWithFailure(int status) {
+#if defined(_WIN32)
+  return status != 0;  // the exit code itself
+#else
   return WIFEXITED(status) && WEXITSTATUS(status) != 0;
+#endif
 }
 
 }  // namespace trimmo::testing

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,8 +104,11 @@ TEST(ParseLineDeath, AnInstructionLineWithoutATabHalts) {
 class ChannelFile : public ::testing::Test {
  protected:
   ChannelFile() {
-    char pattern[] = "/tmp/trimmo_format_XXXXXX";
-    dir_ = mkdtemp(pattern);
+    // A directory of its own, named without mkdtemp so that the test also
+    // builds where there is none.
+    std::random_device seed;
+    dir_ = fs::temp_directory_path() / ("trimmo_format_" + std::to_string(seed()));
+    fs::create_directories(dir_);
   }
   ~ChannelFile() override {
     std::error_code ec;

@@ -146,7 +146,11 @@ TEST(Clock, TimerIsSecondsSinceMidnightAndSignHasThreeValues) {
   double t = velt::Timer();
   std::time_t now = std::time(nullptr);
   std::tm local{};
+#if defined(_WIN32)
+  localtime_s(&local, &now);
+#else
   localtime_r(&now, &local);
+#endif
   double expected = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
   EXPECT_GE(t, 0.0);
   EXPECT_LT(t, 86400.0);

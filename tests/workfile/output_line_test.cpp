@@ -50,8 +50,12 @@ std::string Written(const std::string& name, const std::function<void()>& write)
   velt::Open(path.string(), velt::kOutputChannel, -1, velt::kOpenWriteText);
   write();
   velt::Close(velt::kOutputChannel);
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  {
+    // Closed before the removal: Windows removes no file that is open.
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   std::filesystem::remove(path);
   return bytes;
 }
