@@ -17,12 +17,16 @@ class FileReport : public ReportSink {
  public:
   explicit FileReport(int channel) : channel_(channel) {}
   void Report(std::string_view pattern) override {
-    char line[2 + kMaxWindow * 9 + 2];
-    std::size_t n = pattern.size() < kMaxWindow * 9 ? pattern.size() : kMaxWindow * 9;
-    line[0] = '-';
-    line[1] = ' ';
-    std::memcpy(line + 2, pattern.data(), n);
-    WriteTextLine(channel_, std::string_view(line, 2 + n));
+    // Laid out in the channel's buffer: "- ", the pattern, CR LF.
+    const std::size_t n = pattern.size() < kMaxWindow * 9 ? pattern.size() : kMaxWindow * 9;
+    const uint32_t length = static_cast<uint32_t>(2 + n + 2);
+    char* const out = velt::ReserveOutput(channel_, length);
+    out[0] = '-';
+    out[1] = ' ';
+    std::memcpy(out + 2, pattern.data(), n);
+    out[2 + n] = '\r';
+    out[3 + n] = '\n';
+    velt::CommitOutput(channel_, length);
   }
 
  private:

@@ -2,6 +2,7 @@
 #include "line_record.h"
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -114,6 +115,38 @@ std::string_view TrimmedWide(const char* field, std::size_t width) {
 }
 
 void FillBlanks(char* p, std::size_t n) {
+#if defined(__SSE2__)
+  // Blank blocks of sixteen, the last one laid over the end (a fill may
+  // cover the same bytes twice); narrower fills in two overlapping words.
+  // A variable-length memset would be expanded inline into a slow string
+  // instruction by some compilers.
+  if (n >= 16) {
+    const __m128i blanks = _mm_set1_epi8(' ');
+    char* const end = p + n;
+    auto store = [&blanks](char* at) { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), blanks); };
+    for (; end - p >= 64; p += 64) {
+      store(p);
+      store(p + 16);
+      store(p + 32);
+      store(p + 48);
+    }
+    for (; end - p > 16; p += 16) store(p);
+    store(end - 16);
+    return;
+  }
+  if (n >= 4) {
+    const uint64_t blanks8 = 0x2020202020202020ull;
+    if (n >= 8) {
+      std::memcpy(p, &blanks8, 8);
+      std::memcpy(p + n - 8, &blanks8, 8);
+    } else {
+      std::memcpy(p, &blanks8, 4);
+      std::memcpy(p + n - 4, &blanks8, 4);
+    }
+    return;
+  }
+  for (; n > 0; ++p, --n) *p = ' ';
+#else
   // Fixed-size copies of a blank block: a variable-length memset is
   // expanded inline into a slow string instruction by some compilers.
   static const char kBlankBlock[32] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
@@ -122,6 +155,7 @@ void FillBlanks(char* p, std::size_t n) {
   for (; n >= 32; p += 32, n -= 32) std::memcpy(p, kBlankBlock, 32);
   for (; n >= 8; p += 8, n -= 8) std::memcpy(p, kBlankBlock, 8);
   for (; n > 0; ++p, --n) *p = ' ';
+#endif
 }
 
 void SetField(char* field, std::size_t width, std::string_view text) {

@@ -28,9 +28,10 @@ LineStore::LineStore() {
 void LineStore::OutOfRange() { Halt("Line store index out of range"); }
 
 LineRecord* LineStore::NewSlot() {
-  std::size_t block = static_cast<std::size_t>(used_ / kRecordsPerBlock);
+  const auto used = static_cast<std::size_t>(used_);  // unsigned: a shift and a mask
+  const std::size_t block = used / kRecordsPerBlock;
   if (block == blocks_.size()) blocks_.push_back(std::make_unique<LineRecord[]>(kRecordsPerBlock));
-  LineRecord* slot = &blocks_[block][used_ % kRecordsPerBlock];
+  LineRecord* slot = &blocks_[block][used % kRecordsPerBlock];
   ++used_;
   return slot;
 }
@@ -43,7 +44,9 @@ void LineStore::Clear() noexcept {
 }
 
 LineRecord& LineStore::Append() {
-  GapTo(count_ + 1);  // the gap behind the last record
+  // The gap behind the last record; while a group is read it is there
+  // already, with room.
+  if (gap_at_ != count_ + 1 || gap_size_ == 0) GapTo(count_ + 1);
   LineRecord* record = NewSlot();
   index_[static_cast<std::size_t>(gap_at_)] = {record, used_ - 1};
   ++gap_at_;

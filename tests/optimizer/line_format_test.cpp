@@ -96,6 +96,24 @@ TEST(ParseLine, FieldEndsAreTheFieldsLengthsWithoutTrailingBlanks) {
   }
 }
 
+// Fields are filled in blocks that may overlap each other: every width up
+// to a note's and every text length must leave exactly the text, then
+// blanks, and nothing touched outside the field.
+TEST(SetField, PadsWithBlanksWithinTheFieldAtEveryWidth) {
+  constexpr std::size_t kGuard = 32;
+  for (std::size_t width = 0; width <= sizeof(LineRecord::note); ++width) {
+    for (std::size_t length : {std::size_t{0}, std::size_t{1}, width / 2, width, width + 3}) {
+      std::string buffer(width + 2 * kGuard, '#');
+      const std::string text(length, 'x');
+      SetField(buffer.data() + kGuard, width, text);
+      const std::size_t kept = length < width ? length : width;
+      const std::string expected = std::string(kGuard, '#') + std::string(kept, 'x') +
+                                   std::string(width - kept, ' ') + std::string(kGuard, '#');
+      ASSERT_EQ(buffer, expected) << "width " << width << ", text of " << length;
+    }
+  }
+}
+
 TEST(ParseLineDeath, AnInstructionLineWithoutATabHalts) {
   LineRecord r;
   EXPECT_HALT(ParseLine(Head('\xA0', "MOV", 'L', "eax", "1"), r), "Input line format error");
