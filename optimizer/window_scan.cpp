@@ -216,14 +216,10 @@ bool WindowScan::Dispatch(int n) {
   RuleProc proc = rules_.Procedure(n, w.K1);
   if (proc == nullptr) return false;
   Rule rule(w, store_);
-  bool fired = proc(rule);
-  // A rule with direct store access may have changed a record in place,
-  // even one that then declined to fire.
-  if (rule.used_store()) {
-    Forget();
-    ForgetParsed();
-  }
-  return fired;
+  if (!proc(rule)) return false;
+  fired_at_known_ = rule.fired_at() != nullptr;
+  if (fired_at_known_) fired_at_ = *rule.fired_at();
+  return true;
 }
 
 void WindowScan::ScanGroup(ReportSink& report) {
@@ -253,7 +249,8 @@ void WindowScan::ScanLines(ReportSink& report) {
       const int n = std::bit_width(sizes) - 1;
       sizes &= ~(1u << n);
       if (!Dispatch(n)) continue;
-      report.Report(window_.pattern.view());
+      report.ReportFiring(window_.pattern.view(),
+                          Firing{n, window_.K1, fired_at_known_ ? &fired_at_ : nullptr});
       if (!IsLive(store_[i])) break;
       sizes = rules_.Sizes(WindowCode(store_[i].code)) & fits;
       if (sizes == 0) break;

@@ -222,7 +222,7 @@ bool Peep8LOD(Rule& r) {
   for (int i = 0; i < 4; ++i) {
     const WindowLine& op = r.L(as[i]);
     made[i].code(op.code).mnemonic(op.mnemonic);
-    std::memcpy(made[i].record().reg, r.store()[r.N(as[i])].reg, sizeof(LineRecord::reg));
+    r.CopyRegisterField(made[i], as[i]);
   }
   r.Replace({1, 2, 3, 4, 5, 6, 7, 8}, made[0], made[1], made[2], made[3]);
   return true;
