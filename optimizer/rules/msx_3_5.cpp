@@ -22,8 +22,7 @@ bool Peep3MSX(Rule& r) {
         L2.reg != (wide ? "eax" : "ax"))
       return false;
     NewLine a = r.Copy(1).reg(L2.reg).note(r.Join({1, 2}));
-    r.Replace({1, 2}, a);
-    return true;
+    return r.Replace({1, 2}, a);
   }
 
   // Extension, load, compare (0x87) or test (0xC7) of the two registers: the
@@ -44,8 +43,7 @@ bool Peep3MSX(Rule& r) {
                     .reg(L1.reg)
                     .operand(FOO$(L1.type, L2.operand))
                     .note(r.Join({2, 3}));
-    r.Replace({2, 3}, a);
-    return true;
+    return r.Replace({2, 3}, a);
   }
 
   return false;
@@ -74,8 +72,7 @@ bool Peep4MSX(Rule& r) {
     // The store stays and must not read the register of the deleted load.
     if (SameRegisterFamily(L4.reg, L2.reg) || NamesFamily(L4.operand, L2.reg)) return false;
     NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
-    r.Replace({2, 3}, a);
-    return true;
+    return r.Replace({2, 3}, a);
   }
 
   // Extension, load, logical operation, self-test of the result: the
@@ -92,8 +89,7 @@ bool Peep4MSX(Rule& r) {
     // An XOR of the register with itself clears it instead of testing it.
     if (L4.code == 0xC9) return false;
     NewLine a = r.Copy(3).reg(L1.reg).operand(L2.operand).note(r.Join({2, 3, 4}));
-    r.Replace({2, 3, 4}, a);
-    return true;
+    return r.Replace({2, 3, 4}, a);
   }
 
   // Extension, load, logical operation, store (possibly of the wide form of
@@ -116,8 +112,7 @@ bool Peep4MSX(Rule& r) {
     if (L1.reg == L3.reg && is_r(L1.reg) && L2.reg == L3.operand) {
       if (NamesFamily(L4.operand, L2.reg)) return false;
       NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
-      r.Replace({2, 3}, a);
-      return true;
+      return r.Replace({2, 3}, a);
     }
     // The extended value combined into the loaded register: extend into R
     // and combine with memory there. L1.reg is then never written and R is
@@ -129,8 +124,7 @@ bool Peep4MSX(Rule& r) {
       NewLine a = r.Copy(1).reg(velt::Concat(prefix, L4.reg));
       NewLine b =
           r.Copy(3).reg(velt::Concat(prefix, L4.reg)).operand(L2.operand).note(r.Join({2, 3}));
-      r.Replace({1, 2, 3}, a, b);
-      return true;
+      return r.Replace({1, 2, 3}, a, b);
     }
     return false;
   }
@@ -159,8 +153,7 @@ bool Peep5MSX(Rule& r) {
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
     NewLine a = r.Copy(1).reg(L4.reg);
     NewLine b = r.Copy(3).reg(L4.reg).operand(L2.operand).note(r.Join({2, 3, 4}));
-    r.Replace({1, 2, 3, 4}, a, b);
-    return true;
+    return r.Replace({1, 2, 3, 4}, a, b);
   }
 
   return false;

@@ -24,8 +24,7 @@ bool FoldIntoAccumulator(Rule& r) {
   if (LineTwoMoves(r) && NamesAnyFamily(L5.operand, {L2.reg, "eax"})) return false;
   NewLine a = r.Copy(4).reg(L2.operand).operand(r.L(3).operand).note(r.Join({2, 3, 4}));
   NewLine b = r.Copy(5).reg(L2.operand);
-  r.Replace({2, 3, 4, 5}, a, b);
-  return true;
+  return r.Replace({2, 3, 4, 5}, a, b);
 }
 
 }  // namespace
@@ -56,8 +55,7 @@ bool Peep5CAL(Rule& r) {
     if (L4.reg != L4.operand || L2.reg != L3.reg || L2.reg != L4.reg) return false;
     NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
     NewLine b = r.Copy(4).reg(L2.operand).operand(L2.operand);
-    r.Replace({2, 3, 4}, a, b);
-    return true;
+    return r.Replace({2, 3, 4}, a, b);
   }
 
   // An address loaded and pushed, then the result pushed:
@@ -72,8 +70,7 @@ bool Peep5CAL(Rule& r) {
     if (moves && (SameRegisterFamily(L3.reg, L2.reg) || NamesFamily(L3.operand, L2.reg)))
       return false;
     NewLine a = r.Copy(5).reg(L2.operand).note(r.Join({2, 5}));
-    r.Replace({2, 5}, a);
-    return true;
+    return r.Replace({2, 5}, a);
   }
 
   // Two logical operations on the result before a zero-test jump:
@@ -95,8 +92,7 @@ bool Peep5CAL(Rule& r) {
       return false;
     }
     a.note(r.Join({2, 3, 4}));
-    r.Replace({2, 3, 4}, a);
-    return true;
+    return r.Replace({2, 3, 4}, a);
   }
 
   // The result compared with a loaded value before a conditional jump:
@@ -117,8 +113,7 @@ bool Peep5CAL(Rule& r) {
       return false;
     }
     a.note(r.Join({2, 3, 4}));
-    r.Replace({2, 3, 4}, a);
-    return true;
+    return r.Replace({2, 3, 4}, a);
   }
 
   // A loaded value combined with the result and stored:
@@ -139,8 +134,7 @@ bool Peep5CAL(Rule& r) {
                       .reg(" ")
                       .operand(velt::Concat(L3.operand, ", ", L2.operand))
                       .note(r.Join({2, 3, 4, 5}));
-      r.Replace({2, 3, 4, 5}, a);
-      return true;
+      return r.Replace({2, 3, 4, 5}, a);
     }
     if (L2.reg == L4.reg && L2.reg == L5.reg && L3.reg == L4.operand) return FoldIntoAccumulator(r);
     return false;
@@ -161,8 +155,7 @@ bool Peep5CAL(Rule& r) {
     NewLine a = r.Copy(3).reg(L2.operand);
     NewLine b = r.Copy(4).reg(L2.operand);
     NewLine c = r.Copy(5).reg(L2.operand);
-    r.Replace({2, 3, 4, 5}, a, b, c);
-    return true;
+    return r.Replace({2, 3, 4, 5}, a, b, c);
   }
 
   // A literal added to the result, then pushed.
@@ -197,8 +190,7 @@ bool Peep5CAL(Rule& r) {
                       .reg(" ")
                       .operand(FOO$(L3.type, velt::Concat(L3.operand, ", ", L2.operand)))
                       .note(r.Join({2, 3, 4, 5}));
-      r.Replace({2, 3, 4, 5}, a);
-      return true;
+      return r.Replace({2, 3, 4, 5}, a);
     }
     if (SameRegisterFamily(L2.reg, L4.reg) && SameRegisterFamily(L2.reg, L5.reg) &&
         SameRegisterFamily(L3.reg, L4.operand)) {
@@ -208,8 +200,7 @@ bool Peep5CAL(Rule& r) {
                       .operand(FOO$(L3.type, L3.operand))
                       .note(r.Join({2, 3, 4}));
       NewLine b = r.Copy(5).reg(FR$(L5.reg, L2.operand));
-      r.Replace({2, 3, 4, 5}, a, b);
-      return true;
+      return r.Replace({2, 3, 4, 5}, a, b);
     }
     return false;
   }
@@ -233,8 +224,7 @@ bool Peep5CAL(Rule& r) {
                     .reg(FR$(L5.reg, L2.operand))
                     .operand(MemOperand(velt::Concat(L5.operand, "+", L4.operand)))
                     .note(r.Join({2, 3, 4}));
-    r.Replace({2, 4, 5}, a);
-    return true;
+    return r.Replace({2, 4, 5}, a);
   }
 
   // A literal added to the result, then stored.
@@ -257,8 +247,7 @@ bool Peep5CAL(Rule& r) {
       return false;
     NewLine a = r.Copy(4).reg(L2.operand);
     NewLine b = r.Copy(5).reg(L3.operand);
-    r.Replace({2, 3, 4, 5}, a, b);
-    return true;
+    return r.Replace({2, 3, 4, 5}, a, b);
   }
 
   return false;

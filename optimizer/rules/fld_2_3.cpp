@@ -26,12 +26,11 @@ bool Peep2fld(Rule& r) {
   if (r.L(1).operand == kStackTop) return false;
 
   const WindowLine& l1 = r.L(1);
-  r.Replace({1, 2}, r.Copy(2)
+  return r.Replace({1, 2}, r.Copy(2)
                         .operand(l1.operand)
                         .type(l1.type)
                         .reg(l1.reg)
                         .note(r.Join({1, 2})));
-  return true;
 }
 
 // fld x; ADD esp, -n; fstp [esp]  ->  one or two pushes of x
@@ -51,8 +50,7 @@ bool Peep3fld(Rule& r) {
     if (l2.operand != "-4" || l3.reg != "fps") return false;
     NewLine push = r.Copy(1);
     push.code(0xA9).mnemonic("PSH").type("L").reg(kStackTop).operand(velt::Concat("L: ", l1.operand));
-    r.Replace({1, 2, 3}, push);
-    return true;
+    return r.Replace({1, 2, 3}, push);
   }
   if (r.w.T == 0xD4D) {
     // A double: push the upper half first, then the lower half.
@@ -66,8 +64,7 @@ bool Peep3fld(Rule& r) {
     lower.code(0xA9).mnemonic("PSH").type("L").reg(kStackTop)
         .operand(velt::Concat("L: ", l1.operand)).note("");
     SetField(lower.record().aux3, sizeof lower.record().aux3, "");
-    r.Replace({1, 2, 3}, upper, lower);  // the lower half right behind the upper
-    return true;
+    return r.Replace({1, 2, 3}, upper, lower);  // the lower half right behind the upper
   }
   return false;
 }

@@ -28,8 +28,7 @@ constexpr std::string_view kTypes13 = "$LLL" "\xFA" "LLLLLLL" "\xFA";
 // its own width; the move of the result (line 2) goes.
 bool StoreFromAccumulator(Rule& r, int last) {
   NewLine a = r.Copy(last).reg(FR$(r.L(last).reg, r.L(2).operand));
-  r.Replace({2, last}, a);
-  return true;
+  return r.Replace({2, last}, a);
 }
 
 // True when one of the kept lines `first` .. `last` names the family of line
@@ -61,8 +60,7 @@ bool ReadsDroppedRegister(const Rule& r, int k, std::string_view fresh = {}) {
 // The returned string's copy (lines 3 to 7) is dropped; line 2 pushes the
 // result for the final call.
 bool DropReturnedStringCopy(Rule& r) {
-  r.Delete({3, 4, 5, 6, 7});
-  return true;
+  return r.Delete({3, 4, 5, 6, 7});
 }
 
 }  // namespace
@@ -127,8 +125,7 @@ bool Peep9CAL(Rule& r) {
       return false;
     if (ReadsDroppedRegister(r, 7)) return false;  // the other push must not push t or w
     NewLine a = r.Copy(2);
-    r.Replace({2, 3, 4, 5, 6, 8}, a);
-    return true;
+    return r.Replace({2, 3, 4, 5, 6, 8}, a);
   }
 
   return false;
@@ -169,8 +166,7 @@ bool Peep10CAL(Rule& r) {
     NewLine a = r.Copy(7);
     NewLine b = r.Copy(8);
     NewLine c = r.Copy(2);
-    r.Replace({2, 3, 4, 5, 6, 7, 8, 9}, a, b, c);
-    return true;
+    return r.Replace({2, 3, 4, 5, 6, 7, 8, 9}, a, b, c);
   }
   return false;
 }

@@ -32,8 +32,7 @@ bool Peep2fild(Rule& r) {
   if (r.w.T != 0x2A && r.w.T != 0x4A) return false;  // I or L, then the stack top
   if (!IsStackTop(r.L(2))) return false;
 
-  r.Replace({1, 2}, r.Copy(1).mnemonic(form->mnemonic).code(form->code).note(r.Join({1, 2})));
-  return true;
+  return r.Replace({1, 2}, r.Copy(1).mnemonic(form->mnemonic).code(form->code).note(r.Join({1, 2})));
 }
 
 }  // namespace trimmo

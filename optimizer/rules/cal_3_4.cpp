@@ -15,8 +15,7 @@ namespace {
 // and line 3, and carries both notes.
 bool FoldMove(Rule& r, NewLine& x) {
   x.note(r.Join({2, 3}));
-  r.Replace({2, 3}, x);
-  return true;
+  return r.Replace({2, 3}, x);
 }
 
 }  // namespace
@@ -113,8 +112,7 @@ bool Peep4CAL(Rule& r) {
     if (NamesFamily(L4.operand, L3.reg) || (moves && NamesFamily(L4.operand, L2.reg)))
       return false;
     NewLine a = r.Copy(4).reg(FR$(L4.reg, L2.operand)).note(r.Join({2, 3, 4}));
-    r.Replace({2, 3, 4}, a);
-    return true;
+    return r.Replace({2, 3, 4}, a);
   }
 
   // Result pushed after another push: push eax and keep the other push.
@@ -127,8 +125,7 @@ bool Peep4CAL(Rule& r) {
     if (SameRegisterFamily(L2.reg, L3.reg)) return false;
     NewLine a = r.Copy(3);
     NewLine b = r.Copy(4).reg(L2.operand).note(r.Join({2, 4}));
-    r.Replace({2, 3, 4}, a, b);
-    return true;
+    return r.Replace({2, 3, 4}, a, b);
   }
 
   // Arithmetic or logic on the result, then a push.
@@ -139,14 +136,12 @@ bool Peep4CAL(Rule& r) {
       if (!AllDigits(L3.operand)) return false;
       NewLine a = r.Copy(3).reg(L2.operand);
       NewLine b = r.Copy(4).reg(L2.operand).note(r.Join({2, 4}));
-      r.Replace({2, 3, 4}, a, b);
-      return true;
+      return r.Replace({2, 3, 4}, a, b);
     }
     if (L2.reg == L3.operand && L3.reg == L4.reg) {
       // The result used as the second operand: use eax there.
       NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
-      r.Replace({2, 3}, a);
-      return true;
+      return r.Replace({2, 3}, a);
     }
     return false;
   }
@@ -163,15 +158,13 @@ bool Peep4CAL(Rule& r) {
       if (L2.operand != "eax" || L2.reg != L3.reg || !IsWideOf(L2.reg, L4.reg)) return false;
       NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
       NewLine b = r.Copy(4).reg(L2.operand.substr(1));
-      r.Replace({2, 3, 4}, a, b);
-      return true;
+      return r.Replace({2, 3, 4}, a, b);
     }
     if (TypesAre(r, {"LLLL"})) {
       if (L2.operand != "eax" || L2.reg != L3.reg || L2.reg != L4.reg) return false;
       NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
       NewLine b = r.Copy(4).reg(L2.operand);
-      r.Replace({2, 3, 4}, a, b);
-      return true;
+      return r.Replace({2, 3, 4}, a, b);
     }
     return false;
   }
@@ -187,8 +180,7 @@ bool Peep4CAL(Rule& r) {
     if (moves && (NamesFamily(L4.operand, L2.reg) || NamesAFamily(L4.operand))) return false;
     NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
     NewLine b = r.Copy(4).reg(FR$(L4.reg, L2.operand));
-    r.Replace({2, 3, 4}, a, b);
-    return true;
+    return r.Replace({2, 3, 4}, a, b);
   }
 
   // Add or logic with the result, then a store.
@@ -206,8 +198,7 @@ bool Peep4CAL(Rule& r) {
       if (moves && SameRegisterFamily(L3.reg, L2.reg)) return false;
       std::string_view acc = TypesAre(r, {"LLII"}) ? std::string_view("ax") : L2.operand;
       NewLine a = r.Copy(3).operand(acc).note(r.Join({2, 3}));
-      r.Replace({2, 3}, a);
-      return true;
+      return r.Replace({2, 3}, a);
     }
     if (SameRegisterFamily(L2.reg, L3.reg) && SameRegisterFamily(L3.reg, L4.reg)) {
       // The result as the destination, computed and stored in the accumulator:
@@ -217,8 +208,7 @@ bool Peep4CAL(Rule& r) {
         return false;
       NewLine a = r.Copy(3).reg(FR$(L3.reg, L2.operand)).note(r.Join({2, 3}));
       NewLine b = r.Copy(4).reg(FR$(L4.reg, L2.operand));
-      r.Replace({2, 3, 4}, a, b);
-      return true;
+      return r.Replace({2, 3, 4}, a, b);
     }
     return false;
   }
@@ -228,8 +218,7 @@ bool Peep4CAL(Rule& r) {
     if (!TypeWithAcc(r, {{"III\xFA", "ax"}, {"LLL\xFA", "eax"}})) return false;
     if (L3.reg != L3.operand || L2.reg != L3.reg) return false;
     NewLine a = r.Copy(3).reg(L2.operand).operand(L2.operand).note(r.Join({2, 3}));
-    r.Replace({2, 3}, a);
-    return true;
+    return r.Replace({2, 3}, a);
   }
 
   // An array element address, an indexed load, a sign extension:
@@ -241,8 +230,7 @@ bool Peep4CAL(Rule& r) {
     NewLine a = r.Copy(4)
                     .operand(MemOperand(velt::Concat(L3.type, ": ", L2.operand)))
                     .note(r.Join({2, 3, 4}));
-    r.Replace({2, 3, 4}, a);
-    return true;
+    return r.Replace({2, 3, 4}, a);
   }
 
   // A left trim whose result goes straight into a right trim, or the
@@ -257,8 +245,7 @@ bool Peep4CAL(Rule& r) {
     // The second trim must get the first one's result.
     if (L2.operand != "eax" || L3.reg != L2.reg) return false;
     NewLine a = r.Copy(1).operand("jf$Trim$_$_$@4").note(r.Join({1, 2, 3, 4}));
-    r.Replace({1, 2, 3, 4}, a);
-    return true;
+    return r.Replace({1, 2, 3, 4}, a);
   }
 
   // A 16-bit result sign-extended to 32 bits, then pushed or stored:
@@ -270,8 +257,7 @@ bool Peep4CAL(Rule& r) {
     if (moves && (NamesFamily(L4.operand, L3.reg) || NamesAFamily(L4.operand))) return false;
     NewLine a = r.Copy(3).reg("eax").operand("ax");
     NewLine b = r.Copy(4).reg("eax");
-    r.Replace({2, 3, 4}, a, b);
-    return true;
+    return r.Replace({2, 3, 4}, a, b);
   }
 
   // The result compared with a loaded value or a literal:
@@ -288,8 +274,7 @@ bool Peep4CAL(Rule& r) {
     const bool result_first = L2.reg == L4.reg && L3.reg == L4.operand;
     if (!result_second && !result_first) return false;
     NewLine a = r.Copy(4).reg(L2.operand).operand(L3.operand).note(r.Join({2, 3, 4}));
-    r.Replace({2, 3, 4}, a);
-    return true;
+    return r.Replace({2, 3, 4}, a);
   }
 
   return false;

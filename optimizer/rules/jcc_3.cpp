@@ -17,8 +17,7 @@ bool Peep3Jcc(Rule& r) {
   NewLine x = r.Copy(1);
   InvertJmp(x.record());
   x.operand(l2.operand).note(r.Join({1, 2}));
-  r.Replace({1, 2}, x);  // the label L3 stays
-  return true;
+  return r.Replace({1, 2}, x);  // the label L3 stays
 }
 
 }  // namespace trimmo

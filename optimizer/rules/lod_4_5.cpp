@@ -20,8 +20,7 @@ bool AddMovedToAccumulator(Rule& r) {
   if (NamesAFamily(L2.operand)) return false;
   NewLine a = r.Copy(1).reg(L3.reg);
   NewLine b = r.Copy(2).reg(L3.reg).note(JoinNotes(L2.note, L3.note));
-  r.Replace({1, 2, 3}, a, b);
-  return true;
+  return r.Replace({1, 2, 3}, a, b);
 }
 
 }  // namespace lodmsx
@@ -61,8 +60,7 @@ bool SumMovedToAccumulator(Rule& r, std::initializer_list<int> note_lines) {
   if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
   NewLine a = r.Copy(1).reg(L4.reg);
   NewLine b = r.Copy(3).reg(L4.reg).operand(L2.operand).note(r.Join(note_lines));
-  r.Replace({1, 2, 3, 4}, a, b);
-  return true;
+  return r.Replace({1, 2, 3, 4}, a, b);
 }
 
 }  // namespace
@@ -103,8 +101,7 @@ bool Peep4LOD(Rule& r) {
           .operand(Concat(L1.operand, ", ", L2.operand));
     }
     a.note(r.Join({1, 2, 3, 4}));
-    r.Replace({1, 2, 3, 4}, a);
-    return true;
+    return r.Replace({1, 2, 3, 4}, a);
   }
 
   // Pointer plus constant, sign extension through it, into line 4: line 4
@@ -116,8 +113,7 @@ bool Peep4LOD(Rule& r) {
         r.Copy(4)
             .operand(FO$(Concat(L3.type, ": ", MemOperand(Concat(L3.operand, "+", L2.operand)))))
             .note(r.Join({2, 3, 4}));
-    r.Replace({2, 3, 4}, a);
-    return true;
+    return r.Replace({2, 3, 4}, a);
   }
 
   // Both halves of a 64-bit cell loaded and pushed: push them from memory,
@@ -132,8 +128,7 @@ bool Peep4LOD(Rule& r) {
       return false;
     NewLine a = r.Copy(2).mnemonic("PSH").code(0xA9).reg(" ").note(r.Join({1, 2, 3, 4}));
     NewLine b = r.Copy(1).mnemonic("PSH").code(0xA9).reg(" ").note(" ");
-    r.Replace({1, 2, 3, 4}, a, b);
-    return true;
+    return r.Replace({1, 2, 3, 4}, a, b);
   }
 
   // Load, sign extension, move into eax before a 0x86 line: extend straight
@@ -145,8 +140,7 @@ bool Peep4LOD(Rule& r) {
                     .reg(L3.reg)
                     .operand(FOO$(L1.type, L1.operand))
                     .note(r.Join({1, 2, 3}));
-    r.Replace({1, 2, 3}, a);
-    return true;
+    return r.Replace({1, 2, 3}, a);
   }
 
   // Both halves of a 64-bit cell loaded, then combined into another pair:
@@ -162,8 +156,7 @@ bool Peep4LOD(Rule& r) {
       return false;
     NewLine a = r.Copy(3).operand(L1.operand).note(r.Join({1, 3}));
     NewLine b = r.Copy(4).operand(L2.operand).note(r.Join({2, 4}));
-    r.Replace({1, 2, 3, 4}, a, b);
-    return true;
+    return r.Replace({1, 2, 3, 4}, a, b);
   }
 
   // Two loads, subtract, store.
@@ -188,15 +181,13 @@ bool Peep4LOD(Rule& r) {
                       .reg(" ")
                       .operand(Concat(L1.operand, ", ", L2.reg))
                       .note(r.Join({1, 3, 4}));
-      r.Replace({1, 2, 3, 4}, a, b);
-      return true;
+      return r.Replace({1, 2, 3, 4}, a, b);
     }
     // Stored elsewhere: the subtract reads the second cell from memory. The
     // store's address must not use the register of the dropped load.
     if (NamesFamily(L4.operand, L2.reg)) return false;
     NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
-    r.Replace({2, 3}, a);
-    return true;
+    return r.Replace({2, 3}, a);
   }
 
   // Two loads, logical operation or add, store.
@@ -216,8 +207,7 @@ bool Peep4LOD(Rule& r) {
                       .reg(" ")
                       .operand(Concat(L1.operand, ", ", L2.reg))
                       .note(r.Join({1, 3, 4}));
-      r.Replace({1, 2, 3, 4}, a, b);
-      return true;
+      return r.Replace({1, 2, 3, 4}, a, b);
     }
     // Stored back to the second cell: left alone.
     if (L2.operand == L4.operand) return false;
@@ -226,8 +216,7 @@ bool Peep4LOD(Rule& r) {
     if (L2.reg == L3.operand && L1.reg == L3.reg && SameRegisterFamily(L1.reg, L4.reg)) {
       if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L4.operand, L2.reg)) return false;
       NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
-      r.Replace({2, 3}, a);
-      return true;
+      return r.Replace({2, 3}, a);
     }
     // The first load feeds the operation on the second register. The first
     // cell is now read after the second load, and its register is never
@@ -237,8 +226,7 @@ bool Peep4LOD(Rule& r) {
           NamesFamily(L4.operand, L1.reg) || NamesFamily(L1.operand, L2.reg))
         return false;
       NewLine a = r.Copy(3).operand(L1.operand).note(r.Join({1, 3}));
-      r.Replace({1, 3}, a);
-      return true;
+      return r.Replace({1, 3}, a);
     }
     return false;
   }
@@ -267,8 +255,7 @@ bool Peep5LOD(Rule& r) {
                                                MemOperand(Concat(L3.operand, "+", L2.operand)))),
                                     ", ", L5.operand))
                     .note(r.Join({2, 3, 4, 5}));
-    r.Replace({2, 3, 4, 5}, a);
-    return true;
+    return r.Replace({2, 3, 4, 5}, a);
   }
 
   // Two loads, logical operation, self-test, zero-test jump: the operation
@@ -281,8 +268,7 @@ bool Peep5LOD(Rule& r) {
     // The self-test must test the result, and an XOR would clear it.
     if (L4.reg != L3.reg || L4.code == 0xC9) return false;
     NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3, 4}));
-    r.Replace({2, 3, 4}, a);
-    return true;
+    return r.Replace({2, 3, 4}, a);
   }
 
   // Complement, load, logical operation, store.
@@ -294,8 +280,7 @@ bool Peep5LOD(Rule& r) {
     // The loaded value combined into the complemented register: read memory.
     if (L1.reg == L2.reg && L1.reg == L4.reg && L1.reg == L5.reg && L3.reg == L4.operand) {
       NewLine a = r.Copy(4).operand(L3.operand).note(r.Join({3, 4}));
-      r.Replace({3, 4}, a);
-      return true;
+      return r.Replace({3, 4}, a);
     }
     // The complemented register combined into the loaded one: swap roles so
     // the complemented register takes the result.
@@ -305,8 +290,7 @@ bool Peep5LOD(Rule& r) {
       if (NamesFamily(L5.operand, L1.reg)) return false;
       NewLine a = r.Copy(4).reg(L1.reg).operand(L3.operand).note(r.Join({3, 4}));
       NewLine b = r.Copy(5).reg(L1.reg);
-      r.Replace({3, 4, 5}, a, b);
-      return true;
+      return r.Replace({3, 4, 5}, a, b);
     }
     return false;
   }
@@ -327,8 +311,7 @@ bool Peep5LOD(Rule& r) {
     // The new operand drops the first three characters: they must be a prefix.
     if (!HasPrefix(L1.operand)) return false;
     NewLine a = r.Copy(5).operand(L1.operand.substr(3));
-    r.Replace({1, 2, 3, 4, 5}, a);
-    return true;
+    return r.Replace({1, 2, 3, 4, 5}, a);
   }
 
   // Literal, add, move into eax before a 0x86 line: compute in eax.

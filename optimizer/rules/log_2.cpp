@@ -17,8 +17,7 @@ bool Peep2LOg(Rule& r) {
   if (l2.code == 0xC9) return false;
   if (l2.reg != l1.reg) return false;
 
-  r.Delete({2});  // only the second line goes; nothing is inserted
-  return true;
+  return r.Delete({2});  // only the second line goes; nothing is inserted
 }
 
 }  // namespace trimmo

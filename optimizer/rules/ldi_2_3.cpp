@@ -13,17 +13,15 @@ bool Peep2LDI(Rule& r) {
   if (r.w.K2 == 0x87 || r.w.K2 == 0xC7) {
     // LDI reg, [mem]; CMP reg, number  ->  CMP T: [mem], number
     if ((t != 0x22 && t != 0x44) || l1.reg != l2.reg || !IsNumber(l2.operand)) return false;
-    r.Replace({1, 2}, r.Copy(2)
+    return r.Replace({1, 2}, r.Copy(2)
                           .reg(" ")
                           .operand(FOO$(l1.type, velt::Concat(l1.operand, ", ", l2.operand)))
                           .note(r.Join({1, 2})));
-    return true;
   }
   if (r.w.K2 == 0xA9) {
     // LDI reg, [mem]; PSH reg  ->  PSH [mem]
     if (t != 0x44 || l1.reg != l2.reg) return false;
-    r.Replace({1, 2}, r.Copy(2).reg(" ").operand(l1.operand).note(r.Join({1, 2})));
-    return true;
+    return r.Replace({1, 2}, r.Copy(2).reg(" ").operand(l1.operand).note(r.Join({1, 2})));
   }
   return false;
 }
@@ -41,11 +39,10 @@ bool Peep3LDI(Rule& r) {
   // The literal must not overwrite the loaded value.
   if (SameRegisterFamily(l2.reg, l1.reg)) return false;
 
-  r.Replace({1, 2, 3}, r.Copy(3)
+  return r.Replace({1, 2, 3}, r.Copy(3)
                            .reg(" ")
                            .operand(FOO$(l3.type, velt::Concat(l1.operand, ", ", l2.operand)))
                            .note(r.Join({1, 2, 3})));
-  return true;
 }
 
 }  // namespace trimmo

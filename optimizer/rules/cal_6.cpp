@@ -82,8 +82,7 @@ bool Peep6CAL(Rule& r) {
       return false;
     NewLine a = r.Copy(3).note(r.Join({2, 3}));
     NewLine b = r.Copy(4).reg(L2.operand).note(r.Join({4, 5}));
-    r.Replace({2, 3, 4, 5}, a, b);
-    return true;
+    return r.Replace({2, 3, 4, 5}, a, b);
   }
 
   // A loaded value added to the result and moved into eax for a 0x86 line:
@@ -98,8 +97,7 @@ bool Peep6CAL(Rule& r) {
     if (moves && NamesFamily(L3.operand, L2.reg)) return false;
     NewLine a =
         r.Copy(4).reg(L2.operand).operand(L3.operand).note(r.Join({2, 3, 4, 5}));
-    r.Replace({2, 3, 4, 5}, a);
-    return true;
+    return r.Replace({2, 3, 4, 5}, a);
   }
 
   // A concatenation whose result is pushed for the next string call:
@@ -121,8 +119,7 @@ bool Peep6CAL(Rule& r) {
     NewLine a = r.Copy(4);
     NewLine b = r.Copy(5);
     NewLine c = r.Copy(6).operand(fused);
-    r.Replace({1, 2, 3, 4, 5, 6}, a, b, c);
-    return true;
+    return r.Replace({1, 2, 3, 4, 5, 6}, a, b, c);
   }
 
   // An address loaded and pushed between the result's move and its push:
@@ -135,8 +132,7 @@ bool Peep6CAL(Rule& r) {
     if (moves && (SameRegisterFamily(L3.reg, L2.reg) || NamesFamily(L3.operand, L2.reg)))
       return false;
     NewLine a = r.Copy(5).reg(L2.operand);
-    r.Replace({2, 5}, a);
-    return true;
+    return r.Replace({2, 5}, a);
   }
 
   // Complement of the result, then a logical operation with it, then a
@@ -151,8 +147,7 @@ bool Peep6CAL(Rule& r) {
       if (moves && (SameRegisterFamily(L4.reg, L2.reg) || IsAFamily(L4.reg))) return false;
       NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
       NewLine b = r.Copy(4).operand(L2.operand).note(r.Join({4, 5}));
-      r.Replace({2, 3, 4, 5}, a, b);
-      return true;
+      return r.Replace({2, 3, 4, 5}, a, b);
     }
     // The other shape would drop line 4 and leave line 5 testing a stale
     // register: never rewritten.
@@ -172,8 +167,7 @@ bool Peep6CAL(Rule& r) {
     if (L5.code == 0xC9) return false;  // an exclusive-or is no test
     NewLine a =
         r.Copy(4).reg(L2.operand).operand(L3.operand).note(r.Join({1, 2, 3, 4}));
-    r.Replace({2, 3, 4, 5}, a);
-    return true;
+    return r.Replace({2, 3, 4, 5}, a);
   }
 
   // A loaded value complemented, combined with the result and stored:
@@ -190,8 +184,7 @@ bool Peep6CAL(Rule& r) {
                   NamesFamily(L6.operand, L2.reg)))
       return false;
     NewLine a = r.Copy(5).operand(FR$(L5.operand, L2.operand));
-    r.Replace({2, 5}, a);
-    return true;
+    return r.Replace({2, 5}, a);
   }
 
   return false;

@@ -85,8 +85,7 @@ bool Peep1LIT(Rule& r) {
 
   // LIT reg, 0  ->  XOR reg, reg
   if (!TypeIs(r, {0x1, 0x2, 0x4}) || L1.operand != "0") return false;
-  r.Replace({1}, r.Copy(1).mnemonic("XOR").code(0xC9).operand(L1.reg));
-  return true;
+  return r.Replace({1}, r.Copy(1).mnemonic("XOR").code(0xC9).operand(L1.reg));
 }
 
 bool Peep2LIT(Rule& r) {
@@ -105,14 +104,12 @@ bool Peep2LIT(Rule& r) {
       // The literal's register as destination too: the line reads the
       // literal on both sides, the rewrite would read a stale register.
       if (SameRegisterFamily(L2.reg, L1.reg)) return false;
-      r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
-      return true;
+      return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
 
     case 0xA9:
       // Push of the literal's register: push the literal.
       if (!TypeIs(r, {0x14, 0x24, 0x44}) || L1.reg != L2.reg) return false;
-      r.Replace({1, 2}, r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2})));
-      return true;
+      return r.Replace({1, 2}, r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2})));
 
     case 0xC4: {
       // Store of the literal's register (or of its low word): move the
@@ -129,13 +126,12 @@ bool Peep2LIT(Rule& r) {
       // An address through the literal's register would be taken from a
       // stale register once the literal load is gone.
       if (NamesFamily(L2.operand, L1.reg)) return false;
-      r.Replace({1, 2}, r.Copy(2)
+      return r.Replace({1, 2}, r.Copy(2)
                             .mnemonic("MOV")
                             .code(0xA0)
                             .reg(" ")
                             .operand(FO$(Concat(L2.type, ": ", L2.operand, ", ", L1.operand)))
                             .note(r.Join({2, 1})));
-      return true;
     }
 
     case 0x81:
@@ -145,18 +141,16 @@ bool Peep2LIT(Rule& r) {
       // Add or logical operation with the literal's register as source: take
       // the literal as the immediate operand.
       if (L1.reg == L2.operand) {
-        r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
-        return true;
+        return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
       }
       // The literal's register combined with a number: one literal.
       if (!IsNumber(L2.operand) || L1.reg != L2.reg) return false;
       int32_t folded;
       if (!Fold(L2.mnemonic, literal, NumberValue(L2.operand), folded)) return false;
       if (!FitsRegisters(T, folded)) return false;
-      r.Replace({1, 2}, r.Copy(1)
+      return r.Replace({1, 2}, r.Copy(1)
                             .operand(Decimal(folded).view())
                             .note(JoinNoteList({L1.note, L2.mnemonic, L2.note})));
-      return true;
     }
 
     case 0xA1:
@@ -164,8 +158,7 @@ bool Peep2LIT(Rule& r) {
       // into the extension's destination.
       if (!TypeIs(r, {0x12, 0x14, 0x24, 0x22, 0x42}) || L1.reg != L2.operand) return false;
       if (!SignedFitsType(L1.type, literal)) return false;
-      r.Replace({1, 2}, r.Copy(1).type(L2.type).reg(L2.reg).note(r.Join({1, 2})));
-      return true;
+      return r.Replace({1, 2}, r.Copy(1).type(L2.type).reg(L2.reg).note(r.Join({1, 2})));
 
     default:
       return false;
@@ -190,8 +183,7 @@ bool Peep3LIT(Rule& r) {
     if (Wider(L2.operand, L1.reg) || Wider(L3.reg, L2.reg)) return false;
     if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
       return false;
-    r.Replace({1, 2, 3}, r.Copy(3).reg(" ").operand(L1.operand).note(r.Join({1, 2, 3})));
-    return true;
+    return r.Replace({1, 2, 3}, r.Copy(3).reg(" ").operand(L1.operand).note(r.Join({1, 2, 3})));
   }
 
   // LIT, sign extension, store of the extended register: move the literal
@@ -206,13 +198,12 @@ bool Peep3LIT(Rule& r) {
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg)) return false;
     if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
       return false;
-    r.Replace({1, 2, 3}, r.Copy(3)
+    return r.Replace({1, 2, 3}, r.Copy(3)
                              .mnemonic("MOV")
                              .code(0xA0)
                              .reg(" ")
                              .operand(FO$(Concat(L2.type, ": ", L3.operand, ", ", L1.operand)))
                              .note(r.Join({1, 2, 3})));
-    return true;
   }
 
   // LIT, load of a pointer, store of the literal through the pointer: move
@@ -224,13 +215,12 @@ bool Peep3LIT(Rule& r) {
     // it, and the store must not take bits the literal load did not set.
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
     if (Wider(L3.reg, L1.reg)) return false;
-    r.Replace({1, 3}, r.Copy(3)
+    return r.Replace({1, 3}, r.Copy(3)
                           .mnemonic("MOV")
                           .code(0xA0)
                           .reg(" ")
                           .operand(FOO$(L3.type, Concat(L3.operand, ", ", L1.operand)))
                           .note(r.Join({1, 3})));
-    return true;
   }
 
   // Two literals combined by an add or a logical operation: one literal.
@@ -245,15 +235,13 @@ bool Peep3LIT(Rule& r) {
     int32_t folded;
     if (!Fold(L3.mnemonic, literal, NumberValue(L2.operand), folded)) return false;
     if (!FitsRegisters(T, folded)) return false;
-    r.Replace({1, 2, 3}, r.Copy(1).operand(Decimal(folded).view()).note(r.Join({1, 2, 3})));
-    return true;
+    return r.Replace({1, 2, 3}, r.Copy(1).operand(Decimal(folded).view()).note(r.Join({1, 2, 3})));
   }
 
   // LIT, move of it into eax for a 0x86 line: load the literal into eax.
   if (Pair(r, 0xA0, 0x86)) {
     if (T != 0x448 || L1.reg != L2.operand || L2.reg != "eax") return false;
-    r.Replace({1, 2}, r.Copy(1).reg(L2.reg).note(r.Join({1, 2})));
-    return true;
+    return r.Replace({1, 2}, r.Copy(1).reg(L2.reg).note(r.Join({1, 2})));
   }
 
   // LIT, load, add or logical operation of the two registers.
@@ -265,13 +253,11 @@ bool Peep3LIT(Rule& r) {
     if (L1.reg == L3.reg && L2.reg == L3.operand) {
       NewLine load = r.Copy(2).reg(L3.reg);
       NewLine combine = r.Copy(3).operand(L1.operand);
-      r.Replace({1, 2, 3}, load, combine);
-      return true;
+      return r.Replace({1, 2, 3}, load, combine);
     }
     // Into the loaded register: combine it with the literal.
     if (L1.reg == L3.operand && L2.reg == L3.reg) {
-      r.Replace({1, 3}, r.Copy(3).operand(L1.operand));
-      return true;
+      return r.Replace({1, 3}, r.Copy(3).operand(L1.operand));
     }
     return false;
   }
@@ -292,8 +278,7 @@ bool Peep3LIT(Rule& r) {
     } else {
       return false;
     }
-    r.Replace({1, 2, 3}, x.note(r.Join({1, 2, 3})));
-    return true;
+    return r.Replace({1, 2, 3}, x.note(r.Join({1, 2, 3})));
   }
 
   // LIT 0 or 1, store, integer load onto the floating-point stack: fldz or
@@ -309,8 +294,7 @@ bool Peep3LIT(Rule& r) {
     } else {
       return false;
     }
-    r.Replace({1, 2, 3}, x.reg(" ").type(" ").operand(" ").note(r.Join({1, 2, 3})));
-    return true;
+    return r.Replace({1, 2, 3}, x.reg(" ").type(" ").operand(" ").note(r.Join({1, 2, 3})));
   }
 
   // LIT, OR of the register with itself, Jz: the jump is decided now.
@@ -320,16 +304,14 @@ bool Peep3LIT(Rule& r) {
     if (L3.mnemonic != "Jz" || L2.mnemonic != "OR") return false;
     if (literal == 0) {
       // Always taken: an unconditional jump.
-      r.Replace({1, 2, 3}, r.Copy(3)
-                               .reg(kStackTop)
-                               .mnemonic("JMP")
-                               .code(0x92)
-                               .note(r.Join({1, 2, 3})));
-    } else {
-      // Never taken: all three lines go.
-      r.Delete({1, 2, 3});
+      return r.Replace({1, 2, 3}, r.Copy(3)
+                                      .reg(kStackTop)
+                                      .mnemonic("JMP")
+                                      .code(0x92)
+                                      .note(r.Join({1, 2, 3})));
     }
-    return true;
+    // Never taken: all three lines go.
+    return r.Delete({1, 2, 3});
   }
 
   return false;
@@ -358,11 +340,10 @@ bool Peep4LIT(Rule& r) {
     if (Wider(L4.reg, L1.reg)) return false;
     if (!FitsCell(L4.type, literal)) return false;
     Temp cell = FO$(Concat(L4.type, ": ", MemOperand(Concat(L4.operand, "+", L3.operand))));
-    r.Replace({1, 3, 4}, r.Copy(4)
+    return r.Replace({1, 3, 4}, r.Copy(4)
                              .reg(" ")
                              .operand(Concat(std::move(cell), ", ", L1.operand))
                              .note(r.Join({1, 3, 4})));
-    return true;
   }
 
   // LIT, sign extension, load of a pointer, store of the extended register
@@ -378,13 +359,12 @@ bool Peep4LIT(Rule& r) {
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg)) return false;
     if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
       return false;
-    r.Replace({1, 2, 4}, r.Copy(4)
+    return r.Replace({1, 2, 4}, r.Copy(4)
                              .mnemonic("MOV")
                              .code(0xA0)
                              .reg(" ")
                              .operand(FO$(Concat(L4.type, ": ", L4.operand, ", ", L1.operand)))
                              .note(r.Join({1, 2, 4})));
-    return true;
   }
 
   // LIT, load of a cell, logical operation with the literal, store back to
@@ -399,11 +379,10 @@ bool Peep4LIT(Rule& r) {
     if (NamesFamily(L2.operand, L1.reg) || NamesFamily(L2.operand, L2.reg)) return false;
     // A narrower store would become a wider operation on memory.
     if (L4.type != L3.type) return false;
-    r.Replace({1, 2, 3, 4}, r.Copy(3)
+    return r.Replace({1, 2, 3, 4}, r.Copy(3)
                                 .reg(" ")
                                 .operand(Concat(L2.operand, ", ", L1.operand))
                                 .note(r.Join({1, 2, 3, 4})));
-    return true;
   }
 
   // LIT, call, move of the result, compare (0x87) or test (0xC7) of the two
@@ -428,8 +407,7 @@ bool Peep4LIT(Rule& r) {
                           .reg(L3.operand)
                           .operand(FOO$(L3.type, L1.operand))
                           .note(r.Join({1, 3, 4}));
-    r.Replace({1, 2, 3, 4}, call, compare);
-    return true;
+    return r.Replace({1, 2, 3, 4}, call, compare);
   }
 
   // Two literals for a 64-bit value, combined into two registers by
@@ -445,8 +423,7 @@ bool Peep4LIT(Rule& r) {
       return false;
     NewLine low = r.Copy(3).operand(L1.operand).note(r.Join({1, 3}));
     NewLine high = r.Copy(4).operand(L2.operand).note(r.Join({2, 4}));
-    r.Replace({1, 2, 3, 4}, low, high);
-    return true;
+    return r.Replace({1, 2, 3, 4}, low, high);
   }
 
   // Two literals for a 64-bit value, stored: two moves of immediates.
@@ -471,8 +448,7 @@ bool Peep4LIT(Rule& r) {
                        .reg(" ")
                        .operand(Concat(L4.operand, ", ", L2.operand))
                        .note(r.Join({2, 4}));
-    r.Replace({1, 2, 3, 4}, low, high);
-    return true;
+    return r.Replace({1, 2, 3, 4}, low, high);
   }
 
   // LIT, sign extension, store, integer load onto the floating-point stack.
@@ -488,9 +464,8 @@ bool Peep4LIT(Rule& r) {
       } else {
         x.mnemonic("fld1").code(0xD8);
       }
-      r.Replace({1, 2, 3, 4},
+      return r.Replace({1, 2, 3, 4},
                 x.reg(" ").type(" ").operand(" ").note(r.Join({1, 2, 3, 4})));
-      return true;
     }
     // Otherwise the literal moves into the cell; the load stays. Neither
     // the cell nor the kept load may address through the deleted lines'
@@ -499,13 +474,12 @@ bool Peep4LIT(Rule& r) {
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg) ||
         NamesFamily(L4.operand, L1.reg) || NamesFamily(L4.operand, L2.reg))
       return false;
-    r.Replace({1, 2, 3}, r.Copy(3)
+    return r.Replace({1, 2, 3}, r.Copy(3)
                              .mnemonic("MOV")
                              .code(0xA0)
                              .reg(" ")
                              .operand(FO$(Concat(L2.type, ": ", L3.operand, ", ", L1.operand)))
                              .note(r.Join({1, 2, 3})));
-    return true;
   }
 
   // Two literals for a 64-bit value, pushed high half first: push the
@@ -517,8 +491,7 @@ bool Peep4LIT(Rule& r) {
     if (SameRegisterFamily(L2.reg, L1.reg)) return false;
     NewLine high = r.Copy(3).reg(kStackTop).operand(L2.operand).note(r.Join({2, 3}));
     NewLine low = r.Copy(4).reg(kStackTop).operand(L1.operand).note(r.Join({1, 4}));
-    r.Replace({1, 2, 3, 4}, high, low);
-    return true;
+    return r.Replace({1, 2, 3, 4}, high, low);
   }
 
   return false;
@@ -551,11 +524,10 @@ bool Peep5LIT(Rule& r) {
     if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
       return false;
     Temp cell = FO$(Concat(L5.type, ": ", MemOperand(Concat(L5.operand, "+", L4.operand))));
-    r.Replace({1, 2, 4, 5}, r.Copy(5)
+    return r.Replace({1, 2, 4, 5}, r.Copy(5)
                                 .reg(" ")
                                 .operand(Concat(std::move(cell), ", ", L1.operand))
                                 .note(r.Join({1, 2, 4, 5})));
-    return true;
   }
 
   // LIT, its complement, load of a cell, logical operation with the
@@ -572,12 +544,11 @@ bool Peep5LIT(Rule& r) {
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L3.reg)) return false;
     // The runtime's number text: a leading blank unless negative.
     Temp complement = velt::IntToText(~literal);
-    r.Replace({1, 2, 3, 4, 5},
+    return r.Replace({1, 2, 3, 4, 5},
               r.Copy(4)
                   .reg(" ")
                   .operand(FO$(Concat(L5.type, ": ", L5.operand, ", ", std::move(complement))))
                   .note(r.Join({1, 2, 3, 4, 5})));
-    return true;
   }
 
   return false;

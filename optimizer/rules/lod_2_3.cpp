@@ -22,39 +22,34 @@ bool Peep2LOD(Rule& r) {
       // compares the cell with itself, CMP r, [m] a stale r with it.
       if (L1.reg == L2.operand) {
         if (SameRegisterFamily(L2.reg, L1.reg)) return false;
-        r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
-        return true;
+        return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
       }
       // Compare or test of the loaded register with a number: on memory.
       if (L1.reg == L2.reg) {
         if (!IsNumber(L2.operand)) return false;
-        r.Replace({1, 2}, r.Copy(2)
+        return r.Replace({1, 2}, r.Copy(2)
                               .reg(" ")
                               .operand(FOO$(L1.type, Concat(L1.operand, ", ", L2.operand)))
                               .note(r.Join({1, 2})));
-        return true;
       }
       return false;
 
     case 0xA9:
       // Push of the loaded register: push the memory cell.
       if ((T != 0x22 && T != 0x44) || L1.reg != L2.reg) return false;
-      r.Replace({1, 2}, r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2})));
-      return true;
+      return r.Replace({1, 2}, r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2})));
 
     case 0xA1:
       // Sign extension of the loaded register: extend straight from memory.
       if (!TypeIs(r, {0x14, 0x12, 0x24}) || L1.reg != L2.operand) return false;
-      r.Replace({1, 2}, r.Copy(2).operand(FOO$(L1.type, L1.operand)).note(r.Join({1, 2})));
-      return true;
+      return r.Replace({1, 2}, r.Copy(2).operand(FOO$(L1.type, L1.operand)).note(r.Join({1, 2})));
 
     case 0x81:
     case 0xE2:
       // Add or logical operation with the loaded register as source.
       if (!TypeIs(r, {0x11, 0x22, 0x44}) || L1.reg != L2.operand || L1.reg == L2.reg)
         return false;
-      r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
-      return true;
+      return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
 
     case 0xC6:
     case 0xA2:
@@ -62,15 +57,13 @@ bool Peep2LOD(Rule& r) {
       if ((T != 0x22 && T != 0x44) || L1.reg != L2.operand) return false;
       // The destination must be another register (SUB r, r is 0).
       if (SameRegisterFamily(L2.reg, L1.reg)) return false;
-      r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
-      return true;
+      return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
 
     case 0x8B:
       // 0x8B on the loaded register: works on the memory cell instead.
       if (!TypeIs(r, {0x11, 0x22, 0x44}) || L1.reg != L2.reg) return false;
-      r.Replace({1, 2},
+      return r.Replace({1, 2},
                 r.Copy(2).reg(kStackTop).operand(L1.operand).note(r.Join({1, 2})));
-      return true;
 
     default:
       return false;
@@ -92,8 +85,7 @@ bool Peep3LOD(Rule& r) {
         L2.reg != (wide ? "eax" : "ax"))
       return false;
     NewLine a = r.Copy(1).reg(L2.reg).note(r.Join({1, 2}));
-    r.Replace({1, 2}, a);
-    return true;
+    return r.Replace({1, 2}, a);
   }
 
   // Load, logical test of the register with itself, zero-test jump: compare
@@ -110,8 +102,7 @@ bool Peep3LOD(Rule& r) {
                         .note(r.Join({1, 2}));
     NewLine second = r.Copy(3);
     JmpChange(second.record());
-    r.Replace({1, 2, 3}, first, second);
-    return true;
+    return r.Replace({1, 2, 3}, first, second);
   }
 
   // Load, one-operand change of the register (0xA3 or NOT), store back to the
@@ -122,8 +113,7 @@ bool Peep3LOD(Rule& r) {
     // The store's address must not use the loaded register.
     if (NamesFamily(L1.operand, L1.reg)) return false;
     NewLine a = r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2, 3}));
-    r.Replace({1, 2, 3}, a);
-    return true;
+    return r.Replace({1, 2, 3}, a);
   }
 
   // Second load compared (0x87) or tested (0xC7) against the first register:
@@ -134,8 +124,7 @@ bool Peep3LOD(Rule& r) {
     // The second load must not overwrite the first register.
     if (SameRegisterFamily(L2.reg, L1.reg)) return false;
     NewLine a = r.Copy(3).operand(FOO$(L2.type, L2.operand)).note(r.Join({2, 3}));
-    r.Replace({2, 3}, a);
-    return true;
+    return r.Replace({2, 3}, a);
   }
 
   // Load and literal, then compare or test of the two registers: the memory
@@ -150,8 +139,7 @@ bool Peep3LOD(Rule& r) {
                     .reg(" ")
                     .operand(FOO$(L1.type, Concat(L1.operand, ", ", L2.operand)))
                     .note(r.Join({1, 2, 3}));
-    r.Replace({1, 2, 3}, a);
-    return true;
+    return r.Replace({1, 2, 3}, a);
   }
 
   // Load of a pointer, add of a constant, access through the pointer: the
@@ -167,8 +155,7 @@ bool Peep3LOD(Rule& r) {
     NewLine a = r.Copy(3)
                     .operand(MemOperand(Concat(L3.operand, "+", L2.operand)))
                     .note(r.Join({2, 3}));
-    r.Replace({2, 3}, a);
-    return true;
+    return r.Replace({2, 3}, a);
   }
 
   // Load, add or logical operation with a number, store back: one operation
@@ -182,8 +169,7 @@ bool Peep3LOD(Rule& r) {
                     .reg(" ")
                     .operand(Concat(L1.operand, ", ", L2.operand))
                     .note(r.Join({1, 2, 3}));
-    r.Replace({1, 2, 3}, a);
-    return true;
+    return r.Replace({1, 2, 3}, a);
   }
 
   // Second load added to (or subtracted from) the first register: the
@@ -194,8 +180,7 @@ bool Peep3LOD(Rule& r) {
     // The second load must not overwrite the first register.
     if (SameRegisterFamily(L2.reg, L1.reg)) return false;
     NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
-    r.Replace({2, 3}, a);
-    return true;
+    return r.Replace({2, 3}, a);
   }
 
   // Load, subtract, store back to the same cell.
@@ -210,8 +195,7 @@ bool Peep3LOD(Rule& r) {
     if (L1.reg == L2.operand && SameRegisterFamily(L2.reg, L3.reg)) {
       if (SameRegisterFamily(L2.reg, L1.reg)) return false;
       NewLine a = r.Copy(2).operand(L1.operand).note(r.Join({1, 2}));
-      r.Replace({1, 2}, a);
-      return true;
+      return r.Replace({1, 2}, a);
     }
     // A register is subtracted from the loaded value: subtract on memory.
     // Only a register: a second memory operand cannot go with the cell.
@@ -221,8 +205,7 @@ bool Peep3LOD(Rule& r) {
                       .reg(" ")
                       .operand(FOO$(L2.type, Concat(L1.operand, ", ", L2.operand)))
                       .note(r.Join({1, 2, 3}));
-      r.Replace({1, 2, 3}, a);
-      return true;
+      return r.Replace({1, 2, 3}, a);
     }
     return false;
   }
@@ -233,8 +216,7 @@ bool Peep3LOD(Rule& r) {
     if ((T != 0x222 && T != 0x444) || L1.reg != L2.reg || L2.operand != L3.operand)
       return false;
     NewLine a = r.Copy(3).operand(L1.operand).note(r.Join({1, 2, 3}));
-    r.Replace({1, 2, 3}, a);
-    return true;
+    return r.Replace({1, 2, 3}, a);
   }
 
   // Load, sign extension, compare or test with a number: on memory.
@@ -248,15 +230,13 @@ bool Peep3LOD(Rule& r) {
                     .reg(" ")
                     .operand(FOO$(L1.type, Concat(L1.operand, ", ", L3.operand)))
                     .note(r.Join({1, 2, 3}));
-    r.Replace({1, 2, 3}, a);
-    return true;
+    return r.Replace({1, 2, 3}, a);
   }
 
   // The same one-operand change twice on the loaded register: both cancel.
   if (Pair(r, 0xA3, 0xA3) || Pair(r, 0xA5, 0xA5)) {
     if ((T != 0x444 && T != 0x222) || L1.reg != L2.reg || L1.reg != L3.reg) return false;
-    r.Delete({2, 3});
-    return true;
+    return r.Delete({2, 3});
   }
 
   // Load, shift or rotate by a constant or by cl, store back: on memory.
@@ -273,8 +253,7 @@ bool Peep3LOD(Rule& r) {
                     .reg(" ")
                     .operand(Concat(L1.operand, ", ", L2.operand))
                     .note(r.Join({1, 2, 3}));
-    r.Replace({1, 2, 3}, a);
-    return true;
+    return r.Replace({1, 2, 3}, a);
   }
 
   // Two sign extensions in a row (0xA1, 0xA1) are left alone: the folded
@@ -289,8 +268,7 @@ bool Peep3LOD(Rule& r) {
     // The dropped load writes its register: it must not be the stored one,
     // nor one the store's address uses.
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L3.operand, L2.reg)) return false;
-    r.Delete({2});
-    return true;
+    return r.Delete({2});
   }
 
   return false;

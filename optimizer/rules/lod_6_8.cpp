@@ -75,8 +75,7 @@ bool Peep6LOD(Rule& r) {
     NewLine b = r.Copy(1).mnemonic("PSH").code(0xA9).reg(" ").note(" ");
     NewLine c = r.Copy(3);
     NewLine d = r.Copy(4);
-    r.Replace({1, 2, 3, 4, 5, 6}, c, d, a, b);
-    return true;
+    return r.Replace({1, 2, 3, 4, 5, 6}, c, d, a, b);
   }
 
   // Both halves of a 64-bit cell loaded, two complements, then the halves
@@ -94,8 +93,7 @@ bool Peep6LOD(Rule& r) {
       return false;
     NewLine a = r.Copy(5).operand(L1.operand).note(r.Join({1, 2, 5, 6}));
     NewLine b = r.Copy(6).operand(L2.operand).note(" ");
-    r.Replace({1, 2, 5, 6}, a, b);
-    return true;
+    return r.Replace({1, 2, 5, 6}, a, b);
   }
 
   // A cell loaded through a pointer, 1 added and stored back through the
@@ -118,8 +116,7 @@ bool Peep6LOD(Rule& r) {
                     .reg(" ")
                     .operand(L2.operand)
                     .note(r.Join({2, 3, 4, 5, 6}));
-    r.Replace({2, 3, 4, 5, 6}, a);
-    return true;
+    return r.Replace({2, 3, 4, 5, 6}, a);
   }
 
   // The same sequence with a subtract (0x9E, 0x9F, 0xC6, 0x9D, 0xC5) is left
@@ -142,8 +139,7 @@ bool Peep6LOD(Rule& r) {
       return false;
     NewLine a = r.Copy(5).operand(L4.operand).note(L4.note);
     NewLine b = r.Copy(6).operand(L3.operand).note(L3.note);
-    r.Replace({3, 4, 5, 6}, a, b);
-    return true;
+    return r.Replace({3, 4, 5, 6}, a, b);
   }
 
   return false;
@@ -182,8 +178,7 @@ bool Peep7LOD(Rule& r) {
           .reg(" ")
           .operand(FOO$(L4.type, Concat("[", L1.reg, "+", L2.operand, "], ", L4.operand)))
           .note(r.Join({2, 3, 4, 5, 6, 7}));
-  r.Replace({2, 3, 4, 5, 6, 7}, a);
-  return true;
+  return r.Replace({2, 3, 4, 5, 6, 7}, a);
 }
 
 bool Peep8LOD(Rule& r) {
@@ -224,8 +219,7 @@ bool Peep8LOD(Rule& r) {
     made[i].code(op.code).mnemonic(op.mnemonic);
     r.CopyRegisterField(made[i], as[i]);
   }
-  r.Replace({1, 2, 3, 4, 5, 6, 7, 8}, made[0], made[1], made[2], made[3]);
-  return true;
+  return r.Replace({1, 2, 3, 4, 5, 6, 7, 8}, made[0], made[1], made[2], made[3]);
 }
 
 }  // namespace trimmo

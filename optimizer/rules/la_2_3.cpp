@@ -13,11 +13,10 @@ bool Peep2LA(Rule& r) {
   if (r.w.K2 == 0xA9) {
     // LA reg, name; PSH reg  ->  PSH O: name
     if (t != 0x44 || l1.reg != l2.reg) return false;
-    r.Replace({1, 2}, r.Copy(2)
+    return r.Replace({1, 2}, r.Copy(2)
                           .reg(" ")
                           .operand(velt::Concat("O: ", l1.operand))
                           .note(r.Join({1, 2})));
-    return true;
   }
   if (r.w.K2 == 0xC4) {
     // LA reg, name; store reg to dest  ->  MOV dest, Offset name
@@ -25,13 +24,12 @@ bool Peep2LA(Rule& r) {
     // A destination addressed through reg would use a stale register once
     // the address load is gone.
     if (NamesFamily(l2.operand, l1.reg)) return false;
-    r.Replace({1, 2}, r.Copy(2)
+    return r.Replace({1, 2}, r.Copy(2)
                           .mnemonic("MOV")
                           .code(0xA0)
                           .reg(" ")
                           .operand(velt::Concat(l2.operand, ", Offset ", l1.operand))
                           .note(r.Join({1, 2})));
-    return true;
   }
   return false;
 }
@@ -47,8 +45,7 @@ bool Peep3LA(Rule& r) {
   if (r.w.T != 0x444 || l1.reg != l2.reg || l1.reg != l3.reg) return false;
 
   // L1 stays: the address is still loaded for the push through it.
-  r.Replace({2, 3}, r.Copy(3).reg(" ").operand(l2.operand).note(r.Join({2, 3})));
-  return true;
+  return r.Replace({2, 3}, r.Copy(3).reg(" ").operand(l2.operand).note(r.Join({2, 3})));
 }
 
 }  // namespace trimmo
