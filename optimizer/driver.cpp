@@ -10,26 +10,14 @@
 
 namespace trimmo {
 
-namespace {
-
-// Report lines go to the output file ahead of the group's records.
-class FileReport : public ReportSink {
- public:
-  explicit FileReport(int channel) : channel_(channel) {}
-  void Report(std::string_view pattern) override {
-    char line[2 + kMaxWindow * 9 + 2];
-    std::size_t n = pattern.size() < kMaxWindow * 9 ? pattern.size() : kMaxWindow * 9;
-    line[0] = '-';
-    line[1] = ' ';
-    std::memcpy(line + 2, pattern.data(), n);
-    WriteTextLine(channel_, std::string_view(line, 2 + n));
-  }
-
- private:
-  int channel_;
-};
-
-}  // namespace
+void FileReport::Report(std::string_view pattern) {
+  char line[2 + kMaxWindow * 9 + 2];
+  std::size_t n = pattern.size() < kMaxWindow * 9 ? pattern.size() : kMaxWindow * 9;
+  line[0] = '-';
+  line[1] = ' ';
+  std::memcpy(line + 2, pattern.data(), n);
+  WriteTextLine(channel_, std::string_view(line, 2 + n));
+}
 
 const velt::ProgramIdentity& TrimmoIdentity() {
   static const velt::ProgramIdentity identity = {
@@ -44,10 +32,14 @@ const velt::ProgramIdentity& TrimmoIdentity() {
 }
 
 void OptimizeListing() {
+  FileReport report(kOutputChannel);
+  OptimizeListing(report);
+}
+
+void OptimizeListing(ReportSink& report) {
   // Created once for the run; the store keeps its storage between groups.
   static LineStore store;
   static WindowScan scan(store, ProgramRules());
-  FileReport report(kOutputChannel);
   LineReader reader(kInputChannel);
 
   bool more = reader.Next();
