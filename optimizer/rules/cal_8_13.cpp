@@ -14,9 +14,6 @@ using namespace cal;
 
 namespace {
 
-constexpr unsigned char kPSH = 0xA9, kLEA = 0x9C, kLA = 0x9A, kLOD = 0x9D, kLIT = 0x9F,
-                        kMOV = 0xA0, kCAL = 0x84, kADD = 0x81, kSUB = 0xC6;
-
 // Exact type texts of the longer windows ("P" is not "L" here).
 constexpr std::string_view kTypes9ReturnString = "$LLL" "\xFA" "LLL$";
 constexpr std::string_view kTypes10ReturnString = "$LLL" "\xFA" "LLLL$";
