@@ -74,7 +74,8 @@ inline constexpr unsigned char kADC = CodeOf("ADC"), kADD = CodeOf("ADD"), kAND 
     kFIDIVR = CodeOf("fidivr"), kFILD = CodeOf("fild"), kFIMUL = CodeOf("fimul"),
     kFISUB = CodeOf("fisub"), kFISUBR = CodeOf("fisubr"), kFLD = CodeOf("fld"),
     kFLD1 = CodeOf("fld1"), kFLDZ = CodeOf("fldz"), kFMUL = CodeOf("fmul"),
-    kFSTP = CodeOf("fstp"), kFSUB = CodeOf("fsub"), kFSUBR = CodeOf("fsubr");
+    kFSTP = CodeOf("fstp"), kFSUB = CodeOf("fsub"), kFSUBR = CodeOf("fsubr"),
+    kOR = CodeOf("OR"), kXOR = CodeOf("XOR"), kLABEL = CodeOf("Label");
 // The folded categories, as window codes.
 inline constexpr unsigned char kLOg = CodeOf("LOg"), kJJc = CodeOf("JJc"), kJJt = CodeOf("JJt");
 

@@ -11,10 +11,10 @@ bool Peep1ADD(Rule& r) {
   NewLine x = r.Copy(1);
   if (l1.operand == "1") {
     // ADD reg, 1  ->  INC reg
-    x.mnemonic("INC").code(0x8C).operand(" ");
+    x.mnemonic("INC").code(kINC).operand(" ");
   } else if (l1.operand == "-1") {
     // ADD reg, -1  ->  DEC reg
-    x.mnemonic("DEC").code(0x89).operand(" ");
+    x.mnemonic("DEC").code(kDEC).operand(" ");
   } else {
     return false;
   }

@@ -13,8 +13,8 @@ struct IntegerForm {
 };
 
 constexpr IntegerForm kIntegerForms[] = {
-    {0xCB, "fiadd", 0xCF},  {0xDA, "fimul", 0xD3}, {0xCD, "fidiv", 0xD0},
-    {0xCE, "fidivr", 0xD1}, {0xDF, "fisub", 0xD5}, {0xE0, "fisubr", 0xD6},
+    {kFADD, "fiadd", kFIADD},  {kFMUL, "fimul", kFIMUL}, {kFDIV, "fidiv", kFIDIV},
+    {kFDIVR, "fidivr", kFIDIVR}, {kFSUB, "fisub", kFISUB}, {kFSUBR, "fisubr", kFISUBR},
 };
 
 const IntegerForm* FindIntegerForm(unsigned char stack_code) {

@@ -13,8 +13,8 @@ bool Peep2MOV(Rule& r) {
   const uint32_t T = r.w.T;
 
   switch (r.w.K2) {
-    case 0x81:
-    case 0xE2:
+    case kADD:
+    case kLOg:
       // Add or logical operation with the moved register as source: take the
       // move's source instead.
       if (T != 0x44 || L1.reg != L2.operand) return false;
@@ -24,7 +24,7 @@ bool Peep2MOV(Rule& r) {
       if (SameRegisterFamily(L2.reg, L1.reg) && L1.operand != L1.reg) return false;
       return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
 
-    case 0xA0:
+    case kMOV:
       // A move straight back to where it came from: both moves go.
       if ((T != 0x22 && T != 0x44) || L1.reg != L2.operand || L2.reg != L1.operand)
         return false;
@@ -43,7 +43,7 @@ bool Peep3MOV(Rule& r) {
   const WindowLine& L2 = r.L(2);
   const WindowLine& L3 = r.L(3);
 
-  if (r.w.K2 != 0x9D || r.w.K3 != 0xC5) return false;
+  if (r.w.K2 != kLOD || r.w.K3 != kSTX) return false;
   if (r.w.T != 0x444 || L1.operand != "eax") return false;
   if (L1.reg != L3.reg || !Holds(L3.operand, L2.reg)) return false;
   // The pointer load must not overwrite eax or the moved register.

@@ -12,10 +12,10 @@ bool Peep1SUB(Rule& r) {
   NewLine x = r.Copy(1);
   if (l1.operand == "1") {
     // SUB reg, 1  ->  DEC reg
-    x.mnemonic("DEC").code(0x89).operand(" ");
+    x.mnemonic("DEC").code(kDEC).operand(" ");
   } else if (l1.operand == "-1") {
     // SUB reg, -1  ->  INC reg
-    x.mnemonic("INC").code(0x8C).operand(" ");
+    x.mnemonic("INC").code(kINC).operand(" ");
   } else {
     return false;
   }
