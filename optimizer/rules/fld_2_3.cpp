@@ -27,10 +27,10 @@ bool Peep2fld(Rule& r) {
 
   const WindowLine& l1 = r.L(1);
   return r.Replace({1, 2}, r.Copy(2)
-                        .operand(l1.operand)
-                        .type(l1.type)
-                        .reg(l1.reg)
-                        .note(r.Join({1, 2})));
+                               .operand(l1.operand)
+                               .type(l1.type)
+                               .reg(l1.reg)
+                               .note(r.Join({1, 2})));
 }
 
 // fld x; ADD esp, -n; fstp [esp]  ->  one or two pushes of x

@@ -14,9 +14,9 @@ bool Peep2LA(Rule& r) {
     // LA reg, name; PSH reg  ->  PSH O: name
     if (t != 0x44 || l1.reg != l2.reg) return false;
     return r.Replace({1, 2}, r.Copy(2)
-                          .reg(" ")
-                          .operand(velt::Concat("O: ", l1.operand))
-                          .note(r.Join({1, 2})));
+                                 .reg(" ")
+                                 .operand(velt::Concat("O: ", l1.operand))
+                                 .note(r.Join({1, 2})));
   }
   if (r.w.K2 == kSTO) {
     // LA reg, name; store reg to dest  ->  MOV dest, Offset name
@@ -25,11 +25,11 @@ bool Peep2LA(Rule& r) {
     // the address load is gone.
     if (NamesFamily(l2.operand, l1.reg)) return false;
     return r.Replace({1, 2}, r.Copy(2)
-                          .mnemonic("MOV")
-                          .code(kMOV)
-                          .reg(" ")
-                          .operand(velt::Concat(l2.operand, ", Offset ", l1.operand))
-                          .note(r.Join({1, 2})));
+                                 .mnemonic("MOV")
+                                 .code(kMOV)
+                                 .reg(" ")
+                                 .operand(velt::Concat(l2.operand, ", Offset ", l1.operand))
+                                 .note(r.Join({1, 2})));
   }
   return false;
 }

@@ -14,9 +14,9 @@ bool Peep2LDI(Rule& r) {
     // LDI reg, [mem]; CMP reg, number  ->  CMP T: [mem], number
     if ((t != 0x22 && t != 0x44) || l1.reg != l2.reg || !IsNumber(l2.operand)) return false;
     return r.Replace({1, 2}, r.Copy(2)
-                          .reg(" ")
-                          .operand(FOO$(l1.type, velt::Concat(l1.operand, ", ", l2.operand)))
-                          .note(r.Join({1, 2})));
+                                 .reg(" ")
+                                 .operand(FOO$(l1.type, velt::Concat(l1.operand, ", ", l2.operand)))
+                                 .note(r.Join({1, 2})));
   }
   if (r.w.K2 == kPSH) {
     // LDI reg, [mem]; PSH reg  ->  PSH [mem]
@@ -40,9 +40,9 @@ bool Peep3LDI(Rule& r) {
   if (SameRegisterFamily(l2.reg, l1.reg)) return false;
 
   return r.Replace({1, 2, 3}, r.Copy(3)
-                           .reg(" ")
-                           .operand(FOO$(l3.type, velt::Concat(l1.operand, ", ", l2.operand)))
-                           .note(r.Join({1, 2, 3})));
+                                  .reg(" ")
+                                  .operand(FOO$(l3.type, velt::Concat(l1.operand, ", ", l2.operand)))
+                                  .note(r.Join({1, 2, 3})));
 }
 
 }  // namespace trimmo

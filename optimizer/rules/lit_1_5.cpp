@@ -127,11 +127,11 @@ bool Peep2LIT(Rule& r) {
       // stale register once the literal load is gone.
       if (NamesFamily(L2.operand, L1.reg)) return false;
       return r.Replace({1, 2}, r.Copy(2)
-                            .mnemonic("MOV")
-                            .code(kMOV)
-                            .reg(" ")
-                            .operand(FO$(Concat(L2.type, ": ", L2.operand, ", ", L1.operand)))
-                            .note(r.Join({2, 1})));
+                                   .mnemonic("MOV")
+                                   .code(kMOV)
+                                   .reg(" ")
+                                   .operand(FO$(Concat(L2.type, ": ", L2.operand, ", ", L1.operand)))
+                                   .note(r.Join({2, 1})));
     }
 
     case kADD:
@@ -149,8 +149,8 @@ bool Peep2LIT(Rule& r) {
       if (!Fold(L2.mnemonic, literal, NumberValue(L2.operand), folded)) return false;
       if (!FitsRegisters(T, folded)) return false;
       return r.Replace({1, 2}, r.Copy(1)
-                            .operand(Decimal(folded).view())
-                            .note(JoinNoteList({L1.note, L2.mnemonic, L2.note})));
+                                   .operand(Decimal(folded).view())
+                                   .note(JoinNoteList({L1.note, L2.mnemonic, L2.note})));
     }
 
     case kMSX:
@@ -199,11 +199,11 @@ bool Peep3LIT(Rule& r) {
     if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
       return false;
     return r.Replace({1, 2, 3}, r.Copy(3)
-                             .mnemonic("MOV")
-                             .code(kMOV)
-                             .reg(" ")
-                             .operand(FO$(Concat(L2.type, ": ", L3.operand, ", ", L1.operand)))
-                             .note(r.Join({1, 2, 3})));
+                                    .mnemonic("MOV")
+                                    .code(kMOV)
+                                    .reg(" ")
+                                    .operand(FO$(Concat(L2.type, ": ", L3.operand, ", ", L1.operand)))
+                                    .note(r.Join({1, 2, 3})));
   }
 
   // LIT, load of a pointer, store of the literal through the pointer: move
@@ -216,11 +216,11 @@ bool Peep3LIT(Rule& r) {
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
     if (Wider(L3.reg, L1.reg)) return false;
     return r.Replace({1, 3}, r.Copy(3)
-                          .mnemonic("MOV")
-                          .code(kMOV)
-                          .reg(" ")
-                          .operand(FOO$(L3.type, Concat(L3.operand, ", ", L1.operand)))
-                          .note(r.Join({1, 3})));
+                                 .mnemonic("MOV")
+                                 .code(kMOV)
+                                 .reg(" ")
+                                 .operand(FOO$(L3.type, Concat(L3.operand, ", ", L1.operand)))
+                                 .note(r.Join({1, 3})));
   }
 
   // Two literals combined by an add or a logical operation: one literal.
@@ -305,10 +305,10 @@ bool Peep3LIT(Rule& r) {
     if (literal == 0) {
       // Always taken: an unconditional jump.
       return r.Replace({1, 2, 3}, r.Copy(3)
-                                      .reg(kStackTop)
-                                      .mnemonic("JMP")
-                                      .code(kJMP)
-                                      .note(r.Join({1, 2, 3})));
+                                             .reg(kStackTop)
+                                             .mnemonic("JMP")
+                                             .code(kJMP)
+                                             .note(r.Join({1, 2, 3})));
     }
     // Never taken: all three lines go.
     return r.Delete({1, 2, 3});
@@ -341,9 +341,9 @@ bool Peep4LIT(Rule& r) {
     if (!FitsCell(L4.type, literal)) return false;
     Temp cell = FO$(Concat(L4.type, ": ", MemOperand(Concat(L4.operand, "+", L3.operand))));
     return r.Replace({1, 3, 4}, r.Copy(4)
-                             .reg(" ")
-                             .operand(Concat(std::move(cell), ", ", L1.operand))
-                             .note(r.Join({1, 3, 4})));
+                                    .reg(" ")
+                                    .operand(Concat(std::move(cell), ", ", L1.operand))
+                                    .note(r.Join({1, 3, 4})));
   }
 
   // LIT, sign extension, load of a pointer, store of the extended register
@@ -360,11 +360,11 @@ bool Peep4LIT(Rule& r) {
     if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
       return false;
     return r.Replace({1, 2, 4}, r.Copy(4)
-                             .mnemonic("MOV")
-                             .code(kMOV)
-                             .reg(" ")
-                             .operand(FO$(Concat(L4.type, ": ", L4.operand, ", ", L1.operand)))
-                             .note(r.Join({1, 2, 4})));
+                                    .mnemonic("MOV")
+                                    .code(kMOV)
+                                    .reg(" ")
+                                    .operand(FO$(Concat(L4.type, ": ", L4.operand, ", ", L1.operand)))
+                                    .note(r.Join({1, 2, 4})));
   }
 
   // LIT, load of a cell, logical operation with the literal, store back to
@@ -380,9 +380,9 @@ bool Peep4LIT(Rule& r) {
     // A narrower store would become a wider operation on memory.
     if (L4.type != L3.type) return false;
     return r.Replace({1, 2, 3, 4}, r.Copy(3)
-                                .reg(" ")
-                                .operand(Concat(L2.operand, ", ", L1.operand))
-                                .note(r.Join({1, 2, 3, 4})));
+                                       .reg(" ")
+                                       .operand(Concat(L2.operand, ", ", L1.operand))
+                                       .note(r.Join({1, 2, 3, 4})));
   }
 
   // LIT, call, move of the result, compare (0x87) or test (0xC7) of the two
@@ -465,7 +465,7 @@ bool Peep4LIT(Rule& r) {
         x.mnemonic("fld1").code(kFLD1);
       }
       return r.Replace({1, 2, 3, 4},
-                x.reg(" ").type(" ").operand(" ").note(r.Join({1, 2, 3, 4})));
+                       x.reg(" ").type(" ").operand(" ").note(r.Join({1, 2, 3, 4})));
     }
     // Otherwise the literal moves into the cell; the load stays. Neither
     // the cell nor the kept load may address through the deleted lines'
@@ -475,11 +475,11 @@ bool Peep4LIT(Rule& r) {
         NamesFamily(L4.operand, L1.reg) || NamesFamily(L4.operand, L2.reg))
       return false;
     return r.Replace({1, 2, 3}, r.Copy(3)
-                             .mnemonic("MOV")
-                             .code(kMOV)
-                             .reg(" ")
-                             .operand(FO$(Concat(L2.type, ": ", L3.operand, ", ", L1.operand)))
-                             .note(r.Join({1, 2, 3})));
+                                    .mnemonic("MOV")
+                                    .code(kMOV)
+                                    .reg(" ")
+                                    .operand(FO$(Concat(L2.type, ": ", L3.operand, ", ", L1.operand)))
+                                    .note(r.Join({1, 2, 3})));
   }
 
   // Two literals for a 64-bit value, pushed high half first: push the
@@ -525,9 +525,9 @@ bool Peep5LIT(Rule& r) {
       return false;
     Temp cell = FO$(Concat(L5.type, ": ", MemOperand(Concat(L5.operand, "+", L4.operand))));
     return r.Replace({1, 2, 4, 5}, r.Copy(5)
-                                .reg(" ")
-                                .operand(Concat(std::move(cell), ", ", L1.operand))
-                                .note(r.Join({1, 2, 4, 5})));
+                                       .reg(" ")
+                                       .operand(Concat(std::move(cell), ", ", L1.operand))
+                                       .note(r.Join({1, 2, 4, 5})));
   }
 
   // LIT, its complement, load of a cell, logical operation with the
@@ -545,10 +545,10 @@ bool Peep5LIT(Rule& r) {
     // The runtime's number text: a leading blank unless negative.
     Temp complement = velt::IntToText(~literal);
     return r.Replace({1, 2, 3, 4, 5},
-              r.Copy(4)
-                  .reg(" ")
-                  .operand(FO$(Concat(L5.type, ": ", L5.operand, ", ", std::move(complement))))
-                  .note(r.Join({1, 2, 3, 4, 5})));
+                     r.Copy(4)
+                         .reg(" ")
+                         .operand(FO$(Concat(L5.type, ": ", L5.operand, ", ", std::move(complement))))
+                         .note(r.Join({1, 2, 3, 4, 5})));
   }
 
   return false;

@@ -28,9 +28,9 @@ bool Peep2LOD(Rule& r) {
       if (L1.reg == L2.reg) {
         if (!IsNumber(L2.operand)) return false;
         return r.Replace({1, 2}, r.Copy(2)
-                              .reg(" ")
-                              .operand(FOO$(L1.type, Concat(L1.operand, ", ", L2.operand)))
-                              .note(r.Join({1, 2})));
+                                     .reg(" ")
+                                     .operand(FOO$(L1.type, Concat(L1.operand, ", ", L2.operand)))
+                                     .note(r.Join({1, 2})));
       }
       return false;
 
@@ -63,7 +63,7 @@ bool Peep2LOD(Rule& r) {
       // 0x8B on the loaded register: works on the memory cell instead.
       if (!TypeIs(r, {0x11, 0x22, 0x44}) || L1.reg != L2.reg) return false;
       return r.Replace({1, 2},
-                r.Copy(2).reg(kStackTop).operand(L1.operand).note(r.Join({1, 2})));
+                       r.Copy(2).reg(kStackTop).operand(L1.operand).note(r.Join({1, 2})));
 
     default:
       return false;
