@@ -10,7 +10,7 @@ std::string_view SourcePath(std::string_view file) {
   return at == std::string_view::npos ? file : file.substr(at);
 }
 
-std::string SourcePlace(const std::source_location& at) {
+std::string SourcePlace(const SourceLocation& at) {
   return std::string(SourcePath(at.file_name())) + ":" + std::to_string(at.line());
 }
 

@@ -2,7 +2,6 @@
 // line of the edit that fired.
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -15,7 +14,7 @@ namespace trimmo {
 std::string_view SourcePath(std::string_view file);
 
 // "file:line" of a source location, the path as SourcePath gives it.
-std::string SourcePlace(const std::source_location& at);
+std::string SourcePlace(const SourceLocation& at);
 
 // The name of the optimizer's rule procedure for (size, window code), or
 // "?" when the program's rules have none.

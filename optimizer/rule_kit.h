@@ -7,7 +7,6 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
-#include <source_location>
 #include <string_view>
 
 #include "line_record.h"
@@ -52,20 +51,35 @@ class NewLine {
   LineRecord rec_;
 };
 
+// A place in the source: file and line, as std::source_location gives
+// them (taken with the compiler builtins, which both compilers in use
+// provide, while not every standard library in use has source_location).
+class SourceLocation {
+ public:
+  constexpr SourceLocation() = default;
+  constexpr SourceLocation(const char* file, unsigned line) : file_(file), line_(line) {}
+  constexpr const char* file_name() const { return file_; }
+  constexpr unsigned line() const { return line_; }
+
+ private:
+  const char* file_ = "";
+  unsigned line_ = 0;
+};
+
 // The window lines an edit names, and where in the rules the edit was
 // written: `{1, 2}` at the call site of Replace or Delete records that
-// call's source location (the rule case that fired, for developers).
+// call's file and line (the rule case that fired, for developers).
 class EditLines {
  public:
   EditLines(std::initializer_list<int> ks,  // NOLINT: a braced list reads as the lines
-            std::source_location at = std::source_location::current())
-      : ks_(ks), at_(at) {}
+            const char* file = __builtin_FILE(), unsigned line = __builtin_LINE())
+      : ks_(ks), at_(file, line) {}
   std::initializer_list<int> lines() const { return ks_; }
-  const std::source_location& at() const { return at_; }
+  const SourceLocation& at() const { return at_; }
 
  private:
   std::initializer_list<int> ks_;
-  std::source_location at_;
+  SourceLocation at_;
 };
 
 // What a rule procedure sees and edits.
@@ -106,14 +120,14 @@ class Rule {
   JoinedNotes Join(std::initializer_list<int> ks) const;
 
   // Where the last Replace or Delete was written, or null when none ran.
-  const std::source_location* fired_at() const { return edited_ ? &fired_at_ : nullptr; }
+  const SourceLocation* fired_at() const { return edited_ ? &fired_at_ : nullptr; }
 
  private:
   // Delete, returning the last line listed; notes where the edit was written.
   int DeleteReturningLast(const EditLines& ks);
 
   LineStore& store_;
-  std::source_location fired_at_;
+  SourceLocation fired_at_;
   bool edited_ = false;
 };
 

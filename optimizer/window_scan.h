@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +19,7 @@ namespace trimmo {
 struct Firing {
   int size = 0;
   unsigned char window_code = 0;
-  const std::source_location* at = nullptr;
+  const SourceLocation* at = nullptr;
 };
 
 // Receives one report line's pattern each time a rule fires. A developer's
@@ -143,7 +142,7 @@ class WindowScan {
   bool array_address_call_ = false;
   bool return_string_call_ = false;
   // Where the edit of the rule that last fired was written.
-  std::source_location fired_at_;
+  SourceLocation fired_at_;
   bool fired_at_known_ = false;
   int filled_ = 0;  // window lines set by the last Dispatch
   // Window lines 1..copied_ already hold the lines of the last Collect: the

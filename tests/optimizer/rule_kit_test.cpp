@@ -41,7 +41,7 @@ class RuleKitTest : public ::testing::Test {
 TEST_F(RuleKitTest, ReplaceDeletesTheLinesAndInsertsTheCopyAfterTheLast) {
   Rule r(window_, store_);
   EXPECT_EQ(r.fired_at(), nullptr);
-  const uint_least32_t line = std::source_location::current().line() + 1;
+  const uint_least32_t line = __LINE__ + 1;
   EXPECT_TRUE(r.Replace({1, 2}, r.Copy(2).operand(velt::Concat(r.L(1).operand, ", ", r.L(2).operand))
                                     .note(r.Join({1, 2}))));
   ASSERT_EQ(store_.count(), 4);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -442,7 +441,7 @@ TEST_F(WindowScanTest, EachReportNamesTheWindowAndWhereTheEditWasWritten) {
   static uint_least32_t edit_line = 0;
   g_action = [](Rule& r) {
     if (r.w.n == 2 && r.L(2).mnemonic == "SUB") {
-      edit_line = std::source_location::current().line() + 1;
+      edit_line = __LINE__ + 1;
       return r.Delete({2});
     }
     // A rule that fires without an edit of the kit gives no place (once:
