@@ -41,9 +41,12 @@ class RuleKitTest : public ::testing::Test {
 TEST_F(RuleKitTest, ReplaceDeletesTheLinesAndInsertsTheCopyAfterTheLast) {
   Rule r(window_, store_);
   EXPECT_EQ(r.fired_at(), nullptr);
+  NewLine x = r.Copy(2);
+  x.operand(velt::Concat(r.L(1).operand, ", ", r.L(2).operand)).note(r.Join({1, 2}));
+  // Outside a test macro: a macro's expansion may move the place recorded.
   const uint_least32_t line = __LINE__ + 1;
-  EXPECT_TRUE(r.Replace({1, 2}, r.Copy(2).operand(velt::Concat(r.L(1).operand, ", ", r.L(2).operand))
-                                    .note(r.Join({1, 2}))));
+  const bool fired = r.Replace({1, 2}, x);
+  EXPECT_TRUE(fired);
   ASSERT_EQ(store_.count(), 4);
   EXPECT_EQ(Line(1), "-LOD [x] / \xB3 a");
   EXPECT_EQ(Line(2), "-CMP 5 / b");
