@@ -22,6 +22,11 @@ class FileReport : public ReportSink {
  public:
   explicit FileReport(int channel) : channel_(channel) {}
   void Report(std::string_view pattern) override;
+  // The place of the fire is no part of the output.
+  void ReportFiring(std::string_view pattern, const Firing& firing) override {
+    (void)firing;
+    FileReport::Report(pattern);
+  }
 
  private:
   int channel_;
