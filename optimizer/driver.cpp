@@ -10,30 +10,19 @@
 
 namespace trimmo {
 
-namespace {
-
-// Report lines go to the output file ahead of the group's records.
-class FileReport : public ReportSink {
- public:
-  explicit FileReport(int channel) : channel_(channel) {}
-  void Report(std::string_view pattern) override {
-    // Laid out in the channel's buffer: "- ", the pattern, CR LF.
-    const std::size_t n = pattern.size() < kMaxWindow * 9 ? pattern.size() : kMaxWindow * 9;
-    const uint32_t length = static_cast<uint32_t>(2 + n + 2);
-    char* const out = velt::ReserveOutput(channel_, length);
-    out[0] = '-';
-    out[1] = ' ';
-    std::memcpy(out + 2, pattern.data(), n);
-    out[2 + n] = '\r';
-    out[3 + n] = '\n';
-    velt::CommitOutput(channel_, length);
-  }
-
- private:
-  int channel_;
-};
-
-}  // namespace
+// Report lines go to the output file ahead of the group's records, laid out
+// in the channel's buffer: "- ", the pattern, CR LF.
+void FileReport::Report(std::string_view pattern) {
+  const std::size_t n = pattern.size() < kMaxWindow * 9 ? pattern.size() : kMaxWindow * 9;
+  const uint32_t length = static_cast<uint32_t>(2 + n + 2);
+  char* const out = velt::ReserveOutput(channel_, length);
+  out[0] = '-';
+  out[1] = ' ';
+  std::memcpy(out + 2, pattern.data(), n);
+  out[2 + n] = '\r';
+  out[3 + n] = '\n';
+  velt::CommitOutput(channel_, length);
+}
 
 const velt::ProgramIdentity& TrimmoIdentity() {
   static const velt::ProgramIdentity identity = {
@@ -48,10 +37,14 @@ const velt::ProgramIdentity& TrimmoIdentity() {
 }
 
 void OptimizeListing() {
+  FileReport report(kOutputChannel);
+  OptimizeListing(report);
+}
+
+void OptimizeListing(ReportSink& report) {
   // Created once for the run; the store keeps its storage between groups.
   static LineStore store;
   static WindowScan scan(store, ProgramRules());
-  FileReport report(kOutputChannel);
   LineReader reader(kInputChannel);
 
   bool more = reader.Next();

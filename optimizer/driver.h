@@ -2,7 +2,10 @@
 // console lines.
 #pragma once
 
+#include <string_view>
+
 #include "frame.h"
+#include "window_scan.h"
 
 namespace trimmo {
 
@@ -14,8 +17,25 @@ const velt::ProgramIdentity& TrimmoIdentity();
 // The main module: opening sequence, the run over the listing, completion.
 void TrimmoMain();
 
+// Report lines go to the output file ahead of the group's records.
+class FileReport : public ReportSink {
+ public:
+  explicit FileReport(int channel) : channel_(channel) {}
+  void Report(std::string_view pattern) override;
+  // The place of the fire is no part of the output.
+  void ReportFiring(std::string_view pattern, const Firing& firing) override {
+    (void)firing;
+    FileReport::Report(pattern);
+  }
+
+ private:
+  int channel_;
+};
+
 // Copies the listing on kInputChannel to kOutputChannel: pass-through
-// lines trimmed, statement groups scanned and written back.
+// lines trimmed, statement groups scanned and written back, each fire
+// reported to `report` (the program's own: a FileReport on kOutputChannel).
+void OptimizeListing(ReportSink& report);
 void OptimizeListing();
 
 // The elapsed time between two readings of the clock (seconds since

@@ -1,6 +1,8 @@
 // The editing vocabulary of the rules.
 #include "rule_kit.h"
 
+#include <cstring>
+
 namespace trimmo {
 
 NewLine& NewLine::mnemonic(StrRef text) {
@@ -33,11 +35,20 @@ NewLine& NewLine::note(JoinedNotes&& joined) {
   return *this;
 }
 
-void Rule::Delete(std::initializer_list<int> ks) { DeleteReturningLast(ks); }
+void Rule::CopyRegisterField(NewLine& x, int k) const {
+  std::memcpy(x.record().reg, store_[w.N[k]].reg, sizeof x.record().reg);
+}
 
-int Rule::DeleteReturningLast(std::initializer_list<int> ks) {
+bool Rule::Delete(EditLines ks) {
+  DeleteReturningLast(ks);
+  return true;
+}
+
+int Rule::DeleteReturningLast(const EditLines& ks) {
+  fired_at_ = ks.at();
+  edited_ = true;
   int last = 0;
-  for (int k : ks) {
+  for (int k : ks.lines()) {
     store_.DeleteLine(w.N[k]);
     last = k;
   }

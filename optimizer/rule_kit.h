@@ -51,6 +51,37 @@ class NewLine {
   LineRecord rec_;
 };
 
+// A place in the source: file and line, as std::source_location gives
+// them (taken with the compiler builtins, which both compilers in use
+// provide, while not every standard library in use has source_location).
+class SourceLocation {
+ public:
+  constexpr SourceLocation() = default;
+  constexpr SourceLocation(const char* file, unsigned line) : file_(file), line_(line) {}
+  constexpr const char* file_name() const { return file_; }
+  constexpr unsigned line() const { return line_; }
+
+ private:
+  const char* file_ = "";
+  unsigned line_ = 0;
+};
+
+// The window lines an edit names, and where in the rules the edit was
+// written: `{1, 2}` at the call site of Replace or Delete records that
+// call's file and line (the rule case that fired, for developers).
+class EditLines {
+ public:
+  EditLines(std::initializer_list<int> ks,  // NOLINT: a braced list reads as the lines
+            const char* file = __builtin_FILE(), unsigned line = __builtin_LINE())
+      : ks_(ks), at_(file, line) {}
+  std::initializer_list<int> lines() const { return ks_; }
+  const SourceLocation& at() const { return at_; }
+
+ private:
+  std::initializer_list<int> ks_;
+  SourceLocation at_;
+};
+
 // What a rule procedure sees and edits.
 class Rule {
  public:
@@ -63,8 +94,12 @@ class Rule {
 
   // copy Lk {...}: a copy of store record Nk as it is held now.
   NewLine Copy(int k) const { return NewLine(store_[w.N[k]]); }
-  // delete k, m, ...: DeleteLine(Nk) for each, in order.
-  void Delete(std::initializer_list<int> ks);
+  // Gives `x` the register field of store record Nk byte for byte, as it
+  // is stored (blank padding and any bytes behind a shorter text kept).
+  void CopyRegisterField(NewLine& x, int k) const;
+  // delete k, m, ...: DeleteLine(Nk) for each, in order. Returns true, so
+  // that a rule case ends `return r.Delete({...});`.
+  bool Delete(EditLines ks);
   // insert X after store index `store_index`.
   void InsertAfter(int store_index, const NewLine& x) {
     store_.InsertAfter(store_index, x.record());
@@ -72,32 +107,28 @@ class Rule {
   // replace by X, Y, ...: delete the listed window lines, insert X after
   // the last of them (line k), then Y after N(k+1), and so on: the rules'
   // "insert X after Nk, insert Y after Nk+1". When line k ends the window,
-  // N(k+1) is X's own index, so Y lands right behind X.
+  // N(k+1) is X's own index, so Y lands right behind X. Returns true.
   template <class... More>
     requires(std::same_as<More, NewLine> && ...)
-  void Replace(std::initializer_list<int> ks, const NewLine& x, const More&... more) {
+  bool Replace(EditLines ks, const NewLine& x, const More&... more) {
     int k = DeleteReturningLast(ks);
     store_.InsertAfter(w.N[k], x.record());
     (store_.InsertAfter(w.N[++k], more.record()), ...);
+    return true;
   }
   // join(Lj, Lk, ...): the window lines' notes joined (two to six lines).
   JoinedNotes Join(std::initializer_list<int> ks) const;
 
-  // Direct access to the store, for what the vocabulary above does not
-  // cover. The scan keeps the trimmed fields of records between windows; a
-  // rule that used this access makes it forget them, fired or not.
-  LineStore& store() {
-    used_store_ = true;
-    return store_;
-  }
-  bool used_store() const { return used_store_; }
+  // Where the last Replace or Delete was written, or null when none ran.
+  const SourceLocation* fired_at() const { return edited_ ? &fired_at_ : nullptr; }
 
  private:
-  // Delete, returning the last line listed.
-  int DeleteReturningLast(std::initializer_list<int> ks);
+  // Delete, returning the last line listed; notes where the edit was written.
+  int DeleteReturningLast(const EditLines& ks);
 
   LineStore& store_;
-  bool used_store_ = false;
+  SourceLocation fired_at_;
+  bool edited_ = false;
 };
 
 // Literal ranges for the width of a register or memory cell.

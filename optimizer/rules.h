@@ -1,5 +1,28 @@
 // Every rule procedure. Each returns true when it fired (and edited the
 // store), false when it left everything unchanged.
+//
+// Where each procedure lives (rules/<family>_<window sizes>.cpp):
+//   Peep1ADD                      rules/add_1.cpp
+//   Peep3CAL Peep4CAL             rules/cal_3_4.cpp
+//   Peep5CAL                      rules/cal_5.cpp
+//   Peep6CAL                      rules/cal_6.cpp
+//   Peep8CAL Peep9CAL Peep10CAL
+//   Peep12CAL Peep13CAL           rules/cal_8_13.cpp
+//   Peep2fild                     rules/fild_2.cpp
+//   Peep2fld Peep3fld             rules/fld_2_3.cpp
+//   Peep3Jcc                      rules/jcc_3.cpp
+//   Peep2LA Peep3LA               rules/la_2_3.cpp
+//   Peep2LDI Peep3LDI             rules/ldi_2_3.cpp
+//   Peep1LIT .. Peep5LIT          rules/lit_1_5.cpp
+//   Peep2LOD Peep3LOD             rules/lod_2_3.cpp
+//   Peep4LOD Peep5LOD             rules/lod_4_5.cpp
+//   Peep6LOD Peep7LOD Peep8LOD    rules/lod_6_8.cpp
+//   Peep2LOg                      rules/log_2.cpp
+//   Peep2MOV Peep3MOV Peep4MOV    rules/mov_2_4.cpp
+//   Peep3MSX Peep4MSX Peep5MSX    rules/msx_3_5.cpp
+//   Peep4NOT                      rules/not_4.cpp
+//   Peep1SUB                      rules/sub_1.cpp
+// Shared helpers: rules/cal_match.h (call windows), rules/lod_msx_kit.h.
 #pragma once
 
 #include "rule_kit.h"

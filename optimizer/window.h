@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "instruction_codes.h"
 #include "line_record.h"
 
 namespace trimmo {
@@ -85,20 +86,9 @@ struct Window {
 };
 
 // The window code of an instruction code: categories folded.
-constexpr unsigned char WindowCode(unsigned char code) {
-  switch (code) {
-    case 0xAD:
-      return 0x84;
-    case 0x82: case 0xA6: case 0xC9:
-      return 0xE2;
-    case 0x8D: case 0x8E: case 0x8F: case 0x90: case 0x91: case 0x93:
-      return 0xE3;
-    case 0x97: case 0x99:
-      return 0xE4;
-    default:
-      return code;
-  }
-}
+constexpr unsigned char WindowCode(unsigned char code) { return kWindowCodes[code]; }
+static_assert(WindowCode(kCALL) == kCAL && WindowCode(0xC9) == kLOg && WindowCode(0x93) == kJJc &&
+              WindowCode(0x99) == kJJt && WindowCode(kLOD) == kLOD);
 
 // The hexadecimal digit of a type letter, or -1 for a letter without one.
 constexpr int TypeDigit(unsigned char letter) {

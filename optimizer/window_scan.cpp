@@ -12,6 +12,13 @@ namespace {
 
 // What the scan takes of an instruction code and a type letter, by byte
 // value, made at compile time from WindowCode and TypeDigit.
+// The category words, padded to eight bytes, by ByteFacts::category: the
+// words of the code table's categories.
+constexpr char kCategoryWords[5][8] = {
+    {}, {'C', 'A', 'L'}, {'L', 'O', 'g'}, {'J', 'J', 'c'}, {'J', 'J', 't'}};
+static_assert(CategoryWordOf(kCALL) == "CAL" && CategoryWordOf(kAND) == "LOg" &&
+              CategoryWordOf(0x8D) == "JJc" && CategoryWordOf(0x97) == "JJt");
+
 struct ByteFacts {
   unsigned char window_code;  // the code folded
   uint8_t category;           // 1..4: the pattern word is a category word
@@ -23,21 +30,17 @@ constexpr std::array<ByteFacts, 256> MakeByteFacts() {
   for (int b = 0; b < 256; ++b) {
     const auto byte = static_cast<unsigned char>(b);
     const unsigned char folded = WindowCode(byte);
+    const std::string_view word = CategoryWordOf(byte);
     uint8_t category = 0;
-    if (byte == 0xAD) category = 1;
-    else if (folded == 0xE2 && byte != 0xE2) category = 2;
-    else if (folded == 0xE3 && byte != 0xE3) category = 3;
-    else if (folded == 0xE4 && byte != 0xE4) category = 4;
+    for (uint8_t k = 1; k < 5; ++k) {
+      if (!word.empty() && word == std::string_view(kCategoryWords[k], 3)) category = k;
+    }
     const int digit = TypeDigit(byte);
     t[static_cast<std::size_t>(b)] = {folded, category, static_cast<uint8_t>(digit < 0 ? 0 : digit)};
   }
   return t;
 }
 constexpr std::array<ByteFacts, 256> kByteFacts = MakeByteFacts();
-
-// The category words, padded to eight bytes, by ByteFacts::category.
-constexpr char kCategoryWords[5][8] = {
-    {}, {'C', 'A', 'L'}, {'L', 'O', 'g'}, {'J', 'J', 'c'}, {'J', 'J', 't'}};
 
 // A narrow field (mnemonic, register) trimmed, from one 8-byte word: bit 7
 // of each byte of `m` is set where the byte is not a blank.
@@ -216,14 +219,10 @@ bool WindowScan::Dispatch(int n) {
   RuleProc proc = rules_.Procedure(n, w.K1);
   if (proc == nullptr) return false;
   Rule rule(w, store_);
-  bool fired = proc(rule);
-  // A rule with direct store access may have changed a record in place,
-  // even one that then declined to fire.
-  if (rule.used_store()) {
-    Forget();
-    ForgetParsed();
-  }
-  return fired;
+  if (!proc(rule)) return false;
+  fired_at_known_ = rule.fired_at() != nullptr;
+  if (fired_at_known_) fired_at_ = *rule.fired_at();
+  return true;
 }
 
 void WindowScan::ScanGroup(ReportSink& report) {
@@ -253,7 +252,8 @@ void WindowScan::ScanLines(ReportSink& report) {
       const int n = std::bit_width(sizes) - 1;
       sizes &= ~(1u << n);
       if (!Dispatch(n)) continue;
-      report.Report(window_.pattern.view());
+      report.ReportFiring(window_.pattern.view(),
+                          Firing{n, window_.K1, fired_at_known_ ? &fired_at_ : nullptr});
       if (!IsLive(store_[i])) break;
       sizes = rules_.Sizes(WindowCode(store_[i].code)) & fits;
       if (sizes == 0) break;

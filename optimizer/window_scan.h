@@ -13,10 +13,24 @@
 
 namespace trimmo {
 
-// Receives one report line's pattern each time a rule fires.
+// Which rule fired: the window's size and first code (naming the rule
+// procedure) and where the edit that fired was written, when the rule
+// edited through the rule kit.
+struct Firing {
+  int size = 0;
+  unsigned char window_code = 0;
+  const SourceLocation* at = nullptr;
+};
+
+// Receives one report line's pattern each time a rule fires. A developer's
+// sink may also take which rule fired; by default that is ignored.
 class ReportSink {
  public:
   virtual void Report(std::string_view pattern) = 0;
+  virtual void ReportFiring(std::string_view pattern, const Firing& firing) {
+    (void)firing;
+    Report(pattern);
+  }
 
  protected:
   ~ReportSink() = default;
@@ -62,9 +76,8 @@ class WindowScan {
 
  private:
   // A store record's trimmed fields and its contribution to the window
-  // texts, kept by storage slot until the group ends (records are not
-  // changed in place, except by a rule that used the store directly, which
-  // makes the scan forget them all).
+  // texts, kept by storage slot until the group ends (rules never change a
+  // record in place: they delete lines and insert new ones).
   struct LineFacts {
     uint32_t stamp = 0;
     WindowLine line;
@@ -128,6 +141,9 @@ class WindowScan {
   uint32_t type_number_[kMaxWindow + 1] = {};
   bool array_address_call_ = false;
   bool return_string_call_ = false;
+  // Where the edit of the rule that last fired was written.
+  SourceLocation fired_at_;
+  bool fired_at_known_ = false;
   int filled_ = 0;  // window lines set by the last Dispatch
   // Window lines 1..copied_ already hold the lines of the last Collect: the
   // sizes tried at one start line only go down, so each line is copied once.

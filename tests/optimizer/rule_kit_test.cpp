@@ -40,14 +40,20 @@ class RuleKitTest : public ::testing::Test {
 
 TEST_F(RuleKitTest, ReplaceDeletesTheLinesAndInsertsTheCopyAfterTheLast) {
   Rule r(window_, store_);
-  r.Replace({1, 2}, r.Copy(2).operand(velt::Concat(r.L(1).operand, ", ", r.L(2).operand))
-                        .note(r.Join({1, 2})));
+  EXPECT_EQ(r.fired_at(), nullptr);
+  NewLine x = r.Copy(2);
+  x.operand(velt::Concat(r.L(1).operand, ", ", r.L(2).operand)).note(r.Join({1, 2}));
+  // Outside a test macro: a macro's expansion may move the place recorded.
+  const uint_least32_t line = __LINE__ + 1;
+  const bool fired = r.Replace({1, 2}, x);
+  EXPECT_TRUE(fired);
   ASSERT_EQ(store_.count(), 4);
   EXPECT_EQ(Line(1), "-LOD [x] / \xB3 a");
   EXPECT_EQ(Line(2), "-CMP 5 / b");
   EXPECT_EQ(Line(3), "+CMP [x], 5 / a b");
   EXPECT_EQ(Line(4), "+JMP L$1 / ");
-  EXPECT_FALSE(r.used_store());
+  ASSERT_NE(r.fired_at(), nullptr);
+  EXPECT_EQ(r.fired_at()->line(), line);  // the call of the edit verb, not the kit
 }
 
 TEST_F(RuleKitTest, ReplaceByTwoLinesPutsThemInOrderBehindTheWindow) {
@@ -102,18 +108,26 @@ TEST_F(RuleKitTest, NewLineFieldsArePaddedCutOrBlanked) {
 
 TEST_F(RuleKitTest, DeleteMarksEachListedLine) {
   Rule r(window_, store_);
-  r.Delete({2, 1});
+  EXPECT_TRUE(r.Delete({2, 1}));
   EXPECT_EQ(Line(1)[0], '-');
   EXPECT_EQ(Line(2)[0], '-');
   EXPECT_EQ(Line(3)[0], '+');
 }
 
-TEST_F(RuleKitTest, JoinOfManyNotesAndDirectStoreUseIsNoted) {
+TEST_F(RuleKitTest, JoinOfManyNotes) {
   Rule r(window_, store_);
   EXPECT_EQ(std::string(r.Join({1, 2, 3}).text()), "a b");
   EXPECT_EQ(std::string(r.Join({3, 3}).text()), "");
-  r.store();
-  EXPECT_TRUE(r.used_store());
+}
+
+TEST_F(RuleKitTest, CopyRegisterFieldTakesTheStoredBytes) {
+  Rule r(window_, store_);
+  store_[1].reg[0] = 'e';
+  store_[1].reg[1] = 'a';
+  store_[1].reg[2] = '\0';  // a byte behind a short text stays as stored
+  NewLine x = r.Copy(2);
+  r.CopyRegisterField(x, 1);
+  EXPECT_EQ(std::string(x.record().reg, 3), std::string("ea\0", 3));
 }
 
 }  // namespace

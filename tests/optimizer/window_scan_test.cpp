@@ -56,7 +56,14 @@ const DispatchEntry kProcs[] = {
 class Recorder : public ReportSink {
  public:
   void Report(std::string_view pattern) override { lines.emplace_back(pattern); }
+  void ReportFiring(std::string_view pattern, const Firing& firing) override {
+    firings.push_back(firing);
+    lines_of_firings.push_back(firing.at != nullptr ? firing.at->line() : 0);
+    Report(pattern);
+  }
   std::vector<std::string> lines;
+  std::vector<Firing> firings;
+  std::vector<uint_least32_t> lines_of_firings;  // 0: no edit location
 };
 
 class WindowScanTest : public ::testing::Test {
@@ -122,8 +129,8 @@ TEST_F(WindowScanTest, SizesAreCappedByTheGroupsLengthAtTheStart) {
   AddCode(kA, "LOD");
   AddCode(kA, "LOD");
   // The rule adds lines at the end; size 3 is still never tried.
-  g_action = [](Rule& r) {
-    if (r.store().count() < 6) r.InsertAfter(r.store().count(), r.Copy(1));
+  g_action = [this](Rule& r) {
+    if (store_.count() < 6) r.InsertAfter(store_.count(), r.Copy(1));
     return false;  // (an untruthful rule, only to grow the group)
   };
   scan_.ScanGroup(report_);
@@ -204,40 +211,11 @@ TEST_F(WindowScanTest, AFiredRuleSeesTheStoreAsItIsNow) {
   g_action = [&seen](Rule& r) {
     if (r.w.n != 2) return false;
     seen.emplace_back(r.L(2).operand);
-    if (r.L(2).operand == "old") {
-      SetField(r.store()[r.N(2)].operand, 84, "renewed");
-      return true;
-    }
+    if (r.L(2).operand == "old") return r.Replace({2}, r.Copy(2).operand("renewed"));
     return false;
   };
   scan_.ScanGroup(report_);
   EXPECT_EQ(seen, (std::vector<std::string>{"old", "renewed"}));
-}
-
-TEST_F(WindowScanTest, ARuleThatEditsInPlaceButDoesNotFireLeavesNoStaleFields) {
-  Add({.code = kA, .mnemonic = "LOD", .operand = "old", .note = "a"});
-  Add({.code = kB, .mnemonic = "SUB", .operand = "old", .note = "b"});
-  AddCode(kNone, "XYZ");
-  // The field ends as parsing would give them.
-  for (int i = 1; i <= store_.count(); ++i) {
-    scan_.Parsed(i, {static_cast<uint16_t>(LengthWithoutTrailingBlanks(store_[i].operand, 84)),
-                     static_cast<uint16_t>(LengthWithoutTrailingBlanks(store_[i].note, 282))});
-  }
-  std::vector<std::string> seen;
-  g_action = [&seen](Rule& r) {
-    if (r.w.n == 1) seen.emplace_back(r.L(1).operand);
-    if (r.w.n >= 2 && r.L(2).operand == "old") {
-      LineRecord& second = r.store()[r.N(2)];
-      SetField(second.operand, sizeof second.operand, "renewed at length");
-      SetField(second.note, sizeof second.note, "");
-    }
-    return false;
-  };
-  scan_.ScanGroup(report_);
-  ASSERT_EQ(testing::Operand(store_[2]), "renewed at length");
-  // The window at record 2 was built after the edit.
-  EXPECT_EQ(seen, (std::vector<std::string>{"old", "renewed at length"}));
-  ExpectCurrentFieldsAreTheRecords();
 }
 
 TEST_F(WindowScanTest, FieldsOfRecordsTheScanPassedAreCurrentAfterEdits) {
@@ -269,13 +247,13 @@ TEST_F(WindowScanTest, FieldsOfRecordsTheScanPassedAreCurrentAfterEdits) {
 TEST_F(WindowScanTest, TheScanFollowsLinesThatRulesInsert) {
   AddCode(kA, "LOD", "grow");
   AddCode(kNone, "XYZ");
-  g_action = [](Rule& r) {
+  g_action = [this](Rule& r) {
     if (r.w.n == 1 && r.L(1).operand == "grow") {
       // Mark the line done and add two lines of its code behind the group.
       NewLine a = r.Copy(1);
       a.operand("a");
       r.Replace({1}, a);
-      r.InsertAfter(r.store().count(), r.Copy(2));
+      r.InsertAfter(store_.count(), r.Copy(2));
       return true;
     }
     return false;
@@ -367,16 +345,14 @@ TEST_F(WindowScanTest, ArrayAddressCallNeedsAllThreeConditions) {
 }
 
 TEST_F(WindowScanTest, TheReportShowsTheWindowAsItWasBuilt) {
-  // A rule that renames a window line in place before it fires: the report
-  // line names the lines as the window held them.
+  // A rule that replaces a window line by a renamed copy: the report line
+  // names the lines as the window held them.
   AddCode(kA, "LOD", "x");
   AddCode(kB, "SUB", "y");
   AddCode(kNone, "XYZ");
   g_action = [](Rule& r) {
     if (r.w.n != 2 || r.L(2).mnemonic != "SUB") return false;
-    SetField(r.store()[r.N(2)].mnemonic, 8, "RENAMED");
-    r.Delete({2});
-    return true;
+    return r.Replace({2}, r.Copy(2).mnemonic("RENAMED"));
   };
   scan_.ScanGroup(report_);
   EXPECT_EQ(report_.lines, (std::vector<std::string>{"LOD|SUB|"}));
@@ -450,6 +426,39 @@ TEST(WindowCodes, TypeNumberOfTypeStrings) {
   EXPECT_EQ(TypeNumber("LxI"), 0x42u);  // letters without a digit are skipped
   EXPECT_EQ(TypeNumber(""), 0u);
   EXPECT_EQ(TypeNumber("x"), 0u);
+}
+
+}  // namespace
+}  // namespace trimmo
+
+namespace trimmo {
+namespace {
+
+TEST_F(WindowScanTest, EachReportNamesTheWindowAndWhereTheEditWasWritten) {
+  AddCode(kA, "LOD", "x");
+  AddCode(kB, "SUB", "y");
+  AddCode(kNone, "XYZ");
+  static uint_least32_t edit_line = 0;
+  g_action = [](Rule& r) {
+    if (r.w.n == 2 && r.L(2).mnemonic == "SUB") {
+      edit_line = __LINE__ + 1;
+      return r.Delete({2});
+    }
+    // A rule that fires without an edit of the kit gives no place (once:
+    // the scan tries the same start again after a fire).
+    static bool fired_without_edit = false;
+    if (r.w.n == 1 && !fired_without_edit) return fired_without_edit = true;
+    return false;
+  };
+  scan_.ScanGroup(report_);
+  ASSERT_EQ(report_.firings.size(), 2u);
+  EXPECT_EQ(report_.firings[0].size, 2);
+  EXPECT_EQ(report_.firings[0].window_code, kA);
+  EXPECT_EQ(report_.lines_of_firings[0], edit_line);
+  EXPECT_EQ(std::string_view(report_.firings[0].at->file_name()).ends_with("window_scan_test.cpp"),
+            true);
+  EXPECT_EQ(report_.firings[1].size, 1);
+  EXPECT_EQ(report_.lines_of_firings[1], 0u);
 }
 
 }  // namespace

@@ -14,63 +14,56 @@ bool Peep2LOD(Rule& r) {
   const uint32_t T = r.w.T;
 
   switch (r.w.K2) {
-    case 0x87:
-    case 0xC7:
+    case kCMP:
+    case kTEST:
       if (!TypeIs(r, {0x11, 0x22, 0x44})) return false;
       // Compare or test against the loaded register: take the memory operand.
       // The other side must be another register: CMP r, r after the load
       // compares the cell with itself, CMP r, [m] a stale r with it.
       if (L1.reg == L2.operand) {
         if (SameRegisterFamily(L2.reg, L1.reg)) return false;
-        r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
-        return true;
+        return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
       }
       // Compare or test of the loaded register with a number: on memory.
       if (L1.reg == L2.reg) {
         if (!IsNumber(L2.operand)) return false;
-        r.Replace({1, 2}, r.Copy(2)
-                              .reg(" ")
-                              .operand(FOO$(L1.type, Concat(L1.operand, ", ", L2.operand)))
-                              .note(r.Join({1, 2})));
-        return true;
+        return r.Replace({1, 2}, r.Copy(2)
+                                     .reg(" ")
+                                     .operand(FOO$(L1.type, Concat(L1.operand, ", ", L2.operand)))
+                                     .note(r.Join({1, 2})));
       }
       return false;
 
-    case 0xA9:
+    case kPSH:
       // Push of the loaded register: push the memory cell.
       if ((T != 0x22 && T != 0x44) || L1.reg != L2.reg) return false;
-      r.Replace({1, 2}, r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2})));
-      return true;
+      return r.Replace({1, 2}, r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2})));
 
-    case 0xA1:
+    case kMSX:
       // Sign extension of the loaded register: extend straight from memory.
       if (!TypeIs(r, {0x14, 0x12, 0x24}) || L1.reg != L2.operand) return false;
-      r.Replace({1, 2}, r.Copy(2).operand(FOO$(L1.type, L1.operand)).note(r.Join({1, 2})));
-      return true;
+      return r.Replace({1, 2}, r.Copy(2).operand(FOO$(L1.type, L1.operand)).note(r.Join({1, 2})));
 
-    case 0x81:
-    case 0xE2:
+    case kADD:
+    case kLOg:
       // Add or logical operation with the loaded register as source.
       if (!TypeIs(r, {0x11, 0x22, 0x44}) || L1.reg != L2.operand || L1.reg == L2.reg)
         return false;
-      r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
-      return true;
+      return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
 
-    case 0xC6:
-    case 0xA2:
+    case kSUB:
+    case kIMUL:
       // Subtract (0xC6) or 0xA2 with the loaded register as source.
       if ((T != 0x22 && T != 0x44) || L1.reg != L2.operand) return false;
       // The destination must be another register (SUB r, r is 0).
       if (SameRegisterFamily(L2.reg, L1.reg)) return false;
-      r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
-      return true;
+      return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
 
-    case 0x8B:
+    case kFCOMP:
       // 0x8B on the loaded register: works on the memory cell instead.
       if (!TypeIs(r, {0x11, 0x22, 0x44}) || L1.reg != L2.reg) return false;
-      r.Replace({1, 2},
-                r.Copy(2).reg(kStackTop).operand(L1.operand).note(r.Join({1, 2})));
-      return true;
+      return r.Replace({1, 2},
+                       r.Copy(2).reg(kStackTop).operand(L1.operand).note(r.Join({1, 2})));
 
     default:
       return false;
@@ -86,61 +79,57 @@ bool Peep3LOD(Rule& r) {
 
   // Load moved into the accumulator before a 0x86 (or 0x88) line: load the
   // accumulator directly.
-  if (Pair(r, 0xA0, 0x86) || Pair(r, 0xA0, 0x88)) {
-    const bool wide = r.w.K3 == 0x86;
+  if (Pair(r, kMOV, kCCALL) || Pair(r, kMOV, kCCALL16)) {
+    const bool wide = r.w.K3 == kCCALL;
     if (T != (wide ? 0x44Au : 0x22Au) || L1.reg != L2.operand ||
         L2.reg != (wide ? "eax" : "ax"))
       return false;
     NewLine a = r.Copy(1).reg(L2.reg).note(r.Join({1, 2}));
-    r.Replace({1, 2}, a);
-    return true;
+    return r.Replace({1, 2}, a);
   }
 
   // Load, logical test of the register with itself, zero-test jump: compare
   // the memory cell with 0 and jump on equality.
-  if (Pair(r, 0xE2, 0xE4)) {
+  if (Pair(r, kLOg, kJJt)) {
     if (!TypeIs(r, {0x22A, 0x44A})) return false;
     if (L1.reg != L2.reg || L2.reg != L2.operand) return false;
-    if (L2.code == 0xC9) return false;  // XOR of a register with itself is no test
+    if (L2.code == kXOR) return false;  // XOR of a register with itself is no test
     NewLine first = r.Copy(1)
                         .mnemonic("CMP")
-                        .code(0x87)
+                        .code(kCMP)
                         .reg(" ")
                         .operand(FOO$(L1.type, Concat(L1.operand, ", 0")))
                         .note(r.Join({1, 2}));
     NewLine second = r.Copy(3);
     JmpChange(second.record());
-    r.Replace({1, 2, 3}, first, second);
-    return true;
+    return r.Replace({1, 2, 3}, first, second);
   }
 
   // Load, one-operand change of the register (0xA3 or NOT), store back to the
   // same cell: the change on memory.
-  if (Pair(r, 0xA3, 0xC4) || Pair(r, 0xA5, 0xC4)) {
+  if (Pair(r, kNEG, kSTO) || Pair(r, kNOT, kSTO)) {
     if (L1.operand != L3.operand || !TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (L1.reg != L2.reg || L1.reg != L3.reg) return false;
     // The store's address must not use the loaded register.
     if (NamesFamily(L1.operand, L1.reg)) return false;
     NewLine a = r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2, 3}));
-    r.Replace({1, 2, 3}, a);
-    return true;
+    return r.Replace({1, 2, 3}, a);
   }
 
   // Second load compared (0x87) or tested (0xC7) against the first register:
   // compare with the memory operand.
-  if (Pair(r, 0x9D, 0x87) || Pair(r, 0x9D, 0xC7)) {
+  if (Pair(r, kLOD, kCMP) || Pair(r, kLOD, kTEST)) {
     if ((T != 0x222 && T != 0x444) || L1.reg != L3.reg || L2.reg != L3.operand)
       return false;
     // The second load must not overwrite the first register.
     if (SameRegisterFamily(L2.reg, L1.reg)) return false;
     NewLine a = r.Copy(3).operand(FOO$(L2.type, L2.operand)).note(r.Join({2, 3}));
-    r.Replace({2, 3}, a);
-    return true;
+    return r.Replace({2, 3}, a);
   }
 
   // Load and literal, then compare or test of the two registers: the memory
   // cell against the number.
-  if (Pair(r, 0x9F, 0x87) || Pair(r, 0x9F, 0xC7)) {
+  if (Pair(r, kLIT, kCMP) || Pair(r, kLIT, kTEST)) {
     if (T != 0x222 && T != 0x444) return false;
     if (!IsNumber(L2.operand)) Halt("Not Numbers in Peep3LOD");
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
@@ -150,30 +139,28 @@ bool Peep3LOD(Rule& r) {
                     .reg(" ")
                     .operand(FOO$(L1.type, Concat(L1.operand, ", ", L2.operand)))
                     .note(r.Join({1, 2, 3}));
-    r.Replace({1, 2, 3}, a);
-    return true;
+    return r.Replace({1, 2, 3}, a);
   }
 
   // Load of a pointer, add of a constant, access through the pointer: the
   // constant moves into the address.
-  if (Pair(r, 0x81, 0xC5) || Pair(r, 0x81, 0x9E) || Pair(r, 0x81, 0xDE) ||
-      Pair(r, 0x81, 0xD7)) {
+  if (Pair(r, kADD, kSTX) || Pair(r, kADD, kLDI) || Pair(r, kADD, kFSTP) ||
+      Pair(r, kADD, kFLD)) {
     if (!TypeIs(r, {0x442, 0x444, 0x44B, 0x44D})) return false;
     if (L1.reg != L2.reg || !IsNumber(L2.operand) || !Holds(L3.operand, L1.reg))
       return false;
     // A store through the pointer must not store the pointer itself: it
     // would store the pointer without the constant.
-    if (r.w.K3 == 0xC5 && SameRegisterFamily(L3.reg, L1.reg)) return false;
+    if (r.w.K3 == kSTX && SameRegisterFamily(L3.reg, L1.reg)) return false;
     NewLine a = r.Copy(3)
                     .operand(MemOperand(Concat(L3.operand, "+", L2.operand)))
                     .note(r.Join({2, 3}));
-    r.Replace({2, 3}, a);
-    return true;
+    return r.Replace({2, 3}, a);
   }
 
   // Load, add or logical operation with a number, store back: one operation
   // on memory.
-  if (Pair(r, 0x81, 0xC4) || Pair(r, 0xE2, 0xC4)) {
+  if (Pair(r, kADD, kSTO) || Pair(r, kLOg, kSTO)) {
     if (L1.operand != L3.operand || !TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (!IsNumber(L2.operand) || L1.reg != L2.reg || L1.reg != L3.reg) return false;
     // The store's address must not use the loaded register.
@@ -182,24 +169,22 @@ bool Peep3LOD(Rule& r) {
                     .reg(" ")
                     .operand(Concat(L1.operand, ", ", L2.operand))
                     .note(r.Join({1, 2, 3}));
-    r.Replace({1, 2, 3}, a);
-    return true;
+    return r.Replace({1, 2, 3}, a);
   }
 
   // Second load added to (or subtracted from) the first register: the
   // operation reads memory.
-  if (Pair(r, 0x9D, 0x81) || Pair(r, 0x9D, 0xC6)) {
+  if (Pair(r, kLOD, kADD) || Pair(r, kLOD, kSUB)) {
     if (!TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
     // The second load must not overwrite the first register.
     if (SameRegisterFamily(L2.reg, L1.reg)) return false;
     NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
-    r.Replace({2, 3}, a);
-    return true;
+    return r.Replace({2, 3}, a);
   }
 
   // Load, subtract, store back to the same cell.
-  if (Pair(r, 0xC6, 0xC4)) {
+  if (Pair(r, kSUB, kSTO)) {
     if (!TypeIs(r, {0x111, 0x222, 0x221, 0x444, 0x442, 0x441}) || L1.operand != L3.operand)
       return false;
     if (IsNumber(L2.operand)) return false;
@@ -210,8 +195,7 @@ bool Peep3LOD(Rule& r) {
     if (L1.reg == L2.operand && SameRegisterFamily(L2.reg, L3.reg)) {
       if (SameRegisterFamily(L2.reg, L1.reg)) return false;
       NewLine a = r.Copy(2).operand(L1.operand).note(r.Join({1, 2}));
-      r.Replace({1, 2}, a);
-      return true;
+      return r.Replace({1, 2}, a);
     }
     // A register is subtracted from the loaded value: subtract on memory.
     // Only a register: a second memory operand cannot go with the cell.
@@ -221,24 +205,22 @@ bool Peep3LOD(Rule& r) {
                       .reg(" ")
                       .operand(FOO$(L2.type, Concat(L1.operand, ", ", L2.operand)))
                       .note(r.Join({1, 2, 3}));
-      r.Replace({1, 2, 3}, a);
-      return true;
+      return r.Replace({1, 2, 3}, a);
     }
     return false;
   }
 
   // A value stored only to be loaded onto the floating-point stack: load it
   // from its source.
-  if (Pair(r, 0xC4, 0xD2)) {
+  if (Pair(r, kSTO, kFILD)) {
     if ((T != 0x222 && T != 0x444) || L1.reg != L2.reg || L2.operand != L3.operand)
       return false;
     NewLine a = r.Copy(3).operand(L1.operand).note(r.Join({1, 2, 3}));
-    r.Replace({1, 2, 3}, a);
-    return true;
+    return r.Replace({1, 2, 3}, a);
   }
 
   // Load, sign extension, compare or test with a number: on memory.
-  if (Pair(r, 0xA1, 0x87) || Pair(r, 0xA1, 0xC7)) {
+  if (Pair(r, kMSX, kCMP) || Pair(r, kMSX, kTEST)) {
     if (T != 0x244 && T != 0x444) return false;
     if (L1.reg != L2.operand || L2.reg != L3.reg || !IsNumber(L3.operand)) return false;
     // The compare is narrowed to the cell's width: the number must fit it,
@@ -248,20 +230,18 @@ bool Peep3LOD(Rule& r) {
                     .reg(" ")
                     .operand(FOO$(L1.type, Concat(L1.operand, ", ", L3.operand)))
                     .note(r.Join({1, 2, 3}));
-    r.Replace({1, 2, 3}, a);
-    return true;
+    return r.Replace({1, 2, 3}, a);
   }
 
   // The same one-operand change twice on the loaded register: both cancel.
-  if (Pair(r, 0xA3, 0xA3) || Pair(r, 0xA5, 0xA5)) {
+  if (Pair(r, kNEG, kNEG) || Pair(r, kNOT, kNOT)) {
     if ((T != 0x444 && T != 0x222) || L1.reg != L2.reg || L1.reg != L3.reg) return false;
-    r.Delete({2, 3});
-    return true;
+    return r.Delete({2, 3});
   }
 
   // Load, shift or rotate by a constant or by cl, store back: on memory.
-  if (Pair(r, 0xB0, 0xC4) || Pair(r, 0xB1, 0xC4) || Pair(r, 0xC1, 0xC4) ||
-      Pair(r, 0xC3, 0xC4)) {
+  if (Pair(r, 0xB0, kSTO) || Pair(r, 0xB1, kSTO) || Pair(r, 0xC1, kSTO) ||
+      Pair(r, 0xC3, kSTO)) {
     if (!TypeIs(r, {0x444, 0x222, 0x111}) || L1.operand != L3.operand) return false;
     if (L1.reg != L2.reg || L1.reg != L3.reg) return false;
     // The store's address must not use the loaded register.
@@ -273,8 +253,7 @@ bool Peep3LOD(Rule& r) {
                     .reg(" ")
                     .operand(Concat(L1.operand, ", ", L2.operand))
                     .note(r.Join({1, 2, 3}));
-    r.Replace({1, 2, 3}, a);
-    return true;
+    return r.Replace({1, 2, 3}, a);
   }
 
   // Two sign extensions in a row (0xA1, 0xA1) are left alone: the folded
@@ -283,14 +262,13 @@ bool Peep3LOD(Rule& r) {
 
   // Load, second load, store from the first register's family: the second
   // load is dropped.
-  if (Pair(r, 0x9D, 0xC4)) {
+  if (Pair(r, kLOD, kSTO)) {
     if (!TypeIs(r, {0x661, 0x662, 0x664}) || !SameRegisterFamily(L1.reg, L3.reg))
       return false;
     // The dropped load writes its register: it must not be the stored one,
     // nor one the store's address uses.
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L3.operand, L2.reg)) return false;
-    r.Delete({2});
-    return true;
+    return r.Delete({2});
   }
 
   return false;

@@ -14,8 +14,7 @@ bool Peep4NOT(Rule& r) {
   if (r.w.PL2$ != "\xA5\xA5\xA5") return false;
   if (r.w.T != 0x6666) return false;  // llll
   if (L1.reg != L3.reg || L2.reg != L4.reg) return false;
-  r.Delete({1, 2, 3, 4});
-  return true;
+  return r.Delete({1, 2, 3, 4});
 }
 
 }  // namespace trimmo

@@ -14,9 +14,6 @@ using namespace cal;
 
 namespace {
 
-constexpr unsigned char kPSH = 0xA9, kLEA = 0x9C, kLA = 0x9A, kLOD = 0x9D, kLIT = 0x9F,
-                        kMOV = 0xA0, kCAL = 0x84, kADD = 0x81, kSUB = 0xC6;
-
 // Exact type texts of the longer windows ("P" is not "L" here).
 constexpr std::string_view kTypes9ReturnString = "$LLL" "\xFA" "LLL$";
 constexpr std::string_view kTypes10ReturnString = "$LLL" "\xFA" "LLLL$";
@@ -28,8 +25,7 @@ constexpr std::string_view kTypes13 = "$LLL" "\xFA" "LLLLLLL" "\xFA";
 // its own width; the move of the result (line 2) goes.
 bool StoreFromAccumulator(Rule& r, int last) {
   NewLine a = r.Copy(last).reg(FR$(r.L(last).reg, r.L(2).operand));
-  r.Replace({2, last}, a);
-  return true;
+  return r.Replace({2, last}, a);
 }
 
 // True when one of the kept lines `first` .. `last` names the family of line
@@ -61,8 +57,7 @@ bool ReadsDroppedRegister(const Rule& r, int k, std::string_view fresh = {}) {
 // The returned string's copy (lines 3 to 7) is dropped; line 2 pushes the
 // result for the final call.
 bool DropReturnedStringCopy(Rule& r) {
-  r.Delete({3, 4, 5, 6, 7});
-  return true;
+  return r.Delete({3, 4, 5, 6, 7});
 }
 
 }  // namespace
@@ -73,7 +68,7 @@ bool Peep8CAL(Rule& r) {
   // The result moved into a register that the store after an address
   // computation writes:
   // MOV r,eax / LEA .. LOD (address) / STO r',[a]  ->  LEA .. LOD / STO acc',[a]
-  if (CodesMatch(codes, {{kMOV}, {kLEA, kLA}, {kLOD}, {0x83}, {kSUB}, {kLOD}, {0xC4}})) {
+  if (CodesMatch(codes, {{kMOV}, {kLEA, kLA}, {kLOD}, {kSHL}, {kSUB}, {kLOD}, {kSTO}})) {
     if (!TypesAre(r, {"LLLLLLLL"}) || r.L(2).operand != "eax") return false;
     if (!SameRegisterFamily(r.L(2).reg, r.L(8).reg)) return false;
     if (AnyTakesResult(r, {3, 4, 5, 6, 7})) return false;  // kept lines keep eax intact
@@ -104,7 +99,7 @@ bool Peep9CAL(Rule& r) {
   // The result moved into a register that the store after a longer address
   // computation writes:
   // MOV r,eax / LA .. LOD (address) / STO r',[a]  ->  LA .. LOD / STO acc',[a]
-  if (CodesMatch(codes, {{kMOV}, {kLA}, {kLOD}, {0x83}, {kSUB}, {0xA2}, {kLOD}, {0xC4}})) {
+  if (CodesMatch(codes, {{kMOV}, {kLA}, {kLOD}, {kSHL}, {kSUB}, {kIMUL}, {kLOD}, {kSTO}})) {
     if (types != "LLLLLLLLL" && types != "LLLLLLLLI") return false;
     if (r.L(2).operand != "eax" || !SameRegisterFamily(r.L(2).reg, r.L(9).reg)) return false;
     if (AnyTakesResult(r, {3, 4, 5, 6, 7, 8})) return false;  // kept lines keep eax intact
@@ -113,7 +108,7 @@ bool Peep9CAL(Rule& r) {
   }
 
   // The same computation ending in a store through a pointer: left alone.
-  if (CodesMatch(codes, {{kMOV}, {kLA}, {kLOD}, {0x83}, {kSUB}, {0xA2}, {kLOD}, {0xC5}}))
+  if (CodesMatch(codes, {{kMOV}, {kLA}, {kLOD}, {kSHL}, {kSUB}, {kIMUL}, {kLOD}, {kSTX}}))
     return false;
 
   // A returned string pushed after another argument: the other argument's
@@ -127,8 +122,7 @@ bool Peep9CAL(Rule& r) {
       return false;
     if (ReadsDroppedRegister(r, 7)) return false;  // the other push must not push t or w
     NewLine a = r.Copy(2);
-    r.Replace({2, 3, 4, 5, 6, 8}, a);
-    return true;
+    return r.Replace({2, 3, 4, 5, 6, 8}, a);
   }
 
   return false;
@@ -169,8 +163,7 @@ bool Peep10CAL(Rule& r) {
     NewLine a = r.Copy(7);
     NewLine b = r.Copy(8);
     NewLine c = r.Copy(2);
-    r.Replace({2, 3, 4, 5, 6, 7, 8, 9}, a, b, c);
-    return true;
+    return r.Replace({2, 3, 4, 5, 6, 7, 8, 9}, a, b, c);
   }
   return false;
 }

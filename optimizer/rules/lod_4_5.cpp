@@ -20,8 +20,7 @@ bool AddMovedToAccumulator(Rule& r) {
   if (NamesAFamily(L2.operand)) return false;
   NewLine a = r.Copy(1).reg(L3.reg);
   NewLine b = r.Copy(2).reg(L3.reg).note(JoinNotes(L2.note, L3.note));
-  r.Replace({1, 2, 3}, a, b);
-  return true;
+  return r.Replace({1, 2, 3}, a, b);
 }
 
 }  // namespace lodmsx
@@ -61,8 +60,7 @@ bool SumMovedToAccumulator(Rule& r, std::initializer_list<int> note_lines) {
   if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
   NewLine a = r.Copy(1).reg(L4.reg);
   NewLine b = r.Copy(3).reg(L4.reg).operand(L2.operand).note(r.Join(note_lines));
-  r.Replace({1, 2, 3, 4}, a, b);
-  return true;
+  return r.Replace({1, 2, 3, 4}, a, b);
 }
 
 }  // namespace
@@ -76,14 +74,14 @@ bool Peep4LOD(Rule& r) {
 
   // Load, add, move into eax before a 0x86 line: compute in eax. The add
   // must not read the loaded register, which the rewrite never sets.
-  if (CodesAre(r, {0x81, 0xA0, 0x86})) {
+  if (CodesAre(r, {kADD, kMOV, kCCALL})) {
     if (NamesFamily(L2.operand, L1.reg)) return false;
     return AddMovedToAccumulator(r);
   }
 
   // Load, literal, add or subtract, store back: one operation on the cell
   // (INC or DEC for a step of one).
-  if (CodesAre(r, {0x9F, 0x81, 0xC4}) || CodesAre(r, {0x9F, 0xC6, 0xC4})) {
+  if (CodesAre(r, {kLIT, kADD, kSTO}) || CodesAre(r, {kLIT, kSUB, kSTO})) {
     if (!TypeIs(r, {TypeNumber("BBBB"), TypeNumber("IIII"), TypeNumber("LLLL")})) return false;
     if (!IsNumber(L2.operand) || L1.reg != L3.reg || L1.reg != L4.reg) return false;
     if (L2.reg != L3.operand || L1.operand != L4.operand) return false;
@@ -96,33 +94,31 @@ bool Peep4LOD(Rule& r) {
     NewLine a = r.Copy(1).reg(" ");
     if (L2.operand == "1" || L2.operand == "-1") {
       const bool up = add == (L2.operand == "1");
-      a.mnemonic(up ? "INC" : "DEC").code(up ? 0x8C : 0x89);
+      a.mnemonic(up ? "INC" : "DEC").code(up ? kINC : kDEC);
     } else {
       a.mnemonic(add ? "ADD" : "SUB")
-          .code(add ? 0x81 : 0xC6)
+          .code(add ? kADD : kSUB)
           .operand(Concat(L1.operand, ", ", L2.operand));
     }
     a.note(r.Join({1, 2, 3, 4}));
-    r.Replace({1, 2, 3, 4}, a);
-    return true;
+    return r.Replace({1, 2, 3, 4}, a);
   }
 
   // Pointer plus constant, sign extension through it, into line 4: line 4
   // extends from the addressed cell.
-  if (CodesAre(r, {0x81, 0x9E, 0xA1})) {
+  if (CodesAre(r, {kADD, kLDI, kMSX})) {
     if (r.w.T != TypeNumber("LLIL") || L1.reg != L2.reg || !AllDigits(L2.operand)) return false;
     if (!Holds(L3.operand, L1.reg) || L4.operand != L3.reg) return false;
     NewLine a =
         r.Copy(4)
             .operand(FO$(Concat(L3.type, ": ", MemOperand(Concat(L3.operand, "+", L2.operand)))))
             .note(r.Join({2, 3, 4}));
-    r.Replace({2, 3, 4}, a);
-    return true;
+    return r.Replace({2, 3, 4}, a);
   }
 
   // Both halves of a 64-bit cell loaded and pushed: push them from memory,
   // the high half first.
-  if (CodesAre(r, {0x9D, 0xA9, 0xA9})) {
+  if (CodesAre(r, {kLOD, kPSH, kPSH})) {
     if (r.w.T != TypeNumber("llll") || L1.reg != L4.reg || L2.reg != L3.reg) return false;
     if (!IsJoined(L2.operand, L1.operand, "+4")) return false;
     // The high half must not overwrite the low one, nor come through the
@@ -130,28 +126,26 @@ bool Peep4LOD(Rule& r) {
     // which the first push moves.
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesAnyFamily(L1.operand, {L1.reg, "esp"}))
       return false;
-    NewLine a = r.Copy(2).mnemonic("PSH").code(0xA9).reg(" ").note(r.Join({1, 2, 3, 4}));
-    NewLine b = r.Copy(1).mnemonic("PSH").code(0xA9).reg(" ").note(" ");
-    r.Replace({1, 2, 3, 4}, a, b);
-    return true;
+    NewLine a = r.Copy(2).mnemonic("PSH").code(kPSH).reg(" ").note(r.Join({1, 2, 3, 4}));
+    NewLine b = r.Copy(1).mnemonic("PSH").code(kPSH).reg(" ").note(" ");
+    return r.Replace({1, 2, 3, 4}, a, b);
   }
 
   // Load, sign extension, move into eax before a 0x86 line: extend straight
   // from memory into eax.
-  if (CodesAre(r, {0xA1, 0xA0, 0x86})) {
+  if (CodesAre(r, {kMSX, kMOV, kCCALL})) {
     if (!TypeIs(r, {TypeNumber("BLLC"), TypeNumber("ILLC")})) return false;
     if (L1.reg != L2.operand || L2.reg != L3.operand || L3.reg != "eax") return false;
     NewLine a = r.Copy(2)
                     .reg(L3.reg)
                     .operand(FOO$(L1.type, L1.operand))
                     .note(r.Join({1, 2, 3}));
-    r.Replace({1, 2, 3}, a);
-    return true;
+    return r.Replace({1, 2, 3}, a);
   }
 
   // Both halves of a 64-bit cell loaded, then combined into another pair:
   // the two operations read memory.
-  if (CodesAre(r, {0x9D, 0x81, 0x80}) || CodesAre(r, {0x9D, 0xE2, 0xE2})) {
+  if (CodesAre(r, {kLOD, kADD, kADC}) || CodesAre(r, {kLOD, kLOg, kLOg})) {
     if (r.w.T != TypeNumber("llll") || L1.reg != L3.operand || L2.reg != L4.operand) return false;
     if (!IsJoined(L2.operand, L1.operand, "+4")) return false;
     // Four registers: the halves' two must differ, and the pair's two may
@@ -162,12 +156,11 @@ bool Peep4LOD(Rule& r) {
       return false;
     NewLine a = r.Copy(3).operand(L1.operand).note(r.Join({1, 3}));
     NewLine b = r.Copy(4).operand(L2.operand).note(r.Join({2, 4}));
-    r.Replace({1, 2, 3, 4}, a, b);
-    return true;
+    return r.Replace({1, 2, 3, 4}, a, b);
   }
 
   // Two loads, subtract, store.
-  if (CodesAre(r, {0x9D, 0xC6, 0xC4})) {
+  if (CodesAre(r, {kLOD, kSUB, kSTO})) {
     if (!TypeIs(r, {TypeNumber("BBBB"), TypeNumber("IIII"), TypeNumber("IIIB"), TypeNumber("LLLL"),
                     TypeNumber("LLLI"), TypeNumber("LLLB")}))
       return false;
@@ -188,19 +181,17 @@ bool Peep4LOD(Rule& r) {
                       .reg(" ")
                       .operand(Concat(L1.operand, ", ", L2.reg))
                       .note(r.Join({1, 3, 4}));
-      r.Replace({1, 2, 3, 4}, a, b);
-      return true;
+      return r.Replace({1, 2, 3, 4}, a, b);
     }
     // Stored elsewhere: the subtract reads the second cell from memory. The
     // store's address must not use the register of the dropped load.
     if (NamesFamily(L4.operand, L2.reg)) return false;
     NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
-    r.Replace({2, 3}, a);
-    return true;
+    return r.Replace({2, 3}, a);
   }
 
   // Two loads, logical operation or add, store.
-  if (CodesAre(r, {0x9D, 0xE2, 0xC4}) || CodesAre(r, {0x9D, 0x81, 0xC4})) {
+  if (CodesAre(r, {kLOD, kLOg, kSTO}) || CodesAre(r, {kLOD, kADD, kSTO})) {
     if (!TypeIs(r, {TypeNumber("BBBB"), TypeNumber("IIIB"), TypeNumber("IIII"), TypeNumber("LLLB"),
                     TypeNumber("LLLI"), TypeNumber("LLLL")}))
       return false;
@@ -216,8 +207,7 @@ bool Peep4LOD(Rule& r) {
                       .reg(" ")
                       .operand(Concat(L1.operand, ", ", L2.reg))
                       .note(r.Join({1, 3, 4}));
-      r.Replace({1, 2, 3, 4}, a, b);
-      return true;
+      return r.Replace({1, 2, 3, 4}, a, b);
     }
     // Stored back to the second cell: left alone.
     if (L2.operand == L4.operand) return false;
@@ -226,8 +216,7 @@ bool Peep4LOD(Rule& r) {
     if (L2.reg == L3.operand && L1.reg == L3.reg && SameRegisterFamily(L1.reg, L4.reg)) {
       if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L4.operand, L2.reg)) return false;
       NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
-      r.Replace({2, 3}, a);
-      return true;
+      return r.Replace({2, 3}, a);
     }
     // The first load feeds the operation on the second register. The first
     // cell is now read after the second load, and its register is never
@@ -237,8 +226,7 @@ bool Peep4LOD(Rule& r) {
           NamesFamily(L4.operand, L1.reg) || NamesFamily(L1.operand, L2.reg))
         return false;
       NewLine a = r.Copy(3).operand(L1.operand).note(r.Join({1, 3}));
-      r.Replace({1, 3}, a);
-      return true;
+      return r.Replace({1, 3}, a);
     }
     return false;
   }
@@ -256,7 +244,7 @@ bool Peep5LOD(Rule& r) {
 
   // Pointer plus constant, sign extension through it, compare or test with a
   // number: compare the addressed cell directly.
-  if (CodesAre(r, {0x81, 0x9E, 0xA1, 0x87}) || CodesAre(r, {0x81, 0x9E, 0xA1, 0xC7})) {
+  if (CodesAre(r, {kADD, kLDI, kMSX, kCMP}) || CodesAre(r, {kADD, kLDI, kMSX, kTEST})) {
     if (r.w.T != TypeNumber("LLILL") || L1.reg != L2.reg || !IsNumber(L2.operand)) return false;
     if (!Holds(L3.operand, L1.reg) || L3.reg != L4.operand || L4.reg != L5.reg) return false;
     // The compare is narrowed to the 16-bit cell: the number must fit it.
@@ -267,26 +255,24 @@ bool Peep5LOD(Rule& r) {
                                                MemOperand(Concat(L3.operand, "+", L2.operand)))),
                                     ", ", L5.operand))
                     .note(r.Join({2, 3, 4, 5}));
-    r.Replace({2, 3, 4, 5}, a);
-    return true;
+    return r.Replace({2, 3, 4, 5}, a);
   }
 
   // Two loads, logical operation, self-test, zero-test jump: the operation
   // reads memory and sets the flags itself.
-  if (CodesAre(r, {0x9D, 0xE2, 0xE2, 0xE4})) {
+  if (CodesAre(r, {kLOD, kLOg, kLOg, kJJt})) {
     if (r.w.T != TypeNumber("LLLL\xFA") || L4.reg != L4.operand) return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
     // The second load must not overwrite the first register.
     if (SameRegisterFamily(L2.reg, L1.reg)) return false;
     // The self-test must test the result, and an XOR would clear it.
-    if (L4.reg != L3.reg || L4.code == 0xC9) return false;
+    if (L4.reg != L3.reg || L4.code == kXOR) return false;
     NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3, 4}));
-    r.Replace({2, 3, 4}, a);
-    return true;
+    return r.Replace({2, 3, 4}, a);
   }
 
   // Complement, load, logical operation, store.
-  if (CodesAre(r, {0xA5, 0x9D, 0xE2, 0xC4})) {
+  if (CodesAre(r, {kNOT, kLOD, kLOg, kSTO})) {
     if (!TypeIs(r, {TypeNumber("IIIII"), TypeNumber("LLLLL")})) return false;
     // The dropped load must not overwrite the complemented register, and
     // the store's address must not use the dropped load's register.
@@ -294,8 +280,7 @@ bool Peep5LOD(Rule& r) {
     // The loaded value combined into the complemented register: read memory.
     if (L1.reg == L2.reg && L1.reg == L4.reg && L1.reg == L5.reg && L3.reg == L4.operand) {
       NewLine a = r.Copy(4).operand(L3.operand).note(r.Join({3, 4}));
-      r.Replace({3, 4}, a);
-      return true;
+      return r.Replace({3, 4}, a);
     }
     // The complemented register combined into the loaded one: swap roles so
     // the complemented register takes the result.
@@ -305,18 +290,17 @@ bool Peep5LOD(Rule& r) {
       if (NamesFamily(L5.operand, L1.reg)) return false;
       NewLine a = r.Copy(4).reg(L1.reg).operand(L3.operand).note(r.Join({3, 4}));
       NewLine b = r.Copy(5).reg(L1.reg);
-      r.Replace({3, 4, 5}, a, b);
-      return true;
+      return r.Replace({3, 4, 5}, a, b);
     }
     return false;
   }
 
   // Two loads, add, move into eax before a 0x86 line: compute in eax.
-  if (CodesAre(r, {0x9D, 0x81, 0xA0, 0x86})) return SumMovedToAccumulator(r, {2, 3, 4});
+  if (CodesAre(r, {kLOD, kADD, kMOV, kCCALL})) return SumMovedToAccumulator(r, {2, 3, 4});
 
   // A 64-bit value copied to a temporary and loaded onto the floating-point
   // stack from there: load it from its source.
-  if (CodesAre(r, {0x9D, 0xC4, 0xC4, 0xD2})) {
+  if (CodesAre(r, {kLOD, kSTO, kSTO, kFILD})) {
     if (r.w.T != TypeNumber("llllC") || L1.reg != L3.reg || L2.reg != L4.reg) return false;
     if (!IsJoined(L2.operand, L1.operand, "+4") || !IsJoined(L4.operand, L3.operand, "+4"))
       return false;
@@ -327,12 +311,11 @@ bool Peep5LOD(Rule& r) {
     // The new operand drops the first three characters: they must be a prefix.
     if (!HasPrefix(L1.operand)) return false;
     NewLine a = r.Copy(5).operand(L1.operand.substr(3));
-    r.Replace({1, 2, 3, 4, 5}, a);
-    return true;
+    return r.Replace({1, 2, 3, 4, 5}, a);
   }
 
   // Literal, add, move into eax before a 0x86 line: compute in eax.
-  if (CodesAre(r, {0x9F, 0x81, 0xA0, 0x86})) return SumMovedToAccumulator(r, {1, 2, 3, 4});
+  if (CodesAre(r, {kLIT, kADD, kMOV, kCCALL})) return SumMovedToAccumulator(r, {1, 2, 3, 4});
 
   return false;
 }

@@ -11,14 +11,13 @@ bool Peep3Jcc(Rule& r) {
   const WindowLine& l1 = r.L(1);
   const WindowLine& l2 = r.L(2);
   const WindowLine& l3 = r.L(3);
-  if (r.w.K2 != 0x92 || r.w.K3 != 0x9B) return false;
+  if (r.w.K2 != kJMP || r.w.K3 != kLABEL) return false;
   if (r.w.T != 0xAAA || l1.operand != l3.operand) return false;
 
   NewLine x = r.Copy(1);
   InvertJmp(x.record());
   x.operand(l2.operand).note(r.Join({1, 2}));
-  r.Replace({1, 2}, x);  // the label L3 stays
-  return true;
+  return r.Replace({1, 2}, x);  // the label L3 stays
 }
 
 }  // namespace trimmo

@@ -16,19 +16,18 @@ bool Peep3MSX(Rule& r) {
 
   // Extension moved into the accumulator before a 0x86 (or 0x88) line:
   // extend into the accumulator directly.
-  if (K2 == 0xA0 && (K3 == 0x86 || K3 == 0x88)) {
-    const bool wide = K3 == 0x86;
+  if (K2 == kMOV && (K3 == kCCALL || K3 == kCCALL16)) {
+    const bool wide = K3 == kCCALL;
     if (r.w.T != (wide ? 0x44Au : 0x22Au) || L1.reg != L2.operand ||
         L2.reg != (wide ? "eax" : "ax"))
       return false;
     NewLine a = r.Copy(1).reg(L2.reg).note(r.Join({1, 2}));
-    r.Replace({1, 2}, a);
-    return true;
+    return r.Replace({1, 2}, a);
   }
 
   // Extension, load, compare (0x87) or test (0xC7) of the two registers: the
   // extended register against memory.
-  if (K2 == 0x9D && (K3 == 0x87 || K3 == 0xC7)) {
+  if (K2 == kLOD && (K3 == kCMP || K3 == kTEST)) {
     if (r.w.T != 0x444) return false;
     // The load must not overwrite the extended value.
     if (SameRegisterFamily(L2.reg, L1.reg)) return false;
@@ -38,14 +37,13 @@ bool Peep3MSX(Rule& r) {
       if (!loaded_first) return false;
       // This order swaps the compare's operands, which would turn an ordered
       // jump after it around; only the test may swap.
-      if (K3 == 0x87) return false;
+      if (K3 == kCMP) return false;
     }
     NewLine a = r.Copy(3)
                     .reg(L1.reg)
                     .operand(FOO$(L1.type, L2.operand))
                     .note(r.Join({2, 3}));
-    r.Replace({2, 3}, a);
-    return true;
+    return r.Replace({2, 3}, a);
   }
 
   return false;
@@ -60,13 +58,13 @@ bool Peep4MSX(Rule& r) {
 
   // Extension, add, move into eax before a 0x86 line: compute in eax. The
   // add must not read the extended register, which is no longer written.
-  if (CodesAre(r, {0x81, 0xA0, 0x86})) {
+  if (CodesAre(r, {kADD, kMOV, kCCALL})) {
     if (NamesFamily(L2.operand, L1.reg)) return false;
     return AddMovedToAccumulator(r);
   }
 
   // Extension, load, add, store: the add reads the loaded cell from memory.
-  if (CodesAre(r, {0x9D, 0x81, 0xC4})) {
+  if (CodesAre(r, {kLOD, kADD, kSTO})) {
     if (!TypeIs(r, {TypeNumber("IIIB"), TypeNumber("IIII"), TypeNumber("LLLB"), TypeNumber("LLLI"),
                     TypeNumber("LLLL")}))
       return false;
@@ -74,13 +72,12 @@ bool Peep4MSX(Rule& r) {
     // The store stays and must not read the register of the deleted load.
     if (SameRegisterFamily(L4.reg, L2.reg) || NamesFamily(L4.operand, L2.reg)) return false;
     NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
-    r.Replace({2, 3}, a);
-    return true;
+    return r.Replace({2, 3}, a);
   }
 
   // Extension, load, logical operation, self-test of the result: the
   // operation reads memory and sets the flags itself.
-  if (CodesAre(r, {0x9D, 0xE2, 0xE2})) {
+  if (CodesAre(r, {kLOD, kLOg, kLOg})) {
     if (r.w.T != TypeNumber("LLLL")) return false;
     const bool into_loaded = L1.reg == L3.operand && L2.reg == L3.reg && L2.reg == L4.reg &&
                              L2.reg == L4.operand;
@@ -90,15 +87,14 @@ bool Peep4MSX(Rule& r) {
     // The load must not overwrite the extended value.
     if (SameRegisterFamily(L2.reg, L1.reg)) return false;
     // An XOR of the register with itself clears it instead of testing it.
-    if (L4.code == 0xC9) return false;
+    if (L4.code == kXOR) return false;
     NewLine a = r.Copy(3).reg(L1.reg).operand(L2.operand).note(r.Join({2, 3, 4}));
-    r.Replace({2, 3, 4}, a);
-    return true;
+    return r.Replace({2, 3, 4}, a);
   }
 
   // Extension, load, logical operation, store (possibly of the wide form of
   // the stored register).
-  if (CodesAre(r, {0x9D, 0xE2, 0xC4})) {
+  if (CodesAre(r, {kLOD, kLOg, kSTO})) {
     std::string_view prefix;
     if (TypeIs(r, {TypeNumber("IIII"), TypeNumber("LLLL")}))
       prefix = "";
@@ -116,8 +112,7 @@ bool Peep4MSX(Rule& r) {
     if (L1.reg == L3.reg && is_r(L1.reg) && L2.reg == L3.operand) {
       if (NamesFamily(L4.operand, L2.reg)) return false;
       NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
-      r.Replace({2, 3}, a);
-      return true;
+      return r.Replace({2, 3}, a);
     }
     // The extended value combined into the loaded register: extend into R
     // and combine with memory there. L1.reg is then never written and R is
@@ -129,8 +124,7 @@ bool Peep4MSX(Rule& r) {
       NewLine a = r.Copy(1).reg(velt::Concat(prefix, L4.reg));
       NewLine b =
           r.Copy(3).reg(velt::Concat(prefix, L4.reg)).operand(L2.operand).note(r.Join({2, 3}));
-      r.Replace({1, 2, 3}, a, b);
-      return true;
+      return r.Replace({1, 2, 3}, a, b);
     }
     return false;
   }
@@ -147,7 +141,7 @@ bool Peep5MSX(Rule& r) {
 
   // Extension, load, add or logical operation, move of the result into eax
   // before a 0x86 line: compute in eax from memory.
-  if (CodesAre(r, {0x9D, 0x81, 0xA0, 0x86}) || CodesAre(r, {0x9D, 0xE2, 0xA0, 0x86})) {
+  if (CodesAre(r, {kLOD, kADD, kMOV, kCCALL}) || CodesAre(r, {kLOD, kLOg, kMOV, kCCALL})) {
     if (r.w.T != TypeNumber("LLLLC") || L4.reg != "eax") return false;
     const bool into_extended = L1.reg == L3.reg && L1.reg == L4.operand && L2.reg == L3.operand;
     const bool into_loaded = L1.reg == L3.operand && L2.reg == L3.reg && L2.reg == L4.operand;
@@ -159,8 +153,7 @@ bool Peep5MSX(Rule& r) {
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
     NewLine a = r.Copy(1).reg(L4.reg);
     NewLine b = r.Copy(3).reg(L4.reg).operand(L2.operand).note(r.Join({2, 3, 4}));
-    r.Replace({1, 2, 3, 4}, a, b);
-    return true;
+    return r.Replace({1, 2, 3, 4}, a, b);
   }
 
   return false;

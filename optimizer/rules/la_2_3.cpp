@@ -10,28 +10,26 @@ bool Peep2LA(Rule& r) {
   const WindowLine& l2 = r.L(2);
   const uint32_t t = r.w.T;
 
-  if (r.w.K2 == 0xA9) {
+  if (r.w.K2 == kPSH) {
     // LA reg, name; PSH reg  ->  PSH O: name
     if (t != 0x44 || l1.reg != l2.reg) return false;
-    r.Replace({1, 2}, r.Copy(2)
-                          .reg(" ")
-                          .operand(velt::Concat("O: ", l1.operand))
-                          .note(r.Join({1, 2})));
-    return true;
+    return r.Replace({1, 2}, r.Copy(2)
+                                 .reg(" ")
+                                 .operand(velt::Concat("O: ", l1.operand))
+                                 .note(r.Join({1, 2})));
   }
-  if (r.w.K2 == 0xC4) {
+  if (r.w.K2 == kSTO) {
     // LA reg, name; store reg to dest  ->  MOV dest, Offset name
     if ((t != 0x44 && t != 0x42) || l1.reg != l2.reg) return false;
     // A destination addressed through reg would use a stale register once
     // the address load is gone.
     if (NamesFamily(l2.operand, l1.reg)) return false;
-    r.Replace({1, 2}, r.Copy(2)
-                          .mnemonic("MOV")
-                          .code(0xA0)
-                          .reg(" ")
-                          .operand(velt::Concat(l2.operand, ", Offset ", l1.operand))
-                          .note(r.Join({1, 2})));
-    return true;
+    return r.Replace({1, 2}, r.Copy(2)
+                                 .mnemonic("MOV")
+                                 .code(kMOV)
+                                 .reg(" ")
+                                 .operand(velt::Concat(l2.operand, ", Offset ", l1.operand))
+                                 .note(r.Join({1, 2})));
   }
   return false;
 }
@@ -43,12 +41,11 @@ bool Peep3LA(Rule& r) {
   const WindowLine& l1 = r.L(1);
   const WindowLine& l2 = r.L(2);
   const WindowLine& l3 = r.L(3);
-  if (r.w.K2 != 0x9E || r.w.K3 != 0xA9) return false;
+  if (r.w.K2 != kLDI || r.w.K3 != kPSH) return false;
   if (r.w.T != 0x444 || l1.reg != l2.reg || l1.reg != l3.reg) return false;
 
   // L1 stays: the address is still loaded for the push through it.
-  r.Replace({2, 3}, r.Copy(3).reg(" ").operand(l2.operand).note(r.Join({2, 3})));
-  return true;
+  return r.Replace({2, 3}, r.Copy(3).reg(" ").operand(l2.operand).note(r.Join({2, 3})));
 }
 
 }  // namespace trimmo

@@ -9,7 +9,7 @@ namespace {
 // Codes of the stack-form operations that can take their operand directly.
 bool IsStackOperation(unsigned char code) {
   switch (code) {
-    case 0xCB: case 0xDA: case 0xCD: case 0xCE: case 0xDF: case 0xE0:
+    case kFADD: case kFMUL: case kFDIV: case kFDIVR: case kFSUB: case kFSUBR:
       return true;
     default:
       return false;
@@ -26,12 +26,11 @@ bool Peep2fld(Rule& r) {
   if (r.L(1).operand == kStackTop) return false;
 
   const WindowLine& l1 = r.L(1);
-  r.Replace({1, 2}, r.Copy(2)
-                        .operand(l1.operand)
-                        .type(l1.type)
-                        .reg(l1.reg)
-                        .note(r.Join({1, 2})));
-  return true;
+  return r.Replace({1, 2}, r.Copy(2)
+                               .operand(l1.operand)
+                               .type(l1.type)
+                               .reg(l1.reg)
+                               .note(r.Join({1, 2})));
 }
 
 // fld x; ADD esp, -n; fstp [esp]  ->  one or two pushes of x
@@ -41,7 +40,7 @@ bool Peep3fld(Rule& r) {
   const WindowLine& l1 = r.L(1);
   const WindowLine& l2 = r.L(2);
   const WindowLine& l3 = r.L(3);
-  if (r.w.K2 != 0x81 || r.w.K3 != 0xDE) return false;
+  if (r.w.K2 != kADD || r.w.K3 != kFSTP) return false;
   if (l2.reg != "esp" || l3.operand != "[esp]") return false;
   // A load of the stack top has no operand to push.
   if (l1.operand == kStackTop) return false;
@@ -50,9 +49,8 @@ bool Peep3fld(Rule& r) {
     // A single: one push of its four bytes, with L1's note.
     if (l2.operand != "-4" || l3.reg != "fps") return false;
     NewLine push = r.Copy(1);
-    push.code(0xA9).mnemonic("PSH").type("L").reg(kStackTop).operand(velt::Concat("L: ", l1.operand));
-    r.Replace({1, 2, 3}, push);
-    return true;
+    push.code(kPSH).mnemonic("PSH").type("L").reg(kStackTop).operand(velt::Concat("L: ", l1.operand));
+    return r.Replace({1, 2, 3}, push);
   }
   if (r.w.T == 0xD4D) {
     // A double: push the upper half first, then the lower half.
@@ -60,14 +58,13 @@ bool Peep3fld(Rule& r) {
     // The second push's address is taken 4 bytes further down the stack.
     if (NamesFamily(l1.operand, "esp")) return false;
     NewLine upper = r.Copy(1);
-    upper.code(0xA9).mnemonic("PSH").type("L").reg(kStackTop)
+    upper.code(kPSH).mnemonic("PSH").type("L").reg(kStackTop)
         .operand(velt::Concat("L: ", l1.operand, "+4"));
     NewLine lower = r.Copy(1);
-    lower.code(0xA9).mnemonic("PSH").type("L").reg(kStackTop)
+    lower.code(kPSH).mnemonic("PSH").type("L").reg(kStackTop)
         .operand(velt::Concat("L: ", l1.operand)).note("");
     SetField(lower.record().aux3, sizeof lower.record().aux3, "");
-    r.Replace({1, 2, 3}, upper, lower);  // the lower half right behind the upper
-    return true;
+    return r.Replace({1, 2, 3}, upper, lower);  // the lower half right behind the upper
   }
   return false;
 }

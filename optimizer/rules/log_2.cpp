@@ -10,15 +10,14 @@ bool Peep2LOg(Rule& r) {
   const WindowLine& l2 = r.L(2);
   const uint32_t t = r.w.T;
 
-  if (r.w.K2 != 0xE2) return false;
+  if (r.w.K2 != kLOg) return false;
   if (t != 0x11 && t != 0x22 && t != 0x44) return false;
   if (l2.reg != l2.operand) return false;
   // XOR of a register with itself zeroes it: never redundant.
-  if (l2.code == 0xC9) return false;
+  if (l2.code == kXOR) return false;
   if (l2.reg != l1.reg) return false;
 
-  r.Delete({2});  // only the second line goes; nothing is inserted
-  return true;
+  return r.Delete({2});  // only the second line goes; nothing is inserted
 }
 
 }  // namespace trimmo

@@ -13,8 +13,8 @@ bool Peep2MOV(Rule& r) {
   const uint32_t T = r.w.T;
 
   switch (r.w.K2) {
-    case 0x81:
-    case 0xE2:
+    case kADD:
+    case kLOg:
       // Add or logical operation with the moved register as source: take the
       // move's source instead.
       if (T != 0x44 || L1.reg != L2.operand) return false;
@@ -22,15 +22,13 @@ bool Peep2MOV(Rule& r) {
       // sides; without the move it would be stale (a move of a register onto
       // itself changes nothing).
       if (SameRegisterFamily(L2.reg, L1.reg) && L1.operand != L1.reg) return false;
-      r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
-      return true;
+      return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
 
-    case 0xA0:
+    case kMOV:
       // A move straight back to where it came from: both moves go.
       if ((T != 0x22 && T != 0x44) || L1.reg != L2.operand || L2.reg != L1.operand)
         return false;
-      r.Delete({1, 2});
-      return true;
+      return r.Delete({1, 2});
 
     default:
       return false;
@@ -45,15 +43,14 @@ bool Peep3MOV(Rule& r) {
   const WindowLine& L2 = r.L(2);
   const WindowLine& L3 = r.L(3);
 
-  if (r.w.K2 != 0x9D || r.w.K3 != 0xC5) return false;
+  if (r.w.K2 != kLOD || r.w.K3 != kSTX) return false;
   if (r.w.T != 0x444 || L1.operand != "eax") return false;
   if (L1.reg != L3.reg || !Holds(L3.operand, L2.reg)) return false;
   // The pointer load must not overwrite eax or the moved register.
   if (IsAFamily(L2.reg) || SameRegisterFamily(L1.reg, L2.reg)) return false;
   // Nor address through the moved register, which the rewrite no longer sets.
   if (NamesFamily(L2.operand, L1.reg)) return false;
-  r.Replace({1, 3}, r.Copy(3).reg(L1.operand).note(r.Join({1, 3})));
-  return true;
+  return r.Replace({1, 3}, r.Copy(3).reg(L1.operand).note(r.Join({1, 3})));
 }
 
 bool Peep4MOV(Rule& r) {
@@ -75,8 +72,7 @@ bool Peep4MOV(Rule& r) {
     if (SameRegisterFamily(L1.reg, "edx") || SameRegisterFamily(L2.reg, L1.reg)) return false;
     NewLine high = r.Copy(3).reg(L2.operand).note(r.Join({1, 2, 3, 4}));
     NewLine low = r.Copy(4).reg(L1.operand);
-    r.Replace({1, 2, 3, 4}, high, low);
-    return true;
+    return r.Replace({1, 2, 3, 4}, high, low);
   }
 
   // A 64-bit result moved out of edx:eax, the halves or-ed for a zero test:

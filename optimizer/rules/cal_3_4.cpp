@@ -15,8 +15,7 @@ namespace {
 // and line 3, and carries both notes.
 bool FoldMove(Rule& r, NewLine& x) {
   x.note(r.Join({2, 3}));
-  r.Replace({2, 3}, x);
-  return true;
+  return r.Replace({2, 3}, x);
 }
 
 }  // namespace
@@ -25,17 +24,17 @@ bool Peep3CAL(Rule& r) {
   const WindowLine& L2 = r.L(2);
   const WindowLine& L3 = r.L(3);
   const uint32_t T = r.w.T;
-  if (r.w.K2 != 0xA0) return false;
+  if (r.w.K2 != kMOV) return false;
   const bool moves = LineTwoMoves(r);
 
   switch (r.w.K3) {
-    case 0xA9: {  // push of the moved result: push eax itself
+    case kPSH: {  // push of the moved result: push eax itself
       if (T != 0x222 && T != 0x444 && T != 0xE44 && T != 0xA44) return false;
       if (L2.operand != "eax" || L2.reg != L3.reg) return false;
       NewLine x = r.Copy(3).reg(L2.operand);
       return FoldMove(r, x);
     }
-    case 0xC4: {  // MOV r,acc / STO r',[m]  ->  STO acc',[m]
+    case kSTO: {  // MOV r,acc / STO r',[m]  ->  STO acc',[m]
       if (!TypeWithAcc(r, {{0x111, "al"}, {0x222, "ax"}, {0x221, "ax"}, {0x444, "eax"},
                            {0x442, "eax"}, {0x441, "eax"}}))
         return false;
@@ -45,15 +44,15 @@ bool Peep3CAL(Rule& r) {
       NewLine x = r.Copy(3).reg(FR$(L3.reg, L2.operand));
       return FoldMove(r, x);
     }
-    case 0xC6: {  // MOV r,eax / SUB d,r  ->  SUB d,eax
+    case kSUB: {  // MOV r,eax / SUB d,r  ->  SUB d,eax
       if (T != 0x444 || L2.operand != "eax" || L2.reg != L3.operand) return false;
       // SUB r,r subtracts the result from itself, not from the old r.
       if (moves && SameRegisterFamily(L3.reg, L2.reg)) return false;
       NewLine x = r.Copy(3).operand(L2.operand);
       return FoldMove(r, x);
     }
-    case 0x87:
-    case 0xC7: {  // MOV r,acc / CMP r,x  ->  CMP acc,x;  MOV r,acc / CMP x,r  ->  CMP x,acc
+    case kCMP:
+    case kTEST: {  // MOV r,acc / CMP r,x  ->  CMP acc,x;  MOV r,acc / CMP x,r  ->  CMP x,acc
       if (!TypeWithAcc(r, {{0x222, "ax"}, {0x444, "eax"}})) return false;
       NewLine x = r.Copy(3);
       // The side that stays must not read the moved register: it held the result.
@@ -68,18 +67,18 @@ bool Peep3CAL(Rule& r) {
       }
       return FoldMove(r, x);
     }
-    case 0xC5:
-    case 0x9E: {  // MOV r,eax / STX x,[r]  ->  STX x,[eax] (element address call)
+    case kSTX:
+    case kLDI: {  // MOV r,eax / STX x,[r]  ->  STX x,[eax] (element address call)
       if (!r.w.ArrayAddressCall) return false;
       if (T != 0x444 && T != 0x442) return false;
       // The operand is rebuilt as [eax]: nothing else may stand in it.
       if (L2.operand != "eax" || !IsBareAddress(L3.operand, L2.reg)) return false;
       // STX r,[r] stores the element address itself, which eax does not replace.
-      if (r.w.K3 == 0xC5 && moves && SameRegisterFamily(L3.reg, L2.reg)) return false;
+      if (r.w.K3 == kSTX && moves && SameRegisterFamily(L3.reg, L2.reg)) return false;
       NewLine x = r.Copy(3).operand(MemOperand(velt::Concat(L3.type, ": ", L2.operand)));
       return FoldMove(r, x);
     }
-    case 0xA1: {  // sign extension of the moved result: extend the accumulator
+    case kMSX: {  // sign extension of the moved result: extend the accumulator
       if (!TypeWithAcc(r, {{0x112, "al"}, {0x114, "al"}, {0x224, "ax"}})) return false;
       if (!SameRegisterFamily3(L2.reg, L3.operand, L3.reg)) return false;
       NewLine x = r.Copy(3).operand(L2.operand);
@@ -95,7 +94,7 @@ bool Peep4CAL(Rule& r) {
   const WindowLine& L2 = r.L(2);
   const WindowLine& L3 = r.L(3);
   const WindowLine& L4 = r.L(4);
-  if (r.w.K2 != 0xA0) return false;
+  if (r.w.K2 != kMOV) return false;
   if (r.w.PL3$.size() != 2) Halt("LEN(PL3$) <> 2 Peep4CAL");
   const unsigned char c3 = Code(r, 3);
   const unsigned char c4 = Code(r, 4);
@@ -103,7 +102,7 @@ bool Peep4CAL(Rule& r) {
 
   // edx:eax moved to two registers, low half stored:
   // MOV r,eax / MOV s,edx / STO r',[m]  ->  STO acc',[m]
-  if (c3 == 0xA0 && c4 == 0xC4) {
+  if (c3 == kMOV && c4 == kSTO) {
     if (!TypesAre(r, {"CllL", "CllI", "CllB"})) return false;
     if (L2.operand != "eax" || L3.operand != "edx" || !SameRegisterFamily(L2.reg, L4.reg))
       return false;
@@ -113,12 +112,11 @@ bool Peep4CAL(Rule& r) {
     if (NamesFamily(L4.operand, L3.reg) || (moves && NamesFamily(L4.operand, L2.reg)))
       return false;
     NewLine a = r.Copy(4).reg(FR$(L4.reg, L2.operand)).note(r.Join({2, 3, 4}));
-    r.Replace({2, 3, 4}, a);
-    return true;
+    return r.Replace({2, 3, 4}, a);
   }
 
   // Result pushed after another push: push eax and keep the other push.
-  if (c3 == 0xA9 && c4 == 0xA9) {
+  if (c3 == kPSH && c4 == kPSH) {
     if (!TypesAre(r, {"LLLL", "$LLL"})) return false;
     if (L2.operand != "eax" || L3.operand != kStackTop || L4.operand != kStackTop ||
         L2.reg != L4.reg)
@@ -127,33 +125,30 @@ bool Peep4CAL(Rule& r) {
     if (SameRegisterFamily(L2.reg, L3.reg)) return false;
     NewLine a = r.Copy(3);
     NewLine b = r.Copy(4).reg(L2.operand).note(r.Join({2, 4}));
-    r.Replace({2, 3, 4}, a, b);
-    return true;
+    return r.Replace({2, 3, 4}, a, b);
   }
 
   // Arithmetic or logic on the result, then a push.
-  if ((c3 == 0xC6 || c3 == 0x81 || c3 == 0xE2) && c4 == 0xA9) {
+  if ((c3 == kSUB || c3 == kADD || c3 == kLOg) && c4 == kPSH) {
     if (!TypesAre(r, {"LLLL"}) || L2.operand != "eax") return false;
     if (L2.reg == L3.reg && L2.reg == L4.reg) {
       // The result changed by a constant and pushed: work in eax.
       if (!AllDigits(L3.operand)) return false;
       NewLine a = r.Copy(3).reg(L2.operand);
       NewLine b = r.Copy(4).reg(L2.operand).note(r.Join({2, 4}));
-      r.Replace({2, 3, 4}, a, b);
-      return true;
+      return r.Replace({2, 3, 4}, a, b);
     }
     if (L2.reg == L3.operand && L3.reg == L4.reg) {
       // The result used as the second operand: use eax there.
       NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
-      r.Replace({2, 3}, a);
-      return true;
+      return r.Replace({2, 3}, a);
     }
     return false;
   }
 
   // Subtract from the result, then store it:
   // MOV r,eax / SUB r,x / STO r',[m]  ->  SUB eax,x / STO acc',[m]
-  if (c3 == 0xC6 && c4 == 0xC4) {
+  if (c3 == kSUB && c4 == kSTO) {
     if (TypesAre(r, {"IIII"})) return false;
     // r is no longer set, and eax now changes before the store's address.
     if (moves && (NamesFamily(L3.operand, L2.reg) || NamesFamily(L4.operand, L2.reg) ||
@@ -163,22 +158,20 @@ bool Peep4CAL(Rule& r) {
       if (L2.operand != "eax" || L2.reg != L3.reg || !IsWideOf(L2.reg, L4.reg)) return false;
       NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
       NewLine b = r.Copy(4).reg(L2.operand.substr(1));
-      r.Replace({2, 3, 4}, a, b);
-      return true;
+      return r.Replace({2, 3, 4}, a, b);
     }
     if (TypesAre(r, {"LLLL"})) {
       if (L2.operand != "eax" || L2.reg != L3.reg || L2.reg != L4.reg) return false;
       NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
       NewLine b = r.Copy(4).reg(L2.operand);
-      r.Replace({2, 3, 4}, a, b);
-      return true;
+      return r.Replace({2, 3, 4}, a, b);
     }
     return false;
   }
 
   // Negation or complement of the result, then a store:
   // MOV r,acc / NOT r / STO r',[m]  ->  NOT acc / STO acc',[m]
-  if ((c3 == 0xA5 || c3 == 0xA3) && c4 == 0xC4) {
+  if ((c3 == kNOT || c3 == kNEG) && c4 == kSTO) {
     if (!TypeWithAcc(r, {{"IIII", "ax"}, {"LLLI", "eax"}, {"LLLL", "eax"}})) return false;
     if (!SameRegisterFamily(L2.reg, L3.reg) || !SameRegisterFamily(L2.reg, L4.reg)) return false;
     // A store wider than the move or the complement would store bits that
@@ -187,12 +180,11 @@ bool Peep4CAL(Rule& r) {
     if (moves && (NamesFamily(L4.operand, L2.reg) || NamesAFamily(L4.operand))) return false;
     NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
     NewLine b = r.Copy(4).reg(FR$(L4.reg, L2.operand));
-    r.Replace({2, 3, 4}, a, b);
-    return true;
+    return r.Replace({2, 3, 4}, a, b);
   }
 
   // Add or logic with the result, then a store.
-  if ((c3 == 0x81 || c3 == 0xE2) && c4 == 0xC4) {
+  if ((c3 == kADD || c3 == kLOg) && c4 == kSTO) {
     if (!TypeWithAcc(r, {{"BBBB", "al"}, {"IIIB", "ax"}, {"IIII", "ax"}, {"LLLB", "eax"},
                          {"LLLI", "eax"}, {"LLLL", "eax"}, {"LLII", "eax"}}))
       return false;
@@ -206,8 +198,7 @@ bool Peep4CAL(Rule& r) {
       if (moves && SameRegisterFamily(L3.reg, L2.reg)) return false;
       std::string_view acc = TypesAre(r, {"LLII"}) ? std::string_view("ax") : L2.operand;
       NewLine a = r.Copy(3).operand(acc).note(r.Join({2, 3}));
-      r.Replace({2, 3}, a);
-      return true;
+      return r.Replace({2, 3}, a);
     }
     if (SameRegisterFamily(L2.reg, L3.reg) && SameRegisterFamily(L3.reg, L4.reg)) {
       // The result as the destination, computed and stored in the accumulator:
@@ -217,37 +208,34 @@ bool Peep4CAL(Rule& r) {
         return false;
       NewLine a = r.Copy(3).reg(FR$(L3.reg, L2.operand)).note(r.Join({2, 3}));
       NewLine b = r.Copy(4).reg(FR$(L4.reg, L2.operand));
-      r.Replace({2, 3, 4}, a, b);
-      return true;
+      return r.Replace({2, 3, 4}, a, b);
     }
     return false;
   }
 
   // The result tested against itself before a zero-test jump: test the accumulator.
-  if (c3 == 0xE2 && c4 == 0xE4) {
+  if (c3 == kLOg && c4 == kJJt) {
     if (!TypeWithAcc(r, {{"III\xFA", "ax"}, {"LLL\xFA", "eax"}})) return false;
     if (L3.reg != L3.operand || L2.reg != L3.reg) return false;
     NewLine a = r.Copy(3).reg(L2.operand).operand(L2.operand).note(r.Join({2, 3}));
-    r.Replace({2, 3}, a);
-    return true;
+    return r.Replace({2, 3}, a);
   }
 
   // An array element address, an indexed load, a sign extension:
   // MOV r,eax / LDI s,[r] / MSX d,s  ->  MSX d,I: [eax]
   // (the operand is rebuilt as [eax]: nothing else may stand in it)
-  if (c3 == 0x9E && c4 == 0xA1) {
+  if (c3 == kLDI && c4 == kMSX) {
     if (!r.w.ArrayAddressCall || !TypesAre(r, {"LLIL"})) return false;
     if (!IsBareAddress(L3.operand, L2.reg) || L3.reg != L4.operand) return false;
     NewLine a = r.Copy(4)
                     .operand(MemOperand(velt::Concat(L3.type, ": ", L2.operand)))
                     .note(r.Join({2, 3, 4}));
-    r.Replace({2, 3, 4}, a);
-    return true;
+    return r.Replace({2, 3, 4}, a);
   }
 
   // A left trim whose result goes straight into a right trim, or the
   // reverse: one trim call.
-  if (c3 == 0xA9 && c4 == 0x84) {
+  if (c3 == kPSH && c4 == kCAL) {
     if (!TypesAre(r, {"$LL$"})) return false;
     const bool left_then_right =
         L1.operand == "jf$LTrim$_$_$@4" && L4.operand == "jf$RTrim$_$_$@4";
@@ -257,39 +245,36 @@ bool Peep4CAL(Rule& r) {
     // The second trim must get the first one's result.
     if (L2.operand != "eax" || L3.reg != L2.reg) return false;
     NewLine a = r.Copy(1).operand("jf$Trim$_$_$@4").note(r.Join({1, 2, 3, 4}));
-    r.Replace({1, 2, 3, 4}, a);
-    return true;
+    return r.Replace({1, 2, 3, 4}, a);
   }
 
   // A 16-bit result sign-extended to 32 bits, then pushed or stored:
   // MOV r,ax / MSX er,r / PSH er  ->  MSX eax,ax / PSH eax (or STO)
-  if (c3 == 0xA1 && (c4 == 0xA9 || c4 == 0xC4)) {
+  if (c3 == kMSX && (c4 == kPSH || c4 == kSTO)) {
     if (!TypesAre(r, {"IILL"}) || L2.operand != "ax") return false;
     if (L2.reg != L3.operand || !IsWideOf(L3.reg, L3.operand) || L3.reg != L4.reg) return false;
     // The store's address must not read er (no longer set) or the changed eax.
     if (moves && (NamesFamily(L4.operand, L3.reg) || NamesAFamily(L4.operand))) return false;
     NewLine a = r.Copy(3).reg("eax").operand("ax");
     NewLine b = r.Copy(4).reg("eax");
-    r.Replace({2, 3, 4}, a, b);
-    return true;
+    return r.Replace({2, 3, 4}, a, b);
   }
 
   // The result compared with a loaded value or a literal:
   // MOV r,acc / LOD s,[m] / CMP r,s  ->  CMP acc,[m]  (likewise CMP s,r, and LIT s,k)
-  if ((c3 == 0x9D || c3 == 0x9F) && (c4 == 0x87 || c4 == 0xC7)) {
+  if ((c3 == kLOD || c3 == kLIT) && (c4 == kCMP || c4 == kTEST)) {
     if (!TypeWithAcc(r, {{"IIII", "ax"}, {"LLLL", "eax"}})) return false;
-    if (c3 == 0x9F && !IsNumber(L3.operand)) return false;
+    if (c3 == kLIT && !IsNumber(L3.operand)) return false;
     // Line 3 must not overwrite r, nor read it through its address.
     if (SameRegisterFamily(L3.reg, L2.reg)) return false;
     if (moves && NamesFamily(L3.operand, L2.reg)) return false;
     // Result as the compare's second operand: the operands swap sides, which
     // a 0x87 compare must not do. Result as the first operand: no swap.
-    const bool result_second = L2.reg == L4.operand && L3.reg == L4.reg && c4 != 0x87;
+    const bool result_second = L2.reg == L4.operand && L3.reg == L4.reg && c4 != kCMP;
     const bool result_first = L2.reg == L4.reg && L3.reg == L4.operand;
     if (!result_second && !result_first) return false;
     NewLine a = r.Copy(4).reg(L2.operand).operand(L3.operand).note(r.Join({2, 3, 4}));
-    r.Replace({2, 3, 4}, a);
-    return true;
+    return r.Replace({2, 3, 4}, a);
   }
 
   return false;

@@ -10,20 +10,18 @@ bool Peep2LDI(Rule& r) {
   const WindowLine& l2 = r.L(2);
   const uint32_t t = r.w.T;
 
-  if (r.w.K2 == 0x87 || r.w.K2 == 0xC7) {
+  if (r.w.K2 == kCMP || r.w.K2 == kTEST) {
     // LDI reg, [mem]; CMP reg, number  ->  CMP T: [mem], number
     if ((t != 0x22 && t != 0x44) || l1.reg != l2.reg || !IsNumber(l2.operand)) return false;
-    r.Replace({1, 2}, r.Copy(2)
-                          .reg(" ")
-                          .operand(FOO$(l1.type, velt::Concat(l1.operand, ", ", l2.operand)))
-                          .note(r.Join({1, 2})));
-    return true;
+    return r.Replace({1, 2}, r.Copy(2)
+                                 .reg(" ")
+                                 .operand(FOO$(l1.type, velt::Concat(l1.operand, ", ", l2.operand)))
+                                 .note(r.Join({1, 2})));
   }
-  if (r.w.K2 == 0xA9) {
+  if (r.w.K2 == kPSH) {
     // LDI reg, [mem]; PSH reg  ->  PSH [mem]
     if (t != 0x44 || l1.reg != l2.reg) return false;
-    r.Replace({1, 2}, r.Copy(2).reg(" ").operand(l1.operand).note(r.Join({1, 2})));
-    return true;
+    return r.Replace({1, 2}, r.Copy(2).reg(" ").operand(l1.operand).note(r.Join({1, 2})));
   }
   return false;
 }
@@ -35,17 +33,16 @@ bool Peep3LDI(Rule& r) {
   const WindowLine& l1 = r.L(1);
   const WindowLine& l2 = r.L(2);
   const WindowLine& l3 = r.L(3);
-  if (r.w.K2 != 0x9F || (r.w.K3 != 0x87 && r.w.K3 != 0xC7)) return false;
+  if (r.w.K2 != kLIT || (r.w.K3 != kCMP && r.w.K3 != kTEST)) return false;
   if (r.w.T != 0x222 && r.w.T != 0x444) return false;
   if (l1.reg != l3.reg || l2.reg != l3.operand) return false;
   // The literal must not overwrite the loaded value.
   if (SameRegisterFamily(l2.reg, l1.reg)) return false;
 
-  r.Replace({1, 2, 3}, r.Copy(3)
-                           .reg(" ")
-                           .operand(FOO$(l3.type, velt::Concat(l1.operand, ", ", l2.operand)))
-                           .note(r.Join({1, 2, 3})));
-  return true;
+  return r.Replace({1, 2, 3}, r.Copy(3)
+                                  .reg(" ")
+                                  .operand(FOO$(l3.type, velt::Concat(l1.operand, ", ", l2.operand)))
+                                  .note(r.Join({1, 2, 3})));
 }
 
 }  // namespace trimmo

@@ -13,8 +13,8 @@ struct IntegerForm {
 };
 
 constexpr IntegerForm kIntegerForms[] = {
-    {0xCB, "fiadd", 0xCF},  {0xDA, "fimul", 0xD3}, {0xCD, "fidiv", 0xD0},
-    {0xCE, "fidivr", 0xD1}, {0xDF, "fisub", 0xD5}, {0xE0, "fisubr", 0xD6},
+    {kFADD, "fiadd", kFIADD},  {kFMUL, "fimul", kFIMUL}, {kFDIV, "fidiv", kFIDIV},
+    {kFDIVR, "fidivr", kFIDIVR}, {kFSUB, "fisub", kFISUB}, {kFSUBR, "fisubr", kFISUBR},
 };
 
 const IntegerForm* FindIntegerForm(unsigned char stack_code) {
@@ -32,8 +32,7 @@ bool Peep2fild(Rule& r) {
   if (r.w.T != 0x2A && r.w.T != 0x4A) return false;  // I or L, then the stack top
   if (!IsStackTop(r.L(2))) return false;
 
-  r.Replace({1, 2}, r.Copy(1).mnemonic(form->mnemonic).code(form->code).note(r.Join({1, 2})));
-  return true;
+  return r.Replace({1, 2}, r.Copy(1).mnemonic(form->mnemonic).code(form->code).note(r.Join({1, 2})));
 }
 
 }  // namespace trimmo

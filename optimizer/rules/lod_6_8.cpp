@@ -61,7 +61,7 @@ bool Peep6LOD(Rule& r) {
 
   // Both halves of a 64-bit cell loaded, two other pushes, then the halves
   // pushed: the other pushes first, then the halves from memory, high first.
-  if (CodesAre(r, {0x9D, 0xA9, 0xA9, 0xA9, 0xA9})) {
+  if (CodesAre(r, {kLOD, kPSH, kPSH, kPSH, kPSH})) {
     if (r.w.T != TypeNumber("llllll") || L1.reg != L6.reg || L2.reg != L5.reg) return false;
     if (!IsJoined(L2.operand, L1.operand, "+4")) return false;
     // The halves are read from memory after the other two pushes: those must
@@ -71,17 +71,16 @@ bool Peep6LOD(Rule& r) {
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesAnyFamily(L1.operand, {L1.reg, "esp"}) ||
         LineNamesAnyFamily(L3, {L1.reg, L2.reg}) || LineNamesAnyFamily(L4, {L1.reg, L2.reg}))
       return false;
-    NewLine a = r.Copy(2).mnemonic("PSH").code(0xA9).reg(" ").note(r.Join({1, 2, 5, 6}));
-    NewLine b = r.Copy(1).mnemonic("PSH").code(0xA9).reg(" ").note(" ");
+    NewLine a = r.Copy(2).mnemonic("PSH").code(kPSH).reg(" ").note(r.Join({1, 2, 5, 6}));
+    NewLine b = r.Copy(1).mnemonic("PSH").code(kPSH).reg(" ").note(" ");
     NewLine c = r.Copy(3);
     NewLine d = r.Copy(4);
-    r.Replace({1, 2, 3, 4, 5, 6}, c, d, a, b);
-    return true;
+    return r.Replace({1, 2, 3, 4, 5, 6}, c, d, a, b);
   }
 
   // Both halves of a 64-bit cell loaded, two complements, then the halves
   // combined into the complemented pair: the operations read memory.
-  if (CodesAre(r, {0x9D, 0xA5, 0xA5, 0xE2, 0xE2})) {
+  if (CodesAre(r, {kLOD, kNOT, kNOT, kLOg, kLOg})) {
     if (r.w.T != TypeNumber("llllll") || !IsJoined(L2.operand, L1.operand, "+4")) return false;
     if (L1.reg != L5.operand || L2.reg != L6.operand) return false;
     if (L3.reg != L5.reg || L4.reg != L6.reg) return false;
@@ -94,13 +93,12 @@ bool Peep6LOD(Rule& r) {
       return false;
     NewLine a = r.Copy(5).operand(L1.operand).note(r.Join({1, 2, 5, 6}));
     NewLine b = r.Copy(6).operand(L2.operand).note(" ");
-    r.Replace({1, 2, 5, 6}, a, b);
-    return true;
+    return r.Replace({1, 2, 5, 6}, a, b);
   }
 
   // A cell loaded through a pointer, 1 added and stored back through the
   // same pointer: one INC on the cell.
-  if (CodesAre(r, {0x9E, 0x9F, 0x81, 0x9D, 0xC5})) {
+  if (CodesAre(r, {kLDI, kLIT, kADD, kLOD, kSTX})) {
     if (r.w.T != TypeNumber("LLLLLL") || L3.operand != "1" || L1.operand != L5.operand)
       return false;
     if (!IsJoined(L2.operand, "L: [", L1.reg, "]")) return false;
@@ -114,12 +112,11 @@ bool Peep6LOD(Rule& r) {
       return false;
     NewLine a = r.Copy(2)
                     .mnemonic("INC")
-                    .code(0x8C)
+                    .code(kINC)
                     .reg(" ")
                     .operand(L2.operand)
                     .note(r.Join({2, 3, 4, 5, 6}));
-    r.Replace({2, 3, 4, 5, 6}, a);
-    return true;
+    return r.Replace({2, 3, 4, 5, 6}, a);
   }
 
   // The same sequence with a subtract (0x9E, 0x9F, 0xC6, 0x9D, 0xC5) is left
@@ -127,7 +124,7 @@ bool Peep6LOD(Rule& r) {
 
   // Two 64-bit values loaded as halves and added: the addition reads the
   // second value from memory.
-  if (CodesAre(r, {0x9D, 0x9D, 0x9D, 0x81, 0x80})) {
+  if (CodesAre(r, {kLOD, kLOD, kLOD, kADD, kADC})) {
     if (r.w.T != TypeNumber("LLLLLL") || L1.reg != L6.reg || L2.reg != L5.reg) return false;
     if (L3.reg != L6.operand || L4.reg != L5.operand) return false;
     if (!IsJoined(L1.operand, L2.operand, "+4") || !IsJoined(L3.operand, L4.operand, "+4"))
@@ -142,8 +139,7 @@ bool Peep6LOD(Rule& r) {
       return false;
     NewLine a = r.Copy(5).operand(L4.operand).note(L4.note);
     NewLine b = r.Copy(6).operand(L3.operand).note(L3.note);
-    r.Replace({3, 4, 5, 6}, a, b);
-    return true;
+    return r.Replace({3, 4, 5, 6}, a, b);
   }
 
   return false;
@@ -160,7 +156,7 @@ bool Peep7LOD(Rule& r) {
 
   // A pointer plus a constant offset loaded through, combined and stored
   // back through the same pointer and offset: one operation on the cell.
-  if (!CodesAre(r, {0x81, 0x9E, 0xE2, 0x9D, 0x81, 0xC5})) return false;
+  if (!CodesAre(r, {kADD, kLDI, kLOg, kLOD, kADD, kSTX})) return false;
   if (!TypeIs(r, {TypeNumber("LLIILLI"), TypeNumber("LLLLLLL")})) return false;
   // The new address is built as [pointer+offset]: the load and the store
   // through the pointer must be bare [register], nothing around it.
@@ -182,8 +178,7 @@ bool Peep7LOD(Rule& r) {
           .reg(" ")
           .operand(FOO$(L4.type, Concat("[", L1.reg, "+", L2.operand, "], ", L4.operand)))
           .note(r.Join({2, 3, 4, 5, 6, 7}));
-  r.Replace({2, 3, 4, 5, 6, 7}, a);
-  return true;
+  return r.Replace({2, 3, 4, 5, 6, 7}, a);
 }
 
 bool Peep8LOD(Rule& r) {
@@ -198,7 +193,7 @@ bool Peep8LOD(Rule& r) {
 
   // Two 64-bit values loaded as halves, added, and the sum added into a
   // third register pair: that pair adds both values from memory.
-  if (!CodesAre(r, {0x9D, 0x9D, 0x9D, 0x81, 0x80, 0x81, 0x80})) return false;
+  if (!CodesAre(r, {kLOD, kLOD, kLOD, kADD, kADC, kADD, kADC})) return false;
   if (r.w.T != TypeNumber("llllllll")) return false;
   if (L1.reg != L6.reg || L2.reg != L5.reg || L3.reg != L6.operand) return false;
   if (L4.reg != L5.operand || L5.reg != L7.operand || L6.reg != L8.operand) return false;
@@ -222,10 +217,9 @@ bool Peep8LOD(Rule& r) {
   for (int i = 0; i < 4; ++i) {
     const WindowLine& op = r.L(as[i]);
     made[i].code(op.code).mnemonic(op.mnemonic);
-    std::memcpy(made[i].record().reg, r.store()[r.N(as[i])].reg, sizeof(LineRecord::reg));
+    r.CopyRegisterField(made[i], as[i]);
   }
-  r.Replace({1, 2, 3, 4, 5, 6, 7, 8}, made[0], made[1], made[2], made[3]);
-  return true;
+  return r.Replace({1, 2, 3, 4, 5, 6, 7, 8}, made[0], made[1], made[2], made[3]);
 }
 
 }  // namespace trimmo

@@ -24,8 +24,7 @@ bool FoldIntoAccumulator(Rule& r) {
   if (LineTwoMoves(r) && NamesAnyFamily(L5.operand, {L2.reg, "eax"})) return false;
   NewLine a = r.Copy(4).reg(L2.operand).operand(r.L(3).operand).note(r.Join({2, 3, 4}));
   NewLine b = r.Copy(5).reg(L2.operand);
-  r.Replace({2, 3, 4, 5}, a, b);
-  return true;
+  return r.Replace({2, 3, 4, 5}, a, b);
 }
 
 }  // namespace
@@ -35,7 +34,7 @@ bool Peep5CAL(Rule& r) {
   const WindowLine& L3 = r.L(3);
   const WindowLine& L4 = r.L(4);
   const WindowLine& L5 = r.L(5);
-  if (r.w.K2 != 0xA0) return false;
+  if (r.w.K2 != kMOV) return false;
   if (r.w.PL3$.size() != 3) Halt("LEN(PL3$) <> 3 Peep5CAL");
   const unsigned char c3 = Code(r, 3);
   const unsigned char c4 = Code(r, 4);
@@ -44,25 +43,24 @@ bool Peep5CAL(Rule& r) {
   const bool moves = LineTwoMoves(r);
 
   // A literal subtracted from the result, then stored or pushed.
-  if (c3 == 0x9F && c4 == 0xC6 && (c5 == 0xC4 || c5 == 0xA9)) {
+  if (c3 == kLIT && c4 == kSUB && (c5 == kSTO || c5 == kPSH)) {
     if (!TypesAre(r, {"LLLLL"}) || !with_eax) return false;
     if (L2.reg != L4.reg || L4.reg != L5.reg || L3.reg != L4.operand) return false;
     return FoldIntoAccumulator(r);
   }
 
   // Complement of the result, tested before a zero-test jump.
-  if (c3 == 0xA5 && c4 == 0xE2 && c5 == 0xE4) {
+  if (c3 == kNOT && c4 == kLOg && c5 == kJJt) {
     if (!TypesAre(r, {"LLLL\xFA"}) || !with_eax) return false;
     if (L4.reg != L4.operand || L2.reg != L3.reg || L2.reg != L4.reg) return false;
     NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
     NewLine b = r.Copy(4).reg(L2.operand).operand(L2.operand);
-    r.Replace({2, 3, 4}, a, b);
-    return true;
+    return r.Replace({2, 3, 4}, a, b);
   }
 
   // An address loaded and pushed, then the result pushed:
   // MOV r,eax / LA s,x / PSH s / PSH r  ->  LA s,x / PSH s / PSH eax
-  if ((c3 == 0x9C || c3 == 0x9A) && c4 == 0xA9 && c5 == 0xA9) {
+  if ((c3 == kLEA || c3 == kLA) && c4 == kPSH && c5 == kPSH) {
     if (!TypesAre(r, {"LLLLL", "$LLLL"}) || !with_eax) return false;
     if (L4.operand != kStackTop || L5.operand != kStackTop || L2.reg != L5.reg ||
         L3.reg != L4.reg)
@@ -72,17 +70,16 @@ bool Peep5CAL(Rule& r) {
     if (moves && (SameRegisterFamily(L3.reg, L2.reg) || NamesFamily(L3.operand, L2.reg)))
       return false;
     NewLine a = r.Copy(5).reg(L2.operand).note(r.Join({2, 5}));
-    r.Replace({2, 5}, a);
-    return true;
+    return r.Replace({2, 5}, a);
   }
 
   // Two logical operations on the result before a zero-test jump:
   // MOV r,eax / AND s,r / TEST s,s / Jz  ->  AND s,eax / Jz
   // MOV r,eax / AND r,x / TEST r,r / Jz  ->  AND eax,x / Jz
-  if (c3 == 0xE2 && c4 == 0xE2 && c5 == 0xE4) {
+  if (c3 == kLOg && c4 == kLOg && c5 == kJJt) {
     if (!TypesAre(r, {"LLLL\xFA"}) || !with_eax || L4.reg != L4.operand) return false;
     // An exclusive-or of a register with itself is no test of line 3's result.
-    if (L4.code == 0xC9) return false;
+    if (L4.code == kXOR) return false;
     NewLine a = r.Copy(3);
     if (L2.reg == L3.operand && L3.reg == L4.reg) {
       // AND r,r would combine the result with itself, not with the old r.
@@ -95,14 +92,13 @@ bool Peep5CAL(Rule& r) {
       return false;
     }
     a.note(r.Join({2, 3, 4}));
-    r.Replace({2, 3, 4}, a);
-    return true;
+    return r.Replace({2, 3, 4}, a);
   }
 
   // The result compared with a loaded value before a conditional jump:
   // MOV r,eax / LOD s,[m] / CMP s,r / Jcc  ->  CMP [m], eax / Jcc
   // MOV r,eax / LOD s,[m] / CMP r,s / Jcc  ->  CMP eax,[m] / Jcc
-  if (c3 == 0x9D && (c4 == 0x87 || c4 == 0xC7) && c5 == 0xE3) {
+  if (c3 == kLOD && (c4 == kCMP || c4 == kTEST) && c5 == kJJc) {
     if (!TypesAre(r, {"LLLL\xFA"}) || !with_eax) return false;
     // The load must not overwrite r, nor read it through its address.
     if (SameRegisterFamily(L3.reg, L2.reg)) return false;
@@ -117,14 +113,13 @@ bool Peep5CAL(Rule& r) {
       return false;
     }
     a.note(r.Join({2, 3, 4}));
-    r.Replace({2, 3, 4}, a);
-    return true;
+    return r.Replace({2, 3, 4}, a);
   }
 
   // A loaded value combined with the result and stored:
   // MOV r,acc / LOD s,[m] / AND s,r / STO s,[m]  ->  AND [m], acc
   // MOV r,acc / LOD s,[m] / AND r,s / STO r,[k]  ->  AND acc,[m] / STO acc,[k]
-  if (c3 == 0x9D && c4 == 0xE2 && c5 == 0xC4) {
+  if (c3 == kLOD && c4 == kLOg && c5 == kSTO) {
     if (!TypeWithAcc(r, {{"IIIII", "ax"}, {"LLLLL", "eax"}})) return false;
     // The load must not overwrite r; the addresses must not read s or r (no
     // longer set) nor the accumulator, which the second form changes.
@@ -139,8 +134,7 @@ bool Peep5CAL(Rule& r) {
                       .reg(" ")
                       .operand(velt::Concat(L3.operand, ", ", L2.operand))
                       .note(r.Join({2, 3, 4, 5}));
-      r.Replace({2, 3, 4, 5}, a);
-      return true;
+      return r.Replace({2, 3, 4, 5}, a);
     }
     if (L2.reg == L4.reg && L2.reg == L5.reg && L3.reg == L4.operand) return FoldIntoAccumulator(r);
     return false;
@@ -148,7 +142,7 @@ bool Peep5CAL(Rule& r) {
 
   // Logic and complement of a 16-bit result, then a store:
   // MOV r,ax / OR r,x / NOT r / STO r,[m]  ->  OR ax,x / NOT ax / STO ax,[m]
-  if (c3 == 0xE2 && c4 == 0xA5 && c5 == 0xC4) {
+  if (c3 == kLOg && c4 == kNOT && c5 == kSTO) {
     if (!TypeWithAcc(r, {{"IIIII", "ax"}})) return false;
     if (!SameRegisterFamily4(L2.reg, L3.reg, L4.reg, L5.reg)) return false;
     // Every line must work on r itself: ax replaces the text, not the width.
@@ -161,12 +155,11 @@ bool Peep5CAL(Rule& r) {
     NewLine a = r.Copy(3).reg(L2.operand);
     NewLine b = r.Copy(4).reg(L2.operand);
     NewLine c = r.Copy(5).reg(L2.operand);
-    r.Replace({2, 3, 4, 5}, a, b, c);
-    return true;
+    return r.Replace({2, 3, 4, 5}, a, b, c);
   }
 
   // A literal added to the result, then pushed.
-  if (c3 == 0x9F && c4 == 0x81 && c5 == 0xA9) {
+  if (c3 == kLIT && c4 == kADD && c5 == kPSH) {
     if (!TypesAre(r, {"LLLLL"}) || !with_eax) return false;
     if (L2.reg != L4.reg || L2.reg != L5.reg || L3.reg != L4.operand) return false;
     return FoldIntoAccumulator(r);
@@ -175,7 +168,7 @@ bool Peep5CAL(Rule& r) {
   // A loaded value added to the result, then stored:
   // MOV r,acc / LOD s,[m] / ADD r,s / STO r,[m]  ->  ADD [m], acc
   // MOV r,acc / LOD s,[m] / ADD r,s / STO r,[k]  ->  ADD acc,[m] / STO acc,[k]
-  if (c3 == 0x9D && c4 == 0x81 && c5 == 0xC4) {
+  if (c3 == kLOD && c4 == kADD && c5 == kSTO) {
     if (!TypeWithAcc(r, {{"BBBBB", "al"}, {"IIIIB", "ax"}, {"IIIII", "ax"}, {"LLLLB", "eax"},
                          {"LLLLI", "eax"}, {"LLLLL", "eax"}}))
       return false;
@@ -197,8 +190,7 @@ bool Peep5CAL(Rule& r) {
                       .reg(" ")
                       .operand(FOO$(L3.type, velt::Concat(L3.operand, ", ", L2.operand)))
                       .note(r.Join({2, 3, 4, 5}));
-      r.Replace({2, 3, 4, 5}, a);
-      return true;
+      return r.Replace({2, 3, 4, 5}, a);
     }
     if (SameRegisterFamily(L2.reg, L4.reg) && SameRegisterFamily(L2.reg, L5.reg) &&
         SameRegisterFamily(L3.reg, L4.operand)) {
@@ -208,15 +200,14 @@ bool Peep5CAL(Rule& r) {
                       .operand(FOO$(L3.type, L3.operand))
                       .note(r.Join({2, 3, 4}));
       NewLine b = r.Copy(5).reg(FR$(L5.reg, L2.operand));
-      r.Replace({2, 3, 4, 5}, a, b);
-      return true;
+      return r.Replace({2, 3, 4, 5}, a, b);
     }
     return false;
   }
 
   // A base loaded and offset, the result stored through it:
   // MOV r,acc / LOD s,[p] / ADD s,k / STX r,[s]  ->  LOD s,[p] / STX acc,[s]+k
-  if (c3 == 0x9D && c4 == 0x81 && c5 == 0xC5) {
+  if (c3 == kLOD && c4 == kADD && c5 == kSTX) {
     if (!TypeWithAcc(r, {{"BBBBB", "al"}, {"IIIIB", "ax"}, {"IIIII", "ax"}, {"IILLI", "ax"},
                          {"LLLLB", "eax"}, {"LLLLI", "eax"}, {"LLLLL", "eax"}}))
       return false;
@@ -233,12 +224,11 @@ bool Peep5CAL(Rule& r) {
                     .reg(FR$(L5.reg, L2.operand))
                     .operand(MemOperand(velt::Concat(L5.operand, "+", L4.operand)))
                     .note(r.Join({2, 3, 4}));
-    r.Replace({2, 4, 5}, a);
-    return true;
+    return r.Replace({2, 4, 5}, a);
   }
 
   // A literal added to the result, then stored.
-  if (c3 == 0x9F && c4 == 0x81 && c5 == 0xC4) {
+  if (c3 == kLIT && c4 == kADD && c5 == kSTO) {
     if (!TypesAre(r, {"LLLLL"}) || !with_eax) return false;
     if (L2.reg != L4.reg || L2.reg != L5.reg || L3.reg != L4.operand) return false;
     return FoldIntoAccumulator(r);
@@ -246,7 +236,7 @@ bool Peep5CAL(Rule& r) {
 
   // A 64-bit result moved out of edx:eax and stored in two halves:
   // MOV r,eax / MOV s,edx / STO r,[m] / STO s,[k]  ->  STO eax,[m] / STO edx,[k]
-  if (c3 == 0xA0 && c4 == 0xC4 && c5 == 0xC4) {
+  if (c3 == kMOV && c4 == kSTO && c5 == kSTO) {
     if (!TypesAre(r, {"Cllll"}) || !with_eax || L3.operand != "edx") return false;
     if (L2.reg != L4.reg || L3.reg != L5.reg) return false;
     // Line 3 must read the call's edx and must not overwrite r; the
@@ -257,8 +247,7 @@ bool Peep5CAL(Rule& r) {
       return false;
     NewLine a = r.Copy(4).reg(L2.operand);
     NewLine b = r.Copy(5).reg(L3.operand);
-    r.Replace({2, 3, 4, 5}, a, b);
-    return true;
+    return r.Replace({2, 3, 4, 5}, a, b);
   }
 
   return false;

@@ -61,7 +61,7 @@ bool Peep6CAL(Rule& r) {
   const WindowLine& L4 = r.L(4);
   const WindowLine& L5 = r.L(5);
   const WindowLine& L6 = r.L(6);
-  if (r.w.K2 != 0xA0) return false;
+  if (r.w.K2 != kMOV) return false;
   if (r.w.PL3$.size() != 4) Halt("LEN(PL3$) <> 4 Peep6CAL");
   const unsigned char c3 = Code(r, 3);
   const unsigned char c4 = Code(r, 4);
@@ -72,7 +72,7 @@ bool Peep6CAL(Rule& r) {
 
   // Sign extension added to the result and moved into eax for a 0x86 line:
   // MOV r,eax / MSX s,x / ADD r,s / MOV eax,r / CHR  ->  MSX s,x / ADD eax,s / CHR
-  if (c3 == 0xA1 && c4 == 0x81 && c5 == 0xA0 && c6 == 0x86) {
+  if (c3 == kMSX && c4 == kADD && c5 == kMOV && c6 == kCCALL) {
     if (!TypesAre(r, {"LLLLLC"}) || !with_eax) return false;
     if (L2.reg != L4.reg || L4.reg != L5.operand || L3.reg != L4.operand) return false;
     // Line 6 reads eax, and the extension must not overwrite the result.
@@ -82,13 +82,12 @@ bool Peep6CAL(Rule& r) {
       return false;
     NewLine a = r.Copy(3).note(r.Join({2, 3}));
     NewLine b = r.Copy(4).reg(L2.operand).note(r.Join({4, 5}));
-    r.Replace({2, 3, 4, 5}, a, b);
-    return true;
+    return r.Replace({2, 3, 4, 5}, a, b);
   }
 
   // A loaded value added to the result and moved into eax for a 0x86 line:
   // MOV r,eax / LOD s,[m] / ADD r,s / MOV eax,r / CHR  ->  ADD eax,[m] / CHR
-  if (c3 == 0x9D && c4 == 0x81 && c5 == 0xA0 && c6 == 0x86) {
+  if (c3 == kLOD && c4 == kADD && c5 == kMOV && c6 == kCCALL) {
     if (!TypesAre(r, {"LLLLLC"}) || !with_eax) return false;
     if (L2.reg != L4.reg || L4.reg != L5.operand || L3.reg != L4.operand) return false;
     if (L5.reg != "eax") return false;  // line 6 reads eax
@@ -98,13 +97,12 @@ bool Peep6CAL(Rule& r) {
     if (moves && NamesFamily(L3.operand, L2.reg)) return false;
     NewLine a =
         r.Copy(4).reg(L2.operand).operand(L3.operand).note(r.Join({2, 3, 4, 5}));
-    r.Replace({2, 3, 4, 5}, a);
-    return true;
+    return r.Replace({2, 3, 4, 5}, a);
   }
 
   // A concatenation whose result is pushed for the next string call:
   // CAL f / MOV r,eax / PSH r / LA s,x / PSH s / CAL g  ->  LA s,x / PSH s / CAL fg
-  if (c3 == 0xA9 && (c4 == 0x9C || c4 == 0x9A || c4 == 0x9D) && c5 == 0xA9 && c6 == 0x84) {
+  if (c3 == kPSH && (c4 == kLEA || c4 == kLA || c4 == kLOD) && c5 == kPSH && c6 == kCAL) {
     // Both calls are string routines; the key alone does not read the
     // second call's first eight characters.
     if (L6.operand.substr(0, kStringPrefix.size()) != kStringPrefix) return false;
@@ -115,19 +113,18 @@ bool Peep6CAL(Rule& r) {
     if (NamesAnyFamily(L4.operand, {"eax", L2.reg, "esp"})) return false;
     // A load that now runs before the pushes may read their cells when its
     // address register points at the stack top: only frame and named cells.
-    if (c4 == 0x9D && NamesAnyFamily(L4.operand, {"ebx", "ecx", "edx", "esi", "edi"})) return false;
+    if (c4 == kLOD && NamesAnyFamily(L4.operand, {"ebx", "ecx", "edx", "esi", "edi"})) return false;
     if (L2.reg != L3.reg || L4.reg != L5.reg) return false;
     if (!with_eax) return false;  // line 3 must push the concatenation's result
     NewLine a = r.Copy(4);
     NewLine b = r.Copy(5);
     NewLine c = r.Copy(6).operand(fused);
-    r.Replace({1, 2, 3, 4, 5, 6}, a, b, c);
-    return true;
+    return r.Replace({1, 2, 3, 4, 5, 6}, a, b, c);
   }
 
   // An address loaded and pushed between the result's move and its push:
   // MOV r,eax / LA s,x / PSH s / PSH r / CAL g  ->  LA s,x / PSH s / PSH eax / CAL g
-  if (c3 == 0x9A && c4 == 0xA9 && c5 == 0xA9 && c6 == 0x84) {
+  if (c3 == kLA && c4 == kPSH && c5 == kPSH && c6 == kCAL) {
     if (!with_eax || !TypesAre(r, {"$LLLL$", "$LLLL\xFA", "\xFALLLL$"})) return false;
     if (L2.reg != L5.reg || L3.reg != L4.reg) return false;
     if (AnyTakesResult(r, {3, 4})) return false;
@@ -135,24 +132,22 @@ bool Peep6CAL(Rule& r) {
     if (moves && (SameRegisterFamily(L3.reg, L2.reg) || NamesFamily(L3.operand, L2.reg)))
       return false;
     NewLine a = r.Copy(5).reg(L2.operand);
-    r.Replace({2, 5}, a);
-    return true;
+    return r.Replace({2, 5}, a);
   }
 
   // Complement of the result, then a logical operation with it, then a
   // self-test before a zero-test jump:
   // MOV r,eax / NOT r / AND s,r / TEST s,s / Jz  ->  NOT eax / AND s,eax / Jz
-  if (c3 == 0xA5 && c4 == 0xE2 && c5 == 0xE2 && c6 == 0xE4) {
+  if (c3 == kNOT && c4 == kLOg && c5 == kLOg && c6 == kJJt) {
     if (!TypesAre(r, {"LLLLL\xFA"}) || !with_eax || L5.reg != L5.operand) return false;
     if (L2.reg == L3.reg && L2.reg == L4.operand && L4.reg == L5.reg) {
       // An exclusive-or of a register with itself is no test of line 4's result.
-      if (L5.code == 0xC9) return false;
+      if (L5.code == kXOR) return false;
       // s must be neither r (no longer set) nor eax (now complemented).
       if (moves && (SameRegisterFamily(L4.reg, L2.reg) || IsAFamily(L4.reg))) return false;
       NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
       NewLine b = r.Copy(4).operand(L2.operand).note(r.Join({4, 5}));
-      r.Replace({2, 3, 4, 5}, a, b);
-      return true;
+      return r.Replace({2, 3, 4, 5}, a, b);
     }
     // The other shape would drop line 4 and leave line 5 testing a stale
     // register: never rewritten.
@@ -162,24 +157,23 @@ bool Peep6CAL(Rule& r) {
   // A loaded value combined with the result, then a self-test before a
   // zero-test jump:
   // MOV r,eax / LOD s,[m] / AND s,r / TEST s,s / Jz  ->  AND eax,[m] / Jz
-  if (c3 == 0x9D && c4 == 0xE2 && c5 == 0xE2 && c6 == 0xE4) {
+  if (c3 == kLOD && c4 == kLOg && c5 == kLOg && c6 == kJJt) {
     if (!TypesAre(r, {"LLLLL\xFA"}) || !with_eax || L5.reg != L5.operand) return false;
     if (L2.reg != L4.operand || L3.reg != L4.reg || L3.reg != L5.reg) return false;
     // The load must not overwrite r (AND r,r would combine [m] with itself),
     // nor read r through its address.
     if (SameRegisterFamily(L3.reg, L2.reg)) return false;
     if (moves && NamesFamily(L3.operand, L2.reg)) return false;
-    if (L5.code == 0xC9) return false;  // an exclusive-or is no test
+    if (L5.code == kXOR) return false;  // an exclusive-or is no test
     NewLine a =
         r.Copy(4).reg(L2.operand).operand(L3.operand).note(r.Join({1, 2, 3, 4}));
-    r.Replace({2, 3, 4, 5}, a);
-    return true;
+    return r.Replace({2, 3, 4, 5}, a);
   }
 
   // A loaded value complemented, combined with the result and stored:
   // MOV r,acc / LOD s,[m] / NOT s / AND s,r / STO s,[k]
   //   ->  LOD s,[m] / NOT s / AND s,acc / STO s,[k]
-  if (c3 == 0x9D && c4 == 0xA5 && c5 == 0xE2 && c6 == 0xC4) {
+  if (c3 == kLOD && c4 == kNOT && c5 == kLOg && c6 == kSTO) {
     if (!TypeWithAcc(r, {{"IIIIII", "ax"}, {"LLIIII", "eax"}})) return false;
     if (!SameRegisterFamily(L2.reg, L5.operand) ||
         !SameRegisterFamily4(L3.reg, L4.reg, L5.reg, L6.reg))
@@ -190,8 +184,7 @@ bool Peep6CAL(Rule& r) {
                   NamesFamily(L6.operand, L2.reg)))
       return false;
     NewLine a = r.Copy(5).operand(FR$(L5.operand, L2.operand));
-    r.Replace({2, 5}, a);
-    return true;
+    return r.Replace({2, 5}, a);
   }
 
   return false;

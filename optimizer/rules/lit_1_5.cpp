@@ -85,8 +85,7 @@ bool Peep1LIT(Rule& r) {
 
   // LIT reg, 0  ->  XOR reg, reg
   if (!TypeIs(r, {0x1, 0x2, 0x4}) || L1.operand != "0") return false;
-  r.Replace({1}, r.Copy(1).mnemonic("XOR").code(0xC9).operand(L1.reg));
-  return true;
+  return r.Replace({1}, r.Copy(1).mnemonic("XOR").code(kXOR).operand(L1.reg));
 }
 
 bool Peep2LIT(Rule& r) {
@@ -97,24 +96,22 @@ bool Peep2LIT(Rule& r) {
   const int32_t literal = NumberValue(L1.operand);
 
   switch (r.w.K2) {
-    case 0x87:
-    case 0xC6:
+    case kCMP:
+    case kSUB:
       // Compare with (0x87) or subtract (0xC6) the literal's register: take
       // the literal as the immediate operand.
       if (!TypeIs(r, {0x11, 0x22, 0x44}) || L1.reg != L2.operand) return false;
       // The literal's register as destination too: the line reads the
       // literal on both sides, the rewrite would read a stale register.
       if (SameRegisterFamily(L2.reg, L1.reg)) return false;
-      r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
-      return true;
+      return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
 
-    case 0xA9:
+    case kPSH:
       // Push of the literal's register: push the literal.
       if (!TypeIs(r, {0x14, 0x24, 0x44}) || L1.reg != L2.reg) return false;
-      r.Replace({1, 2}, r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2})));
-      return true;
+      return r.Replace({1, 2}, r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2})));
 
-    case 0xC4: {
+    case kSTO: {
       // Store of the literal's register (or of its low word): move the
       // literal into the cell.
       bool same_register;
@@ -129,43 +126,39 @@ bool Peep2LIT(Rule& r) {
       // An address through the literal's register would be taken from a
       // stale register once the literal load is gone.
       if (NamesFamily(L2.operand, L1.reg)) return false;
-      r.Replace({1, 2}, r.Copy(2)
-                            .mnemonic("MOV")
-                            .code(0xA0)
-                            .reg(" ")
-                            .operand(FO$(Concat(L2.type, ": ", L2.operand, ", ", L1.operand)))
-                            .note(r.Join({2, 1})));
-      return true;
+      return r.Replace({1, 2}, r.Copy(2)
+                                   .mnemonic("MOV")
+                                   .code(kMOV)
+                                   .reg(" ")
+                                   .operand(FO$(Concat(L2.type, ": ", L2.operand, ", ", L1.operand)))
+                                   .note(r.Join({2, 1})));
     }
 
-    case 0x81:
-    case 0xE2: {
+    case kADD:
+    case kLOg: {
       if (!TypeIs(r, {0x11, 0x22, 0x44})) return false;
       if (L1.reg == L2.reg && L1.reg == L2.operand) return false;
       // Add or logical operation with the literal's register as source: take
       // the literal as the immediate operand.
       if (L1.reg == L2.operand) {
-        r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
-        return true;
+        return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
       }
       // The literal's register combined with a number: one literal.
       if (!IsNumber(L2.operand) || L1.reg != L2.reg) return false;
       int32_t folded;
       if (!Fold(L2.mnemonic, literal, NumberValue(L2.operand), folded)) return false;
       if (!FitsRegisters(T, folded)) return false;
-      r.Replace({1, 2}, r.Copy(1)
-                            .operand(Decimal(folded).view())
-                            .note(JoinNoteList({L1.note, L2.mnemonic, L2.note})));
-      return true;
+      return r.Replace({1, 2}, r.Copy(1)
+                                   .operand(Decimal(folded).view())
+                                   .note(JoinNoteList({L1.note, L2.mnemonic, L2.note})));
     }
 
-    case 0xA1:
+    case kMSX:
       // Sign extension of the literal's register: load the literal straight
       // into the extension's destination.
       if (!TypeIs(r, {0x12, 0x14, 0x24, 0x22, 0x42}) || L1.reg != L2.operand) return false;
       if (!SignedFitsType(L1.type, literal)) return false;
-      r.Replace({1, 2}, r.Copy(1).type(L2.type).reg(L2.reg).note(r.Join({1, 2})));
-      return true;
+      return r.Replace({1, 2}, r.Copy(1).type(L2.type).reg(L2.reg).note(r.Join({1, 2})));
 
     default:
       return false;
@@ -182,7 +175,7 @@ bool Peep3LIT(Rule& r) {
   const int32_t literal = NumberValue(L1.operand);
 
   // LIT, sign extension, push of the extended register: push the literal.
-  if (Pair(r, 0xA1, 0xA9)) {
+  if (Pair(r, kMSX, kPSH)) {
     if (!TypeIs(r, {0x144, 0x244, 0x224})) return false;
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L3.reg))
       return false;
@@ -190,13 +183,12 @@ bool Peep3LIT(Rule& r) {
     if (Wider(L2.operand, L1.reg) || Wider(L3.reg, L2.reg)) return false;
     if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
       return false;
-    r.Replace({1, 2, 3}, r.Copy(3).reg(" ").operand(L1.operand).note(r.Join({1, 2, 3})));
-    return true;
+    return r.Replace({1, 2, 3}, r.Copy(3).reg(" ").operand(L1.operand).note(r.Join({1, 2, 3})));
   }
 
   // LIT, sign extension, store of the extended register: move the literal
   // into the cell.
-  if (Pair(r, 0xA1, 0xC4)) {
+  if (Pair(r, kMSX, kSTO)) {
     if (!TypeIs(r, {0x122, 0x144, 0x244})) return false;
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L3.reg))
       return false;
@@ -206,35 +198,33 @@ bool Peep3LIT(Rule& r) {
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg)) return false;
     if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
       return false;
-    r.Replace({1, 2, 3}, r.Copy(3)
-                             .mnemonic("MOV")
-                             .code(0xA0)
-                             .reg(" ")
-                             .operand(FO$(Concat(L2.type, ": ", L3.operand, ", ", L1.operand)))
-                             .note(r.Join({1, 2, 3})));
-    return true;
+    return r.Replace({1, 2, 3}, r.Copy(3)
+                                    .mnemonic("MOV")
+                                    .code(kMOV)
+                                    .reg(" ")
+                                    .operand(FO$(Concat(L2.type, ": ", L3.operand, ", ", L1.operand)))
+                                    .note(r.Join({1, 2, 3})));
   }
 
   // LIT, load of a pointer, store of the literal through the pointer: move
   // the literal into the cell; the pointer load stays.
-  if (Pair(r, 0x9D, 0xC5)) {
+  if (Pair(r, kLOD, kSTX)) {
     if (!TypeIs(r, {0x244, 0x444})) return false;
     if (!SameRegisterFamily(L1.reg, L3.reg) || !Holds(L3.operand, L2.reg)) return false;
     // The kept load must neither overwrite the literal nor address through
     // it, and the store must not take bits the literal load did not set.
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
     if (Wider(L3.reg, L1.reg)) return false;
-    r.Replace({1, 3}, r.Copy(3)
-                          .mnemonic("MOV")
-                          .code(0xA0)
-                          .reg(" ")
-                          .operand(FOO$(L3.type, Concat(L3.operand, ", ", L1.operand)))
-                          .note(r.Join({1, 3})));
-    return true;
+    return r.Replace({1, 3}, r.Copy(3)
+                                 .mnemonic("MOV")
+                                 .code(kMOV)
+                                 .reg(" ")
+                                 .operand(FOO$(L3.type, Concat(L3.operand, ", ", L1.operand)))
+                                 .note(r.Join({1, 3})));
   }
 
   // Two literals combined by an add or a logical operation: one literal.
-  if (Pair(r, 0x9F, 0x81) || Pair(r, 0x9F, 0xE2)) {
+  if (Pair(r, kLIT, kADD) || Pair(r, kLIT, kLOg)) {
     if (!TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
     // The second literal must not overwrite the first.
@@ -245,19 +235,17 @@ bool Peep3LIT(Rule& r) {
     int32_t folded;
     if (!Fold(L3.mnemonic, literal, NumberValue(L2.operand), folded)) return false;
     if (!FitsRegisters(T, folded)) return false;
-    r.Replace({1, 2, 3}, r.Copy(1).operand(Decimal(folded).view()).note(r.Join({1, 2, 3})));
-    return true;
+    return r.Replace({1, 2, 3}, r.Copy(1).operand(Decimal(folded).view()).note(r.Join({1, 2, 3})));
   }
 
   // LIT, move of it into eax for a 0x86 line: load the literal into eax.
-  if (Pair(r, 0xA0, 0x86)) {
+  if (Pair(r, kMOV, kCCALL)) {
     if (T != 0x448 || L1.reg != L2.operand || L2.reg != "eax") return false;
-    r.Replace({1, 2}, r.Copy(1).reg(L2.reg).note(r.Join({1, 2})));
-    return true;
+    return r.Replace({1, 2}, r.Copy(1).reg(L2.reg).note(r.Join({1, 2})));
   }
 
   // LIT, load, add or logical operation of the two registers.
-  if (Pair(r, 0x9D, 0x81) || Pair(r, 0x9D, 0xE2)) {
+  if (Pair(r, kLOD, kADD) || Pair(r, kLOD, kLOg)) {
     if (!TypeIs(r, {0x222, 0x444})) return false;
     // The load must neither overwrite the literal nor address through it.
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
@@ -265,71 +253,65 @@ bool Peep3LIT(Rule& r) {
     if (L1.reg == L3.reg && L2.reg == L3.operand) {
       NewLine load = r.Copy(2).reg(L3.reg);
       NewLine combine = r.Copy(3).operand(L1.operand);
-      r.Replace({1, 2, 3}, load, combine);
-      return true;
+      return r.Replace({1, 2, 3}, load, combine);
     }
     // Into the loaded register: combine it with the literal.
     if (L1.reg == L3.operand && L2.reg == L3.reg) {
-      r.Replace({1, 3}, r.Copy(3).operand(L1.operand));
-      return true;
+      return r.Replace({1, 3}, r.Copy(3).operand(L1.operand));
     }
     return false;
   }
 
   // LIT, load, compare (0x87) or test (0xC7) of the two registers: the
   // memory cell against the literal.
-  if (Pair(r, 0x9D, 0x87) || Pair(r, 0x9D, 0xC7)) {
+  if (Pair(r, kLOD, kCMP) || Pair(r, kLOD, kTEST)) {
     if (!TypeIs(r, {0x222, 0x444})) return false;
     // The load must neither overwrite the literal nor address through it.
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
     NewLine x = r.Copy(3);
     if (L1.reg == L3.reg && L2.reg == L3.operand) {
       // The rewrite turns the operands round: only a test keeps its meaning.
-      if (r.w.K3 == 0x87) return false;
+      if (r.w.K3 == kCMP) return false;
       x.reg(" ").operand(FOO$(L1.type, Concat(L2.operand, ", ", L1.operand)));
     } else if (L1.reg == L3.operand && L2.reg == L3.reg) {
       x.reg(" ").operand(FOO$(L3.type, Concat(L2.operand, ", ", L1.operand)));
     } else {
       return false;
     }
-    r.Replace({1, 2, 3}, x.note(r.Join({1, 2, 3})));
-    return true;
+    return r.Replace({1, 2, 3}, x.note(r.Join({1, 2, 3})));
   }
 
   // LIT 0 or 1, store, integer load onto the floating-point stack: fldz or
   // fld1.
-  if (Pair(r, 0xC4, 0xD2)) {
+  if (Pair(r, kSTO, kFILD)) {
     if (!TypeIs(r, {0x222, 0x444})) return false;
     if (L1.reg != L2.reg || L2.operand != L3.operand) return false;
     NewLine x = r.Copy(3);
     if (L1.operand == "0" || L1.operand == "+0") {
-      x.mnemonic("fldz").code(0xD9);
+      x.mnemonic("fldz").code(kFLDZ);
     } else if (L1.operand == "1" || L1.operand == "+1") {
-      x.mnemonic("fld1").code(0xD8);
+      x.mnemonic("fld1").code(kFLD1);
     } else {
       return false;
     }
-    r.Replace({1, 2, 3}, x.reg(" ").type(" ").operand(" ").note(r.Join({1, 2, 3})));
-    return true;
+    return r.Replace({1, 2, 3}, x.reg(" ").type(" ").operand(" ").note(r.Join({1, 2, 3})));
   }
 
   // LIT, OR of the register with itself, Jz: the jump is decided now.
-  if (Pair(r, 0xE2, 0xE4)) {
+  if (Pair(r, kLOg, kJJt)) {
     if (!TypeIs(r, {0x11A, 0x22A, 0x44A})) return false;
     if (L1.reg != L2.reg || L2.reg != L2.operand) return false;
     if (L3.mnemonic != "Jz" || L2.mnemonic != "OR") return false;
     if (literal == 0) {
       // Always taken: an unconditional jump.
-      r.Replace({1, 2, 3}, r.Copy(3)
-                               .reg(kStackTop)
-                               .mnemonic("JMP")
-                               .code(0x92)
-                               .note(r.Join({1, 2, 3})));
-    } else {
-      // Never taken: all three lines go.
-      r.Delete({1, 2, 3});
+      return r.Replace({1, 2, 3}, r.Copy(3)
+                                             .reg(kStackTop)
+                                             .mnemonic("JMP")
+                                             .code(kJMP)
+                                             .note(r.Join({1, 2, 3})));
     }
-    return true;
+    // Never taken: all three lines go.
+    return r.Delete({1, 2, 3});
   }
 
   return false;
@@ -347,7 +329,7 @@ bool Peep4LIT(Rule& r) {
   // LIT, load of a pointer, add of a constant to it, store of the literal
   // through it: move the literal into the cell at pointer + constant; the
   // pointer load stays.
-  if (CodesAre(r, {0x9D, 0x81, 0xC5})) {
+  if (CodesAre(r, {kLOD, kADD, kSTX})) {
     if (!TypeIs(r, {TypeNumber("ILLI"), TypeNumber("LLLI"), TypeNumber("LLLL")})) return false;
     if (!SameRegisterFamily(L1.reg, L4.reg) || !SameRegisterFamily(L2.reg, L3.reg))
       return false;
@@ -358,16 +340,15 @@ bool Peep4LIT(Rule& r) {
     if (Wider(L4.reg, L1.reg)) return false;
     if (!FitsCell(L4.type, literal)) return false;
     Temp cell = FO$(Concat(L4.type, ": ", MemOperand(Concat(L4.operand, "+", L3.operand))));
-    r.Replace({1, 3, 4}, r.Copy(4)
-                             .reg(" ")
-                             .operand(Concat(std::move(cell), ", ", L1.operand))
-                             .note(r.Join({1, 3, 4})));
-    return true;
+    return r.Replace({1, 3, 4}, r.Copy(4)
+                                    .reg(" ")
+                                    .operand(Concat(std::move(cell), ", ", L1.operand))
+                                    .note(r.Join({1, 3, 4})));
   }
 
   // LIT, sign extension, load of a pointer, store of the extended register
   // through it: move the literal into the cell; the pointer load stays.
-  if (CodesAre(r, {0xA1, 0x9D, 0xC5})) {
+  if (CodesAre(r, {kMSX, kLOD, kSTX})) {
     if (!TypeIs(r, {TypeNumber("BLLL"), TypeNumber("ILLL")})) return false;
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L2.operand) ||
         !SameRegisterFamily(L2.reg, L4.reg) || !Holds(L4.operand, L3.reg))
@@ -378,18 +359,17 @@ bool Peep4LIT(Rule& r) {
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg)) return false;
     if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
       return false;
-    r.Replace({1, 2, 4}, r.Copy(4)
-                             .mnemonic("MOV")
-                             .code(0xA0)
-                             .reg(" ")
-                             .operand(FO$(Concat(L4.type, ": ", L4.operand, ", ", L1.operand)))
-                             .note(r.Join({1, 2, 4})));
-    return true;
+    return r.Replace({1, 2, 4}, r.Copy(4)
+                                    .mnemonic("MOV")
+                                    .code(kMOV)
+                                    .reg(" ")
+                                    .operand(FO$(Concat(L4.type, ": ", L4.operand, ", ", L1.operand)))
+                                    .note(r.Join({1, 2, 4})));
   }
 
   // LIT, load of a cell, logical operation with the literal, store back to
   // the same cell: the operation on memory with the literal.
-  if (CodesAre(r, {0x9D, 0xE2, 0xC4})) {
+  if (CodesAre(r, {kLOD, kLOg, kSTO})) {
     if (!TypeIs(r, {TypeNumber("IIII"), TypeNumber("LLLI"), TypeNumber("LLLL")})) return false;
     if (L2.operand != L4.operand || L1.reg != L3.operand) return false;
     if (!SameRegisterFamily3(L2.reg, L3.reg, L4.reg)) return false;
@@ -399,16 +379,15 @@ bool Peep4LIT(Rule& r) {
     if (NamesFamily(L2.operand, L1.reg) || NamesFamily(L2.operand, L2.reg)) return false;
     // A narrower store would become a wider operation on memory.
     if (L4.type != L3.type) return false;
-    r.Replace({1, 2, 3, 4}, r.Copy(3)
-                                .reg(" ")
-                                .operand(Concat(L2.operand, ", ", L1.operand))
-                                .note(r.Join({1, 2, 3, 4})));
-    return true;
+    return r.Replace({1, 2, 3, 4}, r.Copy(3)
+                                       .reg(" ")
+                                       .operand(Concat(L2.operand, ", ", L1.operand))
+                                       .note(r.Join({1, 2, 3, 4})));
   }
 
   // LIT, call, move of the result, compare (0x87) or test (0xC7) of the two
   // registers: the call, then the result against the literal.
-  if (CodesAre(r, {0x84, 0xA0, 0x87}) || CodesAre(r, {0x84, 0xA0, 0xC7})) {
+  if (CodesAre(r, {kCAL, kMOV, kCMP}) || CodesAre(r, {kCAL, kMOV, kTEST})) {
     if (!TypeIs(r, {TypeNumber("IIII"), TypeNumber("LLLL")})) return false;
     // The call overwrites the accumulator and edx and leaves ecx undefined.
     if (IsAFamily(L1.reg) || SameRegisterFamily(L1.reg, "ecx") ||
@@ -419,7 +398,7 @@ bool Peep4LIT(Rule& r) {
     if (!IsAFamily(L3.operand) || SameRegisterFamily(L3.reg, L1.reg)) return false;
     if (L1.reg == L4.reg && L3.reg == L4.operand) {
       // The rewrite turns the operands round: only a test keeps its meaning.
-      if (static_cast<unsigned char>(r.w.PL2$[2]) == 0x87) return false;
+      if (static_cast<unsigned char>(r.w.PL2$[2]) == kCMP) return false;
     } else if (!(L1.reg == L4.operand && L3.reg == L4.reg)) {
       return false;
     }
@@ -428,13 +407,12 @@ bool Peep4LIT(Rule& r) {
                           .reg(L3.operand)
                           .operand(FOO$(L3.type, L1.operand))
                           .note(r.Join({1, 3, 4}));
-    r.Replace({1, 2, 3, 4}, call, compare);
-    return true;
+    return r.Replace({1, 2, 3, 4}, call, compare);
   }
 
   // Two literals for a 64-bit value, combined into two registers by
   // ADD/0x80 or two logical operations: both operations take immediates.
-  if (CodesAre(r, {0x9F, 0x81, 0x80}) || CodesAre(r, {0x9F, 0xE2, 0xE2})) {
+  if (CodesAre(r, {kLIT, kADD, kADC}) || CodesAre(r, {kLIT, kLOg, kLOg})) {
     if (r.w.T != TypeNumber("llll")) return false;
     if (L1.reg != L3.operand || L2.reg != L4.operand) return false;
     // Four different registers: neither literal overwritten before it is
@@ -445,12 +423,11 @@ bool Peep4LIT(Rule& r) {
       return false;
     NewLine low = r.Copy(3).operand(L1.operand).note(r.Join({1, 3}));
     NewLine high = r.Copy(4).operand(L2.operand).note(r.Join({2, 4}));
-    r.Replace({1, 2, 3, 4}, low, high);
-    return true;
+    return r.Replace({1, 2, 3, 4}, low, high);
   }
 
   // Two literals for a 64-bit value, stored: two moves of immediates.
-  if (CodesAre(r, {0x9F, 0xC4, 0xC4})) {
+  if (CodesAre(r, {kLIT, kSTO, kSTO})) {
     if (r.w.T != TypeNumber("llll")) return false;
     if (L1.reg != L3.reg || L2.reg != L4.reg) return false;
     // The second literal must not overwrite the first, and neither store
@@ -461,22 +438,21 @@ bool Peep4LIT(Rule& r) {
       return false;
     NewLine low = r.Copy(3)
                       .mnemonic("MOV")
-                      .code(0xA0)
+                      .code(kMOV)
                       .reg(" ")
                       .operand(Concat(L3.operand, ", ", L1.operand))
                       .note(r.Join({1, 3}));
     NewLine high = r.Copy(4)
                        .mnemonic("MOV")
-                       .code(0xA0)
+                       .code(kMOV)
                        .reg(" ")
                        .operand(Concat(L4.operand, ", ", L2.operand))
                        .note(r.Join({2, 4}));
-    r.Replace({1, 2, 3, 4}, low, high);
-    return true;
+    return r.Replace({1, 2, 3, 4}, low, high);
   }
 
   // LIT, sign extension, store, integer load onto the floating-point stack.
-  if (CodesAre(r, {0xA1, 0xC4, 0xD2})) {
+  if (CodesAre(r, {kMSX, kSTO, kFILD})) {
     if (!TypeIs(r, {TypeNumber("BLLL"), TypeNumber("ILLL")})) return false;
     if (L1.reg != L2.operand || L2.reg != L3.reg) return false;
     // The literal 0 or 1 reloaded from the cell just written: fldz or fld1.
@@ -484,13 +460,12 @@ bool Peep4LIT(Rule& r) {
     if (reloads_cell && (L1.operand == "0" || L1.operand == "1")) {
       NewLine x = r.Copy(3);
       if (L1.operand == "0") {
-        x.mnemonic("fldz").code(0xD9);
+        x.mnemonic("fldz").code(kFLDZ);
       } else {
-        x.mnemonic("fld1").code(0xD8);
+        x.mnemonic("fld1").code(kFLD1);
       }
-      r.Replace({1, 2, 3, 4},
-                x.reg(" ").type(" ").operand(" ").note(r.Join({1, 2, 3, 4})));
-      return true;
+      return r.Replace({1, 2, 3, 4},
+                       x.reg(" ").type(" ").operand(" ").note(r.Join({1, 2, 3, 4})));
     }
     // Otherwise the literal moves into the cell; the load stays. Neither
     // the cell nor the kept load may address through the deleted lines'
@@ -499,26 +474,24 @@ bool Peep4LIT(Rule& r) {
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg) ||
         NamesFamily(L4.operand, L1.reg) || NamesFamily(L4.operand, L2.reg))
       return false;
-    r.Replace({1, 2, 3}, r.Copy(3)
-                             .mnemonic("MOV")
-                             .code(0xA0)
-                             .reg(" ")
-                             .operand(FO$(Concat(L2.type, ": ", L3.operand, ", ", L1.operand)))
-                             .note(r.Join({1, 2, 3})));
-    return true;
+    return r.Replace({1, 2, 3}, r.Copy(3)
+                                    .mnemonic("MOV")
+                                    .code(kMOV)
+                                    .reg(" ")
+                                    .operand(FO$(Concat(L2.type, ": ", L3.operand, ", ", L1.operand)))
+                                    .note(r.Join({1, 2, 3})));
   }
 
   // Two literals for a 64-bit value, pushed high half first: push the
   // immediates.
-  if (CodesAre(r, {0x9F, 0xA9, 0xA9})) {
+  if (CodesAre(r, {kLIT, kPSH, kPSH})) {
     if (r.w.T != TypeNumber("llll")) return false;
     if (L1.reg != L4.reg || L2.reg != L3.reg) return false;
     // The second literal must not overwrite the first.
     if (SameRegisterFamily(L2.reg, L1.reg)) return false;
     NewLine high = r.Copy(3).reg(kStackTop).operand(L2.operand).note(r.Join({2, 3}));
     NewLine low = r.Copy(4).reg(kStackTop).operand(L1.operand).note(r.Join({1, 4}));
-    r.Replace({1, 2, 3, 4}, high, low);
-    return true;
+    return r.Replace({1, 2, 3, 4}, high, low);
   }
 
   return false;
@@ -537,7 +510,7 @@ bool Peep5LIT(Rule& r) {
   // LIT, sign extension, load of a pointer, add of a constant to it, store
   // of the extended register through it: move the literal into the cell at
   // pointer + constant; the pointer load stays.
-  if (CodesAre(r, {0xA1, 0x9D, 0x81, 0xC5})) {
+  if (CodesAre(r, {kMSX, kLOD, kADD, kSTX})) {
     if (!TypeIs(r, {TypeNumber("BILLI"), TypeNumber("BLLLL")})) return false;
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L1.reg, L5.reg) ||
         !SameRegisterFamily(L3.reg, L4.reg))
@@ -551,17 +524,16 @@ bool Peep5LIT(Rule& r) {
     if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
       return false;
     Temp cell = FO$(Concat(L5.type, ": ", MemOperand(Concat(L5.operand, "+", L4.operand))));
-    r.Replace({1, 2, 4, 5}, r.Copy(5)
-                                .reg(" ")
-                                .operand(Concat(std::move(cell), ", ", L1.operand))
-                                .note(r.Join({1, 2, 4, 5})));
-    return true;
+    return r.Replace({1, 2, 4, 5}, r.Copy(5)
+                                       .reg(" ")
+                                       .operand(Concat(std::move(cell), ", ", L1.operand))
+                                       .note(r.Join({1, 2, 4, 5})));
   }
 
   // LIT, its complement, load of a cell, logical operation with the
   // complement, store back to the same cell: the operation on memory with
   // the complemented literal.
-  if (CodesAre(r, {0xA5, 0x9D, 0xE2, 0xC4})) {
+  if (CodesAre(r, {kNOT, kLOD, kLOg, kSTO})) {
     if (r.w.T != TypeNumber("LLLLL")) return false;
     if (L3.operand != L5.operand || L1.reg != L2.reg || L1.reg != L4.operand ||
         L3.reg != L4.reg || L3.reg != L5.reg)
@@ -572,12 +544,11 @@ bool Peep5LIT(Rule& r) {
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L3.reg)) return false;
     // The runtime's number text: a leading blank unless negative.
     Temp complement = velt::IntToText(~literal);
-    r.Replace({1, 2, 3, 4, 5},
-              r.Copy(4)
-                  .reg(" ")
-                  .operand(FO$(Concat(L5.type, ": ", L5.operand, ", ", std::move(complement))))
-                  .note(r.Join({1, 2, 3, 4, 5})));
-    return true;
+    return r.Replace({1, 2, 3, 4, 5},
+                     r.Copy(4)
+                         .reg(" ")
+                         .operand(FO$(Concat(L5.type, ": ", L5.operand, ", ", std::move(complement))))
+                         .note(r.Join({1, 2, 3, 4, 5})));
   }
 
   return false;
