@@ -121,6 +121,12 @@ bool Peep9CAL(Rule& r) {
     if (r.L(2).reg != r.L(6).operand || r.L(3).reg != r.L(4).reg || r.L(6).reg != r.L(8).reg)
       return false;
     if (ReadsDroppedRegister(r, 7)) return false;  // the other push must not push t or w
+    // The other push now reads memory before the string routine has filled
+    // the temporary: only a temporary at a fixed place (a name or a frame
+    // cell) is known to be another cell than the one it reads.
+    if (r.L(7).operand.find('[') != std::string_view::npos &&
+        NamesAnyFamily(r.L(3).operand, {"eax", "ebx", "ecx", "edx", "esi", "edi", "esp"}))
+      return false;
     NewLine a = r.Copy(2);
     return r.Replace({2, 3, 4, 5, 6, 8}, a);
   }
