@@ -109,8 +109,9 @@ bool Peep6CAL(Rule& r) {
     const std::string_view fused = FusedStringRoutine(L1.operand, L6.operand);
     if (fused.empty()) return false;
     // Line 4 now runs before the first call and its pushes: it must not read
-    // the call's result, the moved register or the stack pointer.
-    if (NamesAnyFamily(L4.operand, {"eax", L2.reg, "esp"})) return false;
+    // a register the call writes (its result in edx:eax, ecx), the moved
+    // register or the stack pointer.
+    if (NamesAnyFamily(L4.operand, {"eax", "ecx", "edx", L2.reg, "esp"})) return false;
     // A load that now runs before the pushes may read their cells when its
     // address register points at the stack top: only frame and named cells.
     if (c4 == kLOD && NamesAnyFamily(L4.operand, {"ebx", "ecx", "edx", "esi", "edi"})) return false;
