@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "golden_output.h"
 #include "program_run.h"
 #include "scratch_dir.h"
 #include "side_files.h"
@@ -81,25 +82,8 @@ std::vector<GoldenCase> FindCases() {
   return cases;
 }
 
-bool UpdateMode() {
-  const char* v = std::getenv("VELT_UPDATE_GOLDEN");
-  return v != nullptr && *v != '\0' && std::strcmp(v, "0") != 0;
-}
-
-// A unified diff of the expected file and the produced one (at most 200
-// lines), for the failure message.
-std::string Diff(const fs::path& expected, const fs::path& produced) {
-  std::string command = "diff -u --label expected --label produced '" + expected.string() +
-                        "' '" + produced.string() + "' 2>&1 | head -200";
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-    pclose(pipe);
-  }
-  return text.empty() ? "(no diff available)\n" : text;
-}
+using velt_test::Diff;
+using velt_test::UpdateMode;
 
 // Runs trimmo in `dir` with `arguments`, the quiet switch on, and collects
 // its console (both streams, in order); a run that takes longer than the
