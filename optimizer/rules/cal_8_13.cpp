@@ -122,10 +122,15 @@ bool Peep9CAL(Rule& r) {
       return false;
     if (ReadsDroppedRegister(r, 7)) return false;  // the other push must not push t or w
     // The other push now reads memory before the string routine has filled
-    // the temporary: only a temporary at a fixed place (a name or a frame
-    // cell) is known to be another cell than the one it reads.
-    if (r.L(7).operand.find('[') != std::string_view::npos &&
-        NamesAnyFamily(r.L(3).operand, {"eax", "ebx", "ecx", "edx", "esi", "edi", "esp"}))
+    // the temporary: only cells at fixed places (names, frame cells) other
+    // than the temporary's own are known to be other cells.
+    const std::string_view other = r.L(7).operand;
+    const std::string_view temporary = r.L(3).operand;
+    const std::initializer_list<std::string_view> pointers = {"eax", "ebx", "ecx", "edx",
+                                                               "esi", "edi", "esp"};
+    if (other.find('[') != std::string_view::npos &&
+        (NamesAnyFamily(temporary, pointers) || NamesAnyFamily(other, pointers) ||
+         other.find(temporary) != std::string_view::npos))
       return false;
     NewLine a = r.Copy(2);
     return r.Replace({2, 3, 4, 5, 6, 8}, a);
