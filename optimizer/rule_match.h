@@ -25,11 +25,6 @@ inline unsigned char Code(const Rule& r, int k) {
   return static_cast<unsigned char>(r.w.code_string[k - 1]);
 }
 
-// True when the window codes of lines 2 and 3 are `k2` and `k3`.
-inline bool Pair(const Rule& r, unsigned char k2, unsigned char k3) {
-  return r.w.K2 == k2 && r.w.K3 == k3;
-}
-
 // True when the window codes of lines 2 .. n are exactly `codes`.
 inline bool CodesAre(const Rule& r, std::initializer_list<unsigned char> codes) {
   if (r.w.PL2$.size() != codes.size()) return false;

@@ -175,7 +175,7 @@ bool Peep3LIT(Rule& r) {
   const int32_t literal = NumberValue(L1.operand);
 
   // LIT, sign extension, push of the extended register: push the literal.
-  if (Pair(r, kMSX, kPSH)) {
+  if (CodesAre(r, {kMSX, kPSH})) {
     if (!TypeIs(r, {0x144, 0x244, 0x224})) return false;
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L3.reg))
       return false;
@@ -188,7 +188,7 @@ bool Peep3LIT(Rule& r) {
 
   // LIT, sign extension, store of the extended register: move the literal
   // into the cell.
-  if (Pair(r, kMSX, kSTO)) {
+  if (CodesAre(r, {kMSX, kSTO})) {
     if (!TypeIs(r, {0x122, 0x144, 0x244})) return false;
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L3.reg))
       return false;
@@ -208,7 +208,7 @@ bool Peep3LIT(Rule& r) {
 
   // LIT, load of a pointer, store of the literal through the pointer: move
   // the literal into the cell; the pointer load stays.
-  if (Pair(r, kLOD, kSTX)) {
+  if (CodesAre(r, {kLOD, kSTX})) {
     if (!TypeIs(r, {0x244, 0x444})) return false;
     if (!SameRegisterFamily(L1.reg, L3.reg) || !Holds(L3.operand, L2.reg)) return false;
     // The kept load must neither overwrite the literal nor address through
@@ -224,7 +224,7 @@ bool Peep3LIT(Rule& r) {
   }
 
   // Two literals combined by an add or a logical operation: one literal.
-  if (Pair(r, kLIT, kADD) || Pair(r, kLIT, kLOg)) {
+  if (CodesAre(r, {kLIT, kADD}) || CodesAre(r, {kLIT, kLOg})) {
     if (!TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
     // The second literal must not overwrite the first.
@@ -239,13 +239,13 @@ bool Peep3LIT(Rule& r) {
   }
 
   // LIT, move of it into eax for a 0x86 line: load the literal into eax.
-  if (Pair(r, kMOV, kCCALL)) {
+  if (CodesAre(r, {kMOV, kCCALL})) {
     if (T != 0x448 || L1.reg != L2.operand || L2.reg != "eax") return false;
     return r.Replace({1, 2}, r.Copy(1).reg(L2.reg).note(r.Join({1, 2})));
   }
 
   // LIT, load, add or logical operation of the two registers.
-  if (Pair(r, kLOD, kADD) || Pair(r, kLOD, kLOg)) {
+  if (CodesAre(r, {kLOD, kADD}) || CodesAre(r, {kLOD, kLOg})) {
     if (!TypeIs(r, {0x222, 0x444})) return false;
     // The load must neither overwrite the literal nor address through it.
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
@@ -264,7 +264,7 @@ bool Peep3LIT(Rule& r) {
 
   // LIT, load, compare (0x87) or test (0xC7) of the two registers: the
   // memory cell against the literal.
-  if (Pair(r, kLOD, kCMP) || Pair(r, kLOD, kTEST)) {
+  if (CodesAre(r, {kLOD, kCMP}) || CodesAre(r, {kLOD, kTEST})) {
     if (!TypeIs(r, {0x222, 0x444})) return false;
     // The load must neither overwrite the literal nor address through it.
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
@@ -283,7 +283,7 @@ bool Peep3LIT(Rule& r) {
 
   // LIT 0 or 1, store, integer load onto the floating-point stack: fldz or
   // fld1.
-  if (Pair(r, kSTO, kFILD)) {
+  if (CodesAre(r, {kSTO, kFILD})) {
     if (!TypeIs(r, {0x222, 0x444})) return false;
     if (L1.reg != L2.reg || L2.operand != L3.operand) return false;
     NewLine x = r.Copy(3);
@@ -298,7 +298,7 @@ bool Peep3LIT(Rule& r) {
   }
 
   // LIT, OR of the register with itself, Jz: the jump is decided now.
-  if (Pair(r, kLOg, kJJt)) {
+  if (CodesAre(r, {kLOg, kJJt})) {
     if (!TypeIs(r, {0x11A, 0x22A, 0x44A})) return false;
     if (L1.reg != L2.reg || L2.reg != L2.operand) return false;
     if (L3.mnemonic != "Jz" || L2.mnemonic != "OR") return false;

@@ -79,7 +79,7 @@ bool Peep3LOD(Rule& r) {
 
   // Load moved into the accumulator before a 0x86 (or 0x88) line: load the
   // accumulator directly.
-  if (Pair(r, kMOV, kCCALL) || Pair(r, kMOV, kCCALL16)) {
+  if (CodesAre(r, {kMOV, kCCALL}) || CodesAre(r, {kMOV, kCCALL16})) {
     const bool wide = r.w.K3 == kCCALL;
     if (T != (wide ? 0x44Au : 0x22Au) || L1.reg != L2.operand ||
         L2.reg != (wide ? "eax" : "ax"))
@@ -90,7 +90,7 @@ bool Peep3LOD(Rule& r) {
 
   // Load, logical test of the register with itself, zero-test jump: compare
   // the memory cell with 0 and jump on equality.
-  if (Pair(r, kLOg, kJJt)) {
+  if (CodesAre(r, {kLOg, kJJt})) {
     if (!TypeIs(r, {0x22A, 0x44A})) return false;
     if (L1.reg != L2.reg || L2.reg != L2.operand) return false;
     if (L2.code == kXOR) return false;  // XOR of a register with itself is no test
@@ -107,7 +107,7 @@ bool Peep3LOD(Rule& r) {
 
   // Load, one-operand change of the register (0xA3 or NOT), store back to the
   // same cell: the change on memory.
-  if (Pair(r, kNEG, kSTO) || Pair(r, kNOT, kSTO)) {
+  if (CodesAre(r, {kNEG, kSTO}) || CodesAre(r, {kNOT, kSTO})) {
     if (L1.operand != L3.operand || !TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (L1.reg != L2.reg || L1.reg != L3.reg) return false;
     // The store's address must not use the loaded register.
@@ -118,7 +118,7 @@ bool Peep3LOD(Rule& r) {
 
   // Second load compared (0x87) or tested (0xC7) against the first register:
   // compare with the memory operand.
-  if (Pair(r, kLOD, kCMP) || Pair(r, kLOD, kTEST)) {
+  if (CodesAre(r, {kLOD, kCMP}) || CodesAre(r, {kLOD, kTEST})) {
     if ((T != 0x222 && T != 0x444) || L1.reg != L3.reg || L2.reg != L3.operand)
       return false;
     // The second load must not overwrite the first register.
@@ -129,7 +129,7 @@ bool Peep3LOD(Rule& r) {
 
   // Load and literal, then compare or test of the two registers: the memory
   // cell against the number.
-  if (Pair(r, kLIT, kCMP) || Pair(r, kLIT, kTEST)) {
+  if (CodesAre(r, {kLIT, kCMP}) || CodesAre(r, {kLIT, kTEST})) {
     if (T != 0x222 && T != 0x444) return false;
     if (!IsNumber(L2.operand)) Halt("Not Numbers in Peep3LOD");
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
@@ -144,8 +144,8 @@ bool Peep3LOD(Rule& r) {
 
   // Load of a pointer, add of a constant, access through the pointer: the
   // constant moves into the address.
-  if (Pair(r, kADD, kSTX) || Pair(r, kADD, kLDI) || Pair(r, kADD, kFSTP) ||
-      Pair(r, kADD, kFLD)) {
+  if (CodesAre(r, {kADD, kSTX}) || CodesAre(r, {kADD, kLDI}) || CodesAre(r, {kADD, kFSTP}) ||
+      CodesAre(r, {kADD, kFLD})) {
     if (!TypeIs(r, {0x442, 0x444, 0x44B, 0x44D})) return false;
     if (L1.reg != L2.reg || !IsNumber(L2.operand) || !Holds(L3.operand, L1.reg))
       return false;
@@ -160,7 +160,7 @@ bool Peep3LOD(Rule& r) {
 
   // Load, add or logical operation with a number, store back: one operation
   // on memory.
-  if (Pair(r, kADD, kSTO) || Pair(r, kLOg, kSTO)) {
+  if (CodesAre(r, {kADD, kSTO}) || CodesAre(r, {kLOg, kSTO})) {
     if (L1.operand != L3.operand || !TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (!IsNumber(L2.operand) || L1.reg != L2.reg || L1.reg != L3.reg) return false;
     // The store's address must not use the loaded register.
@@ -174,7 +174,7 @@ bool Peep3LOD(Rule& r) {
 
   // Second load added to (or subtracted from) the first register: the
   // operation reads memory.
-  if (Pair(r, kLOD, kADD) || Pair(r, kLOD, kSUB)) {
+  if (CodesAre(r, {kLOD, kADD}) || CodesAre(r, {kLOD, kSUB})) {
     if (!TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
     // The second load must not overwrite the first register.
@@ -184,7 +184,7 @@ bool Peep3LOD(Rule& r) {
   }
 
   // Load, subtract, store back to the same cell.
-  if (Pair(r, kSUB, kSTO)) {
+  if (CodesAre(r, {kSUB, kSTO})) {
     if (!TypeIs(r, {0x111, 0x222, 0x221, 0x444, 0x442, 0x441}) || L1.operand != L3.operand)
       return false;
     if (IsNumber(L2.operand)) return false;
@@ -212,7 +212,7 @@ bool Peep3LOD(Rule& r) {
 
   // A value stored only to be loaded onto the floating-point stack: load it
   // from its source.
-  if (Pair(r, kSTO, kFILD)) {
+  if (CodesAre(r, {kSTO, kFILD})) {
     if ((T != 0x222 && T != 0x444) || L1.reg != L2.reg || L2.operand != L3.operand)
       return false;
     NewLine a = r.Copy(3).operand(L1.operand).note(r.Join({1, 2, 3}));
@@ -220,7 +220,7 @@ bool Peep3LOD(Rule& r) {
   }
 
   // Load, sign extension, compare or test with a number: on memory.
-  if (Pair(r, kMSX, kCMP) || Pair(r, kMSX, kTEST)) {
+  if (CodesAre(r, {kMSX, kCMP}) || CodesAre(r, {kMSX, kTEST})) {
     if (T != 0x244 && T != 0x444) return false;
     if (L1.reg != L2.operand || L2.reg != L3.reg || !IsNumber(L3.operand)) return false;
     // The compare is narrowed to the cell's width: the number must fit it,
@@ -234,14 +234,14 @@ bool Peep3LOD(Rule& r) {
   }
 
   // The same one-operand change twice on the loaded register: both cancel.
-  if (Pair(r, kNEG, kNEG) || Pair(r, kNOT, kNOT)) {
+  if (CodesAre(r, {kNEG, kNEG}) || CodesAre(r, {kNOT, kNOT})) {
     if ((T != 0x444 && T != 0x222) || L1.reg != L2.reg || L1.reg != L3.reg) return false;
     return r.Delete({2, 3});
   }
 
   // Load, shift or rotate by a constant or by cl, store back: on memory.
-  if (Pair(r, 0xB0, kSTO) || Pair(r, 0xB1, kSTO) || Pair(r, 0xC1, kSTO) ||
-      Pair(r, 0xC3, kSTO)) {
+  if (CodesAre(r, {0xB0, kSTO}) || CodesAre(r, {0xB1, kSTO}) || CodesAre(r, {0xC1, kSTO}) ||
+      CodesAre(r, {0xC3, kSTO})) {
     if (!TypeIs(r, {0x444, 0x222, 0x111}) || L1.operand != L3.operand) return false;
     if (L1.reg != L2.reg || L1.reg != L3.reg) return false;
     // The store's address must not use the loaded register.
@@ -262,7 +262,7 @@ bool Peep3LOD(Rule& r) {
 
   // Load, second load, store from the first register's family: the second
   // load is dropped.
-  if (Pair(r, kLOD, kSTO)) {
+  if (CodesAre(r, {kLOD, kSTO})) {
     if (!TypeIs(r, {0x661, 0x662, 0x664}) || !SameRegisterFamily(L1.reg, L3.reg))
       return false;
     // The dropped load writes its register: it must not be the stored one,
