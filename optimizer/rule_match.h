@@ -35,6 +35,29 @@ inline bool CodesAre(const Rule& r, std::initializer_list<unsigned char> codes) 
   return true;
 }
 
+// One line's position in a code row: the window codes allowed there.
+using Choice = std::initializer_list<unsigned char>;
+
+// True when `codes` has exactly one code per position and each code is one
+// of its position's choices.
+inline bool CodesMatch(std::string_view codes, std::initializer_list<Choice> positions) {
+  if (codes.size() != positions.size()) return false;
+  std::size_t i = 0;
+  for (const Choice& choice : positions) {
+    const auto c = static_cast<unsigned char>(codes[i++]);
+    bool found = false;
+    for (unsigned char allowed : choice) found = found || c == allowed;
+    if (!found) return false;
+  }
+  return true;
+}
+
+// The same for the window codes of lines 2 .. n: CodesMatch(r, {{kLOD}, {kCMP,
+// kTEST}}) is CodesAre(r, {kLOD, kCMP}) || CodesAre(r, {kLOD, kTEST}).
+inline bool CodesMatch(const Rule& r, std::initializer_list<Choice> positions) {
+  return CodesMatch(r.w.PL2$, positions);
+}
+
 // True when `operand` contains "[" + reg + "]".
 inline bool Holds(std::string_view operand, std::string_view reg) {
   for (std::size_t at = operand.find('['); at != std::string_view::npos;

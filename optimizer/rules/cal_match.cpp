@@ -24,18 +24,6 @@ bool TypeWithAcc(const Rule& r, std::initializer_list<NumberedAcc> table) {
   return false;
 }
 
-bool CodesMatch(std::string_view codes, std::initializer_list<Choice> positions) {
-  if (codes.size() != positions.size()) return false;
-  std::size_t i = 0;
-  for (const Choice& choice : positions) {
-    const auto c = static_cast<unsigned char>(codes[i++]);
-    bool found = false;
-    for (unsigned char allowed : choice) found = found || c == allowed;
-    if (!found) return false;
-  }
-  return true;
-}
-
 bool IsStringRoutine(std::string_view operand) {
   std::string_view head = operand.substr(0, 3);
   return head == "jf$" || head == "js$" || head == "j$S";

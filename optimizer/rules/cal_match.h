@@ -32,13 +32,6 @@ struct NumberedAcc {
 };
 bool TypeWithAcc(const Rule& r, std::initializer_list<NumberedAcc> table);
 
-// One position of a code sequence: the window codes allowed there.
-using Choice = std::initializer_list<unsigned char>;
-
-// True when `codes` has exactly one code per position and each code is one
-// of its position's choices.
-bool CodesMatch(std::string_view codes, std::initializer_list<Choice> positions);
-
 // True when the operand names a string routine: it begins with "jf$", "js$"
 // or "j$S".
 bool IsStringRoutine(std::string_view operand);

@@ -40,7 +40,7 @@ bool Peep3fld(Rule& r) {
   const WindowLine& l1 = r.L(1);
   const WindowLine& l2 = r.L(2);
   const WindowLine& l3 = r.L(3);
-  if (r.w.K2 != kADD || r.w.K3 != kFSTP) return false;
+  if (!CodesAre(r, {kADD, kFSTP})) return false;
   if (l2.reg != "esp" || l3.operand != "[esp]") return false;
   // A load of the stack top has no operand to push.
   if (l1.operand == kStackTop) return false;

@@ -11,7 +11,7 @@ bool Peep3Jcc(Rule& r) {
   const WindowLine& l1 = r.L(1);
   const WindowLine& l2 = r.L(2);
   const WindowLine& l3 = r.L(3);
-  if (r.w.K2 != kJMP || r.w.K3 != kLABEL) return false;
+  if (!CodesAre(r, {kJMP, kLABEL})) return false;
   if (r.w.T != 0xAAA || l1.operand != l3.operand) return false;
 
   NewLine x = r.Copy(1);

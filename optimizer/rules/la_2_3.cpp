@@ -10,7 +10,7 @@ bool Peep2LA(Rule& r) {
   const WindowLine& l2 = r.L(2);
   const uint32_t t = r.w.T;
 
-  if (r.w.K2 == kPSH) {
+  if (CodesAre(r, {kPSH})) {
     // LA reg, name; PSH reg  ->  PSH O: name
     if (t != 0x44 || l1.reg != l2.reg) return false;
     return r.Replace({1, 2}, r.Copy(2)
@@ -18,7 +18,7 @@ bool Peep2LA(Rule& r) {
                                  .operand(velt::Concat("O: ", l1.operand))
                                  .note(r.Join({1, 2})));
   }
-  if (r.w.K2 == kSTO) {
+  if (CodesAre(r, {kSTO})) {
     // LA reg, name; store reg to dest  ->  MOV dest, Offset name
     if ((t != 0x44 && t != 0x42) || l1.reg != l2.reg) return false;
     // A destination addressed through reg would use a stale register once
@@ -41,7 +41,7 @@ bool Peep3LA(Rule& r) {
   const WindowLine& l1 = r.L(1);
   const WindowLine& l2 = r.L(2);
   const WindowLine& l3 = r.L(3);
-  if (r.w.K2 != kLDI || r.w.K3 != kPSH) return false;
+  if (!CodesAre(r, {kLDI, kPSH})) return false;
   if (r.w.T != 0x444 || l1.reg != l2.reg || l1.reg != l3.reg) return false;
 
   // L1 stays: the address is still loaded for the push through it.

@@ -10,7 +10,7 @@ bool Peep2LDI(Rule& r) {
   const WindowLine& l2 = r.L(2);
   const uint32_t t = r.w.T;
 
-  if (r.w.K2 == kCMP || r.w.K2 == kTEST) {
+  if (CodesMatch(r, {{kCMP, kTEST}})) {
     // LDI reg, [mem]; CMP reg, number  ->  CMP T: [mem], number
     if ((t != 0x22 && t != 0x44) || l1.reg != l2.reg || !IsNumber(l2.operand)) return false;
     return r.Replace({1, 2}, r.Copy(2)
@@ -18,7 +18,7 @@ bool Peep2LDI(Rule& r) {
                                  .operand(FOO$(l1.type, velt::Concat(l1.operand, ", ", l2.operand)))
                                  .note(r.Join({1, 2})));
   }
-  if (r.w.K2 == kPSH) {
+  if (CodesAre(r, {kPSH})) {
     // LDI reg, [mem]; PSH reg  ->  PSH [mem]
     if (t != 0x44 || l1.reg != l2.reg) return false;
     return r.Replace({1, 2}, r.Copy(2).reg(" ").operand(l1.operand).note(r.Join({1, 2})));
@@ -33,7 +33,7 @@ bool Peep3LDI(Rule& r) {
   const WindowLine& l1 = r.L(1);
   const WindowLine& l2 = r.L(2);
   const WindowLine& l3 = r.L(3);
-  if (r.w.K2 != kLIT || (r.w.K3 != kCMP && r.w.K3 != kTEST)) return false;
+  if (!CodesMatch(r, {{kLIT}, {kCMP, kTEST}})) return false;
   if (r.w.T != 0x222 && r.w.T != 0x444) return false;
   if (l1.reg != l3.reg || l2.reg != l3.operand) return false;
   // The literal must not overwrite the loaded value.

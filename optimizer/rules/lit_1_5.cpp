@@ -224,7 +224,7 @@ bool Peep3LIT(Rule& r) {
   }
 
   // Two literals combined by an add or a logical operation: one literal.
-  if (CodesAre(r, {kLIT, kADD}) || CodesAre(r, {kLIT, kLOg})) {
+  if (CodesMatch(r, {{kLIT}, {kADD, kLOg}})) {
     if (!TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
     // The second literal must not overwrite the first.
@@ -245,7 +245,7 @@ bool Peep3LIT(Rule& r) {
   }
 
   // LIT, load, add or logical operation of the two registers.
-  if (CodesAre(r, {kLOD, kADD}) || CodesAre(r, {kLOD, kLOg})) {
+  if (CodesMatch(r, {{kLOD}, {kADD, kLOg}})) {
     if (!TypeIs(r, {0x222, 0x444})) return false;
     // The load must neither overwrite the literal nor address through it.
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
@@ -264,7 +264,7 @@ bool Peep3LIT(Rule& r) {
 
   // LIT, load, compare (0x87) or test (0xC7) of the two registers: the
   // memory cell against the literal.
-  if (CodesAre(r, {kLOD, kCMP}) || CodesAre(r, {kLOD, kTEST})) {
+  if (CodesMatch(r, {{kLOD}, {kCMP, kTEST}})) {
     if (!TypeIs(r, {0x222, 0x444})) return false;
     // The load must neither overwrite the literal nor address through it.
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
@@ -387,7 +387,7 @@ bool Peep4LIT(Rule& r) {
 
   // LIT, call, move of the result, compare (0x87) or test (0xC7) of the two
   // registers: the call, then the result against the literal.
-  if (CodesAre(r, {kCAL, kMOV, kCMP}) || CodesAre(r, {kCAL, kMOV, kTEST})) {
+  if (CodesMatch(r, {{kCAL}, {kMOV}, {kCMP, kTEST}})) {
     if (!TypeIs(r, {TypeNumber("IIII"), TypeNumber("LLLL")})) return false;
     // The call overwrites the accumulator and edx and leaves ecx undefined.
     if (IsAFamily(L1.reg) || SameRegisterFamily(L1.reg, "ecx") ||

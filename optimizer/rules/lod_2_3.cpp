@@ -79,7 +79,7 @@ bool Peep3LOD(Rule& r) {
 
   // Load moved into the accumulator before a 0x86 (or 0x88) line: load the
   // accumulator directly.
-  if (CodesAre(r, {kMOV, kCCALL}) || CodesAre(r, {kMOV, kCCALL16})) {
+  if (CodesMatch(r, {{kMOV}, {kCCALL, kCCALL16}})) {
     const bool wide = r.w.K3 == kCCALL;
     if (T != (wide ? 0x44Au : 0x22Au) || L1.reg != L2.operand ||
         L2.reg != (wide ? "eax" : "ax"))
@@ -107,7 +107,7 @@ bool Peep3LOD(Rule& r) {
 
   // Load, one-operand change of the register (0xA3 or NOT), store back to the
   // same cell: the change on memory.
-  if (CodesAre(r, {kNEG, kSTO}) || CodesAre(r, {kNOT, kSTO})) {
+  if (CodesMatch(r, {{kNEG, kNOT}, {kSTO}})) {
     if (L1.operand != L3.operand || !TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (L1.reg != L2.reg || L1.reg != L3.reg) return false;
     // The store's address must not use the loaded register.
@@ -118,7 +118,7 @@ bool Peep3LOD(Rule& r) {
 
   // Second load compared (0x87) or tested (0xC7) against the first register:
   // compare with the memory operand.
-  if (CodesAre(r, {kLOD, kCMP}) || CodesAre(r, {kLOD, kTEST})) {
+  if (CodesMatch(r, {{kLOD}, {kCMP, kTEST}})) {
     if ((T != 0x222 && T != 0x444) || L1.reg != L3.reg || L2.reg != L3.operand)
       return false;
     // The second load must not overwrite the first register.
@@ -129,7 +129,7 @@ bool Peep3LOD(Rule& r) {
 
   // Load and literal, then compare or test of the two registers: the memory
   // cell against the number.
-  if (CodesAre(r, {kLIT, kCMP}) || CodesAre(r, {kLIT, kTEST})) {
+  if (CodesMatch(r, {{kLIT}, {kCMP, kTEST}})) {
     if (T != 0x222 && T != 0x444) return false;
     if (!IsNumber(L2.operand)) Halt("Not Numbers in Peep3LOD");
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
@@ -144,8 +144,7 @@ bool Peep3LOD(Rule& r) {
 
   // Load of a pointer, add of a constant, access through the pointer: the
   // constant moves into the address.
-  if (CodesAre(r, {kADD, kSTX}) || CodesAre(r, {kADD, kLDI}) || CodesAre(r, {kADD, kFSTP}) ||
-      CodesAre(r, {kADD, kFLD})) {
+  if (CodesMatch(r, {{kADD}, {kSTX, kLDI, kFSTP, kFLD}})) {
     if (!TypeIs(r, {0x442, 0x444, 0x44B, 0x44D})) return false;
     if (L1.reg != L2.reg || !IsNumber(L2.operand) || !Holds(L3.operand, L1.reg))
       return false;
@@ -160,7 +159,7 @@ bool Peep3LOD(Rule& r) {
 
   // Load, add or logical operation with a number, store back: one operation
   // on memory.
-  if (CodesAre(r, {kADD, kSTO}) || CodesAre(r, {kLOg, kSTO})) {
+  if (CodesMatch(r, {{kADD, kLOg}, {kSTO}})) {
     if (L1.operand != L3.operand || !TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (!IsNumber(L2.operand) || L1.reg != L2.reg || L1.reg != L3.reg) return false;
     // The store's address must not use the loaded register.
@@ -174,7 +173,7 @@ bool Peep3LOD(Rule& r) {
 
   // Second load added to (or subtracted from) the first register: the
   // operation reads memory.
-  if (CodesAre(r, {kLOD, kADD}) || CodesAre(r, {kLOD, kSUB})) {
+  if (CodesMatch(r, {{kLOD}, {kADD, kSUB}})) {
     if (!TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
     // The second load must not overwrite the first register.
@@ -220,7 +219,7 @@ bool Peep3LOD(Rule& r) {
   }
 
   // Load, sign extension, compare or test with a number: on memory.
-  if (CodesAre(r, {kMSX, kCMP}) || CodesAre(r, {kMSX, kTEST})) {
+  if (CodesMatch(r, {{kMSX}, {kCMP, kTEST}})) {
     if (T != 0x244 && T != 0x444) return false;
     if (L1.reg != L2.operand || L2.reg != L3.reg || !IsNumber(L3.operand)) return false;
     // The compare is narrowed to the cell's width: the number must fit it,
@@ -240,8 +239,7 @@ bool Peep3LOD(Rule& r) {
   }
 
   // Load, shift or rotate by a constant or by cl, store back: on memory.
-  if (CodesAre(r, {0xB0, kSTO}) || CodesAre(r, {0xB1, kSTO}) || CodesAre(r, {0xC1, kSTO}) ||
-      CodesAre(r, {0xC3, kSTO})) {
+  if (CodesMatch(r, {{0xB0, 0xB1, 0xC1, 0xC3}, {kSTO}})) {
     if (!TypeIs(r, {0x444, 0x222, 0x111}) || L1.operand != L3.operand) return false;
     if (L1.reg != L2.reg || L1.reg != L3.reg) return false;
     // The store's address must not use the loaded register.

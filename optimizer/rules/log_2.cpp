@@ -10,7 +10,7 @@ bool Peep2LOg(Rule& r) {
   const WindowLine& l2 = r.L(2);
   const uint32_t t = r.w.T;
 
-  if (r.w.K2 != kLOg) return false;
+  if (!CodesAre(r, {kLOg})) return false;
   if (t != 0x11 && t != 0x22 && t != 0x44) return false;
   if (l2.reg != l2.operand) return false;
   // XOR of a register with itself zeroes it: never redundant.

@@ -43,7 +43,7 @@ bool Peep3MOV(Rule& r) {
   const WindowLine& L2 = r.L(2);
   const WindowLine& L3 = r.L(3);
 
-  if (r.w.K2 != kLOD || r.w.K3 != kSTX) return false;
+  if (!CodesAre(r, {kLOD, kSTX})) return false;
   if (r.w.T != 0x444 || L1.operand != "eax") return false;
   if (L1.reg != L3.reg || !Holds(L3.operand, L2.reg)) return false;
   // The pointer load must not overwrite eax or the moved register.
