@@ -96,13 +96,11 @@ bool Peep4CAL(Rule& r) {
   const WindowLine& L4 = r.L(4);
   if (r.w.K2 != kMOV) return false;
   if (r.w.PL3$.size() != 2) Halt("LEN(PL3$) <> 2 Peep4CAL");
-  const unsigned char c3 = Code(r, 3);
-  const unsigned char c4 = Code(r, 4);
   const bool moves = LineTwoMoves(r);
 
   // edx:eax moved to two registers, low half stored:
   // MOV r,eax / MOV s,edx / STO r',[m]  ->  STO acc',[m]
-  if (c3 == kMOV && c4 == kSTO) {
+  if (CodesAre(r, {kMOV, kMOV, kSTO})) {
     if (!TypesAre(r, {"CllL", "CllI", "CllB"})) return false;
     if (L2.operand != "eax" || L3.operand != "edx" || !SameRegisterFamily(L2.reg, L4.reg))
       return false;
@@ -116,7 +114,7 @@ bool Peep4CAL(Rule& r) {
   }
 
   // Result pushed after another push: push eax and keep the other push.
-  if (c3 == kPSH && c4 == kPSH) {
+  if (CodesAre(r, {kMOV, kPSH, kPSH})) {
     if (!TypesAre(r, {"LLLL", "$LLL"})) return false;
     if (L2.operand != "eax" || L3.operand != kStackTop || L4.operand != kStackTop ||
         L2.reg != L4.reg)
@@ -129,7 +127,7 @@ bool Peep4CAL(Rule& r) {
   }
 
   // Arithmetic or logic on the result, then a push.
-  if ((c3 == kSUB || c3 == kADD || c3 == kLOg) && c4 == kPSH) {
+  if (CodesMatch(r, {{kMOV}, {kSUB, kADD, kLOg}, {kPSH}})) {
     if (!TypesAre(r, {"LLLL"}) || L2.operand != "eax") return false;
     if (L2.reg == L3.reg && L2.reg == L4.reg) {
       // The result changed by a constant and pushed: work in eax.
@@ -148,7 +146,7 @@ bool Peep4CAL(Rule& r) {
 
   // Subtract from the result, then store it:
   // MOV r,eax / SUB r,x / STO r',[m]  ->  SUB eax,x / STO acc',[m]
-  if (c3 == kSUB && c4 == kSTO) {
+  if (CodesAre(r, {kMOV, kSUB, kSTO})) {
     if (TypesAre(r, {"IIII"})) return false;
     // r is no longer set, and eax now changes before the store's address.
     if (moves && (NamesFamily(L3.operand, L2.reg) || NamesFamily(L4.operand, L2.reg) ||
@@ -171,7 +169,7 @@ bool Peep4CAL(Rule& r) {
 
   // Negation or complement of the result, then a store:
   // MOV r,acc / NOT r / STO r',[m]  ->  NOT acc / STO acc',[m]
-  if ((c3 == kNOT || c3 == kNEG) && c4 == kSTO) {
+  if (CodesMatch(r, {{kMOV}, {kNOT, kNEG}, {kSTO}})) {
     if (!TypeWithAcc(r, {{"IIII", "ax"}, {"LLLI", "eax"}, {"LLLL", "eax"}})) return false;
     if (!SameRegisterFamily(L2.reg, L3.reg) || !SameRegisterFamily(L2.reg, L4.reg)) return false;
     // A store wider than the move or the complement would store bits that
@@ -184,7 +182,7 @@ bool Peep4CAL(Rule& r) {
   }
 
   // Add or logic with the result, then a store.
-  if ((c3 == kADD || c3 == kLOg) && c4 == kSTO) {
+  if (CodesMatch(r, {{kMOV}, {kADD, kLOg}, {kSTO}})) {
     if (!TypeWithAcc(r, {{"BBBB", "al"}, {"IIIB", "ax"}, {"IIII", "ax"}, {"LLLB", "eax"},
                          {"LLLI", "eax"}, {"LLLL", "eax"}, {"LLII", "eax"}}))
       return false;
@@ -214,7 +212,7 @@ bool Peep4CAL(Rule& r) {
   }
 
   // The result tested against itself before a zero-test jump: test the accumulator.
-  if (c3 == kLOg && c4 == kJJt) {
+  if (CodesAre(r, {kMOV, kLOg, kJJt})) {
     if (!TypeWithAcc(r, {{"III\xFA", "ax"}, {"LLL\xFA", "eax"}})) return false;
     if (L3.reg != L3.operand || L2.reg != L3.reg) return false;
     NewLine a = r.Copy(3).reg(L2.operand).operand(L2.operand).note(r.Join({2, 3}));
@@ -224,7 +222,7 @@ bool Peep4CAL(Rule& r) {
   // An array element address, an indexed load, a sign extension:
   // MOV r,eax / LDI s,[r] / MSX d,s  ->  MSX d,I: [eax]
   // (the operand is rebuilt as [eax]: nothing else may stand in it)
-  if (c3 == kLDI && c4 == kMSX) {
+  if (CodesAre(r, {kMOV, kLDI, kMSX})) {
     if (!r.w.ArrayAddressCall || !TypesAre(r, {"LLIL"})) return false;
     if (!IsBareAddress(L3.operand, L2.reg) || L3.reg != L4.operand) return false;
     NewLine a = r.Copy(4)
@@ -235,7 +233,7 @@ bool Peep4CAL(Rule& r) {
 
   // A left trim whose result goes straight into a right trim, or the
   // reverse: one trim call.
-  if (c3 == kPSH && c4 == kCAL) {
+  if (CodesAre(r, {kMOV, kPSH, kCAL})) {
     if (!TypesAre(r, {"$LL$"})) return false;
     const bool left_then_right =
         L1.operand == "jf$LTrim$_$_$@4" && L4.operand == "jf$RTrim$_$_$@4";
@@ -250,7 +248,7 @@ bool Peep4CAL(Rule& r) {
 
   // A 16-bit result sign-extended to 32 bits, then pushed or stored:
   // MOV r,ax / MSX er,r / PSH er  ->  MSX eax,ax / PSH eax (or STO)
-  if (c3 == kMSX && (c4 == kPSH || c4 == kSTO)) {
+  if (CodesMatch(r, {{kMOV}, {kMSX}, {kPSH, kSTO}})) {
     if (!TypesAre(r, {"IILL"}) || L2.operand != "ax") return false;
     if (L2.reg != L3.operand || !IsWideOf(L3.reg, L3.operand) || L3.reg != L4.reg) return false;
     // The store's address must not read er (no longer set) or the changed eax.
@@ -262,15 +260,15 @@ bool Peep4CAL(Rule& r) {
 
   // The result compared with a loaded value or a literal:
   // MOV r,acc / LOD s,[m] / CMP r,s  ->  CMP acc,[m]  (likewise CMP s,r, and LIT s,k)
-  if ((c3 == kLOD || c3 == kLIT) && (c4 == kCMP || c4 == kTEST)) {
+  if (CodesMatch(r, {{kMOV}, {kLOD, kLIT}, {kCMP, kTEST}})) {
     if (!TypeWithAcc(r, {{"IIII", "ax"}, {"LLLL", "eax"}})) return false;
-    if (c3 == kLIT && !IsNumber(L3.operand)) return false;
+    if (Code(r, 3) == kLIT && !IsNumber(L3.operand)) return false;
     // Line 3 must not overwrite r, nor read it through its address.
     if (SameRegisterFamily(L3.reg, L2.reg)) return false;
     if (moves && NamesFamily(L3.operand, L2.reg)) return false;
     // Result as the compare's second operand: the operands swap sides, which
     // a 0x87 compare must not do. Result as the first operand: no swap.
-    const bool result_second = L2.reg == L4.operand && L3.reg == L4.reg && c4 != kCMP;
+    const bool result_second = L2.reg == L4.operand && L3.reg == L4.reg && Code(r, 4) != kCMP;
     const bool result_first = L2.reg == L4.reg && L3.reg == L4.operand;
     if (!result_second && !result_first) return false;
     NewLine a = r.Copy(4).reg(L2.operand).operand(L3.operand).note(r.Join({2, 3, 4}));

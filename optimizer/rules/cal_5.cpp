@@ -36,21 +36,18 @@ bool Peep5CAL(Rule& r) {
   const WindowLine& L5 = r.L(5);
   if (r.w.K2 != kMOV) return false;
   if (r.w.PL3$.size() != 3) Halt("LEN(PL3$) <> 3 Peep5CAL");
-  const unsigned char c3 = Code(r, 3);
-  const unsigned char c4 = Code(r, 4);
-  const unsigned char c5 = Code(r, 5);
   const bool with_eax = L2.operand == "eax";
   const bool moves = LineTwoMoves(r);
 
   // A literal subtracted from the result, then stored or pushed.
-  if (c3 == kLIT && c4 == kSUB && (c5 == kSTO || c5 == kPSH)) {
+  if (CodesMatch(r, {{kMOV}, {kLIT}, {kSUB}, {kSTO, kPSH}})) {
     if (!TypesAre(r, {"LLLLL"}) || !with_eax) return false;
     if (L2.reg != L4.reg || L4.reg != L5.reg || L3.reg != L4.operand) return false;
     return FoldIntoAccumulator(r);
   }
 
   // Complement of the result, tested before a zero-test jump.
-  if (c3 == kNOT && c4 == kLOg && c5 == kJJt) {
+  if (CodesAre(r, {kMOV, kNOT, kLOg, kJJt})) {
     if (!TypesAre(r, {"LLLL\xFA"}) || !with_eax) return false;
     if (L4.reg != L4.operand || L2.reg != L3.reg || L2.reg != L4.reg) return false;
     NewLine a = r.Copy(3).reg(L2.operand).note(r.Join({2, 3}));
@@ -60,7 +57,7 @@ bool Peep5CAL(Rule& r) {
 
   // An address loaded and pushed, then the result pushed:
   // MOV r,eax / LA s,x / PSH s / PSH r  ->  LA s,x / PSH s / PSH eax
-  if ((c3 == kLEA || c3 == kLA) && c4 == kPSH && c5 == kPSH) {
+  if (CodesMatch(r, {{kMOV}, {kLEA, kLA}, {kPSH}, {kPSH}})) {
     if (!TypesAre(r, {"LLLLL", "$LLLL"}) || !with_eax) return false;
     if (L4.operand != kStackTop || L5.operand != kStackTop || L2.reg != L5.reg ||
         L3.reg != L4.reg)
@@ -76,7 +73,7 @@ bool Peep5CAL(Rule& r) {
   // Two logical operations on the result before a zero-test jump:
   // MOV r,eax / AND s,r / TEST s,s / Jz  ->  AND s,eax / Jz
   // MOV r,eax / AND r,x / TEST r,r / Jz  ->  AND eax,x / Jz
-  if (c3 == kLOg && c4 == kLOg && c5 == kJJt) {
+  if (CodesAre(r, {kMOV, kLOg, kLOg, kJJt})) {
     if (!TypesAre(r, {"LLLL\xFA"}) || !with_eax || L4.reg != L4.operand) return false;
     // An exclusive-or of a register with itself is no test of line 3's result.
     if (L4.code == kXOR) return false;
@@ -98,7 +95,7 @@ bool Peep5CAL(Rule& r) {
   // The result compared with a loaded value before a conditional jump:
   // MOV r,eax / LOD s,[m] / CMP s,r / Jcc  ->  CMP [m], eax / Jcc
   // MOV r,eax / LOD s,[m] / CMP r,s / Jcc  ->  CMP eax,[m] / Jcc
-  if (c3 == kLOD && (c4 == kCMP || c4 == kTEST) && c5 == kJJc) {
+  if (CodesMatch(r, {{kMOV}, {kLOD}, {kCMP, kTEST}, {kJJc}})) {
     if (!TypesAre(r, {"LLLL\xFA"}) || !with_eax) return false;
     // The load must not overwrite r, nor read it through its address.
     if (SameRegisterFamily(L3.reg, L2.reg)) return false;
@@ -119,7 +116,7 @@ bool Peep5CAL(Rule& r) {
   // A loaded value combined with the result and stored:
   // MOV r,acc / LOD s,[m] / AND s,r / STO s,[m]  ->  AND [m], acc
   // MOV r,acc / LOD s,[m] / AND r,s / STO r,[k]  ->  AND acc,[m] / STO acc,[k]
-  if (c3 == kLOD && c4 == kLOg && c5 == kSTO) {
+  if (CodesAre(r, {kMOV, kLOD, kLOg, kSTO})) {
     if (!TypeWithAcc(r, {{"IIIII", "ax"}, {"LLLLL", "eax"}})) return false;
     // The load must not overwrite r; the addresses must not read s or r (no
     // longer set) nor the accumulator, which the second form changes.
@@ -142,7 +139,7 @@ bool Peep5CAL(Rule& r) {
 
   // Logic and complement of a 16-bit result, then a store:
   // MOV r,ax / OR r,x / NOT r / STO r,[m]  ->  OR ax,x / NOT ax / STO ax,[m]
-  if (c3 == kLOg && c4 == kNOT && c5 == kSTO) {
+  if (CodesAre(r, {kMOV, kLOg, kNOT, kSTO})) {
     if (!TypeWithAcc(r, {{"IIIII", "ax"}})) return false;
     if (!SameRegisterFamily4(L2.reg, L3.reg, L4.reg, L5.reg)) return false;
     // Every line must work on r itself: ax replaces the text, not the width.
@@ -159,7 +156,7 @@ bool Peep5CAL(Rule& r) {
   }
 
   // A literal added to the result, then pushed.
-  if (c3 == kLIT && c4 == kADD && c5 == kPSH) {
+  if (CodesAre(r, {kMOV, kLIT, kADD, kPSH})) {
     if (!TypesAre(r, {"LLLLL"}) || !with_eax) return false;
     if (L2.reg != L4.reg || L2.reg != L5.reg || L3.reg != L4.operand) return false;
     return FoldIntoAccumulator(r);
@@ -168,7 +165,7 @@ bool Peep5CAL(Rule& r) {
   // A loaded value added to the result, then stored:
   // MOV r,acc / LOD s,[m] / ADD r,s / STO r,[m]  ->  ADD [m], acc
   // MOV r,acc / LOD s,[m] / ADD r,s / STO r,[k]  ->  ADD acc,[m] / STO acc,[k]
-  if (c3 == kLOD && c4 == kADD && c5 == kSTO) {
+  if (CodesAre(r, {kMOV, kLOD, kADD, kSTO})) {
     if (!TypeWithAcc(r, {{"BBBBB", "al"}, {"IIIIB", "ax"}, {"IIIII", "ax"}, {"LLLLB", "eax"},
                          {"LLLLI", "eax"}, {"LLLLL", "eax"}}))
       return false;
@@ -207,7 +204,7 @@ bool Peep5CAL(Rule& r) {
 
   // A base loaded and offset, the result stored through it:
   // MOV r,acc / LOD s,[p] / ADD s,k / STX r,[s]  ->  LOD s,[p] / STX acc,[s]+k
-  if (c3 == kLOD && c4 == kADD && c5 == kSTX) {
+  if (CodesAre(r, {kMOV, kLOD, kADD, kSTX})) {
     if (!TypeWithAcc(r, {{"BBBBB", "al"}, {"IIIIB", "ax"}, {"IIIII", "ax"}, {"IILLI", "ax"},
                          {"LLLLB", "eax"}, {"LLLLI", "eax"}, {"LLLLL", "eax"}}))
       return false;
@@ -228,7 +225,7 @@ bool Peep5CAL(Rule& r) {
   }
 
   // A literal added to the result, then stored.
-  if (c3 == kLIT && c4 == kADD && c5 == kSTO) {
+  if (CodesAre(r, {kMOV, kLIT, kADD, kSTO})) {
     if (!TypesAre(r, {"LLLLL"}) || !with_eax) return false;
     if (L2.reg != L4.reg || L2.reg != L5.reg || L3.reg != L4.operand) return false;
     return FoldIntoAccumulator(r);
@@ -236,7 +233,7 @@ bool Peep5CAL(Rule& r) {
 
   // A 64-bit result moved out of edx:eax and stored in two halves:
   // MOV r,eax / MOV s,edx / STO r,[m] / STO s,[k]  ->  STO eax,[m] / STO edx,[k]
-  if (c3 == kMOV && c4 == kSTO && c5 == kSTO) {
+  if (CodesAre(r, {kMOV, kMOV, kSTO, kSTO})) {
     if (!TypesAre(r, {"Cllll"}) || !with_eax || L3.operand != "edx") return false;
     if (L2.reg != L4.reg || L3.reg != L5.reg) return false;
     // Line 3 must read the call's edx and must not overwrite r; the

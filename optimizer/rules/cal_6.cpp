@@ -63,16 +63,12 @@ bool Peep6CAL(Rule& r) {
   const WindowLine& L6 = r.L(6);
   if (r.w.K2 != kMOV) return false;
   if (r.w.PL3$.size() != 4) Halt("LEN(PL3$) <> 4 Peep6CAL");
-  const unsigned char c3 = Code(r, 3);
-  const unsigned char c4 = Code(r, 4);
-  const unsigned char c5 = Code(r, 5);
-  const unsigned char c6 = Code(r, 6);
   const bool with_eax = L2.operand == "eax";
   const bool moves = LineTwoMoves(r);
 
   // Sign extension added to the result and moved into eax for a 0x86 line:
   // MOV r,eax / MSX s,x / ADD r,s / MOV eax,r / CHR  ->  MSX s,x / ADD eax,s / CHR
-  if (c3 == kMSX && c4 == kADD && c5 == kMOV && c6 == kCCALL) {
+  if (CodesAre(r, {kMOV, kMSX, kADD, kMOV, kCCALL})) {
     if (!TypesAre(r, {"LLLLLC"}) || !with_eax) return false;
     if (L2.reg != L4.reg || L4.reg != L5.operand || L3.reg != L4.operand) return false;
     // Line 6 reads eax, and the extension must not overwrite the result.
@@ -87,7 +83,7 @@ bool Peep6CAL(Rule& r) {
 
   // A loaded value added to the result and moved into eax for a 0x86 line:
   // MOV r,eax / LOD s,[m] / ADD r,s / MOV eax,r / CHR  ->  ADD eax,[m] / CHR
-  if (c3 == kLOD && c4 == kADD && c5 == kMOV && c6 == kCCALL) {
+  if (CodesAre(r, {kMOV, kLOD, kADD, kMOV, kCCALL})) {
     if (!TypesAre(r, {"LLLLLC"}) || !with_eax) return false;
     if (L2.reg != L4.reg || L4.reg != L5.operand || L3.reg != L4.operand) return false;
     if (L5.reg != "eax") return false;  // line 6 reads eax
@@ -102,7 +98,7 @@ bool Peep6CAL(Rule& r) {
 
   // A concatenation whose result is pushed for the next string call:
   // CAL f / MOV r,eax / PSH r / LA s,x / PSH s / CAL g  ->  LA s,x / PSH s / CAL fg
-  if (c3 == kPSH && (c4 == kLEA || c4 == kLA || c4 == kLOD) && c5 == kPSH && c6 == kCAL) {
+  if (CodesMatch(r, {{kMOV}, {kPSH}, {kLEA, kLA, kLOD}, {kPSH}, {kCAL}})) {
     // Both calls are string routines; the key alone does not read the
     // second call's first eight characters.
     if (L6.operand.substr(0, kStringPrefix.size()) != kStringPrefix) return false;
@@ -114,7 +110,7 @@ bool Peep6CAL(Rule& r) {
     if (NamesAnyFamily(L4.operand, {"eax", "ecx", "edx", L2.reg, "esp"})) return false;
     // A load that now runs before the pushes may read their cells when its
     // address register points at the stack top: only frame and named cells.
-    if (c4 == kLOD && NamesAnyFamily(L4.operand, {"ebx", "ecx", "edx", "esi", "edi"})) return false;
+    if (Code(r, 4) == kLOD && NamesAnyFamily(L4.operand, {"ebx", "ecx", "edx", "esi", "edi"})) return false;
     if (L2.reg != L3.reg || L4.reg != L5.reg) return false;
     if (!with_eax) return false;  // line 3 must push the concatenation's result
     NewLine a = r.Copy(4);
@@ -125,7 +121,7 @@ bool Peep6CAL(Rule& r) {
 
   // An address loaded and pushed between the result's move and its push:
   // MOV r,eax / LA s,x / PSH s / PSH r / CAL g  ->  LA s,x / PSH s / PSH eax / CAL g
-  if (c3 == kLA && c4 == kPSH && c5 == kPSH && c6 == kCAL) {
+  if (CodesAre(r, {kMOV, kLA, kPSH, kPSH, kCAL})) {
     if (!with_eax || !TypesAre(r, {"$LLLL$", "$LLLL\xFA", "\xFALLLL$"})) return false;
     if (L2.reg != L5.reg || L3.reg != L4.reg) return false;
     if (AnyTakesResult(r, {3, 4})) return false;
@@ -139,7 +135,7 @@ bool Peep6CAL(Rule& r) {
   // Complement of the result, then a logical operation with it, then a
   // self-test before a zero-test jump:
   // MOV r,eax / NOT r / AND s,r / TEST s,s / Jz  ->  NOT eax / AND s,eax / Jz
-  if (c3 == kNOT && c4 == kLOg && c5 == kLOg && c6 == kJJt) {
+  if (CodesAre(r, {kMOV, kNOT, kLOg, kLOg, kJJt})) {
     if (!TypesAre(r, {"LLLLL\xFA"}) || !with_eax || L5.reg != L5.operand) return false;
     if (L2.reg == L3.reg && L2.reg == L4.operand && L4.reg == L5.reg) {
       // An exclusive-or of a register with itself is no test of line 4's result.
@@ -158,7 +154,7 @@ bool Peep6CAL(Rule& r) {
   // A loaded value combined with the result, then a self-test before a
   // zero-test jump:
   // MOV r,eax / LOD s,[m] / AND s,r / TEST s,s / Jz  ->  AND eax,[m] / Jz
-  if (c3 == kLOD && c4 == kLOg && c5 == kLOg && c6 == kJJt) {
+  if (CodesAre(r, {kMOV, kLOD, kLOg, kLOg, kJJt})) {
     if (!TypesAre(r, {"LLLLL\xFA"}) || !with_eax || L5.reg != L5.operand) return false;
     if (L2.reg != L4.operand || L3.reg != L4.reg || L3.reg != L5.reg) return false;
     // The load must not overwrite r (AND r,r would combine [m] with itself),
@@ -174,7 +170,7 @@ bool Peep6CAL(Rule& r) {
   // A loaded value complemented, combined with the result and stored:
   // MOV r,acc / LOD s,[m] / NOT s / AND s,r / STO s,[k]
   //   ->  LOD s,[m] / NOT s / AND s,acc / STO s,[k]
-  if (c3 == kLOD && c4 == kNOT && c5 == kLOg && c6 == kSTO) {
+  if (CodesAre(r, {kMOV, kLOD, kNOT, kLOg, kSTO})) {
     if (!TypeWithAcc(r, {{"IIIIII", "ax"}, {"LLIIII", "eax"}})) return false;
     if (!SameRegisterFamily(L2.reg, L5.operand) ||
         !SameRegisterFamily4(L3.reg, L4.reg, L5.reg, L6.reg))
