@@ -24,10 +24,11 @@ bool Peep3CAL(Rule& r) {
   const WindowLine& L2 = r.L(2);
   const WindowLine& L3 = r.L(3);
   const uint32_t T = r.w.T;
-  if (r.w.K2 != kMOV) return false;
+  if (Code(r, 2) != kMOV) return false;
   const bool moves = LineTwoMoves(r);
 
-  switch (r.w.K3) {
+  // Many cases told apart by line 3's code alone: a switch, not one row each.
+  switch (Code(r, 3)) {
     case kPSH: {  // push of the moved result: push eax itself
       if (T != 0x222 && T != 0x444 && T != 0xE44 && T != 0xA44) return false;
       if (L2.operand != "eax" || L2.reg != L3.reg) return false;
@@ -74,7 +75,7 @@ bool Peep3CAL(Rule& r) {
       // The operand is rebuilt as [eax]: nothing else may stand in it.
       if (L2.operand != "eax" || !IsBareAddress(L3.operand, L2.reg)) return false;
       // STX r,[r] stores the element address itself, which eax does not replace.
-      if (r.w.K3 == kSTX && moves && SameRegisterFamily(L3.reg, L2.reg)) return false;
+      if (Code(r, 3) == kSTX && moves && SameRegisterFamily(L3.reg, L2.reg)) return false;
       NewLine x = r.Copy(3).operand(MemOperand(velt::Concat(L3.type, ": ", L2.operand)));
       return FoldMove(r, x);
     }
@@ -94,7 +95,7 @@ bool Peep4CAL(Rule& r) {
   const WindowLine& L2 = r.L(2);
   const WindowLine& L3 = r.L(3);
   const WindowLine& L4 = r.L(4);
-  if (r.w.K2 != kMOV) return false;
+  if (Code(r, 2) != kMOV) return false;
   if (r.w.PL3$.size() != 2) Halt("LEN(PL3$) <> 2 Peep4CAL");
   const bool moves = LineTwoMoves(r);
 

@@ -34,7 +34,7 @@ bool Peep5CAL(Rule& r) {
   const WindowLine& L3 = r.L(3);
   const WindowLine& L4 = r.L(4);
   const WindowLine& L5 = r.L(5);
-  if (r.w.K2 != kMOV) return false;
+  if (Code(r, 2) != kMOV) return false;
   if (r.w.PL3$.size() != 3) Halt("LEN(PL3$) <> 3 Peep5CAL");
   const bool with_eax = L2.operand == "eax";
   const bool moves = LineTwoMoves(r);

@@ -61,7 +61,7 @@ bool Peep6CAL(Rule& r) {
   const WindowLine& L4 = r.L(4);
   const WindowLine& L5 = r.L(5);
   const WindowLine& L6 = r.L(6);
-  if (r.w.K2 != kMOV) return false;
+  if (Code(r, 2) != kMOV) return false;
   if (r.w.PL3$.size() != 4) Halt("LEN(PL3$) <> 4 Peep6CAL");
   const bool with_eax = L2.operand == "eax";
   const bool moves = LineTwoMoves(r);

@@ -63,12 +63,11 @@ bool DropReturnedStringCopy(Rule& r) {
 }  // namespace
 
 bool Peep8CAL(Rule& r) {
-  const std::string_view codes = r.w.PL2$;
 
   // The result moved into a register that the store after an address
   // computation writes:
   // MOV r,eax / LEA .. LOD (address) / STO r',[a]  ->  LEA .. LOD / STO acc',[a]
-  if (CodesMatch(codes, {{kMOV}, {kLEA, kLA}, {kLOD}, {kSHL}, {kSUB}, {kLOD}, {kSTO}})) {
+  if (CodesMatch(r, {{kMOV}, {kLEA, kLA}, {kLOD}, {kSHL}, {kSUB}, {kLOD}, {kSTO}})) {
     if (!TypesAre(r, {"LLLLLLLL"}) || r.L(2).operand != "eax") return false;
     if (!SameRegisterFamily(r.L(2).reg, r.L(8).reg)) return false;
     if (AnyTakesResult(r, {3, 4, 5, 6, 7})) return false;  // kept lines keep eax intact
@@ -77,7 +76,7 @@ bool Peep8CAL(Rule& r) {
   }
 
   // A returned string pushed at once for a string routine.
-  if (CodesMatch(codes, {{kPSH}, {kLEA, kLA, kLOD}, {kPSH}, {kCAL}, {kMOV}, {kPSH}, {kCAL}})) {
+  if (CodesMatch(r, {{kPSH}, {kLEA, kLA, kLOD}, {kPSH}, {kCAL}, {kMOV}, {kPSH}, {kCAL}})) {
     if (!r.w.ReturnStringCall) return false;
     if (!TypesAre(r, {"$LLL\xFALLL", "$LLL\xFALL\xFA", "$LLL\xFALL" "D", "$LLL\xFALL$"}))
       return false;
@@ -93,13 +92,12 @@ bool Peep8CAL(Rule& r) {
 }
 
 bool Peep9CAL(Rule& r) {
-  const std::string_view codes = r.w.PL2$;
   const std::string_view types = r.w.type_string;
 
   // The result moved into a register that the store after a longer address
   // computation writes:
   // MOV r,eax / LA .. LOD (address) / STO r',[a]  ->  LA .. LOD / STO acc',[a]
-  if (CodesMatch(codes, {{kMOV}, {kLA}, {kLOD}, {kSHL}, {kSUB}, {kIMUL}, {kLOD}, {kSTO}})) {
+  if (CodesMatch(r, {{kMOV}, {kLA}, {kLOD}, {kSHL}, {kSUB}, {kIMUL}, {kLOD}, {kSTO}})) {
     if (types != "LLLLLLLLL" && types != "LLLLLLLLI") return false;
     if (r.L(2).operand != "eax" || !SameRegisterFamily(r.L(2).reg, r.L(9).reg)) return false;
     if (AnyTakesResult(r, {3, 4, 5, 6, 7, 8})) return false;  // kept lines keep eax intact
@@ -108,14 +106,14 @@ bool Peep9CAL(Rule& r) {
   }
 
   // The same computation ending in a store through a pointer: left alone.
-  if (CodesMatch(codes, {{kMOV}, {kLA}, {kLOD}, {kSHL}, {kSUB}, {kIMUL}, {kLOD}, {kSTX}}))
+  if (CodesMatch(r, {{kMOV}, {kLA}, {kLOD}, {kSHL}, {kSUB}, {kIMUL}, {kLOD}, {kSTX}}))
     return false;
 
   // A returned string pushed after another argument: the other argument's
   // push, then the push of the result, then the string routine:
   // PSH eax / LA t,tmp / PSH t / CAL S$ReturnString / MOV w,eax / PSH x / PSH w / CAL g
   //   ->  PSH x / PSH eax / CAL g
-  if (CodesMatch(codes, {{kPSH}, {kLEA, kLA}, {kPSH}, {kCAL}, {kMOV}, {kPSH}, {kPSH}, {kCAL}})) {
+  if (CodesMatch(r, {{kPSH}, {kLEA, kLA}, {kPSH}, {kCAL}, {kMOV}, {kPSH}, {kPSH}, {kCAL}})) {
     if (!r.w.ReturnStringCall || types != kTypes9ReturnString) return false;
     if (!IsStringRoutine(r.L(9).operand)) return false;
     if (r.L(2).reg != r.L(6).operand || r.L(3).reg != r.L(4).reg || r.L(6).reg != r.L(8).reg)
@@ -142,12 +140,11 @@ bool Peep9CAL(Rule& r) {
 bool Peep10CAL(Rule& r) {
   const WindowLine* L = r.w.L;
   if (!r.w.ReturnStringCall) return false;
-  const std::string_view codes = r.w.PL2$;
   const bool result_first =
-      CodesMatch(codes, {{kPSH}, {kLA, kLEA}, {kPSH}, {kCAL}, {kMOV},
+      CodesMatch(r, {{kPSH}, {kLA, kLEA}, {kPSH}, {kCAL}, {kMOV},
                          {kPSH}, {kLA, kLEA, kLOD, kLIT}, {kPSH}, {kCAL}});
   const bool result_last =
-      CodesMatch(codes, {{kPSH}, {kLA, kLEA}, {kPSH}, {kCAL}, {kMOV},
+      CodesMatch(r, {{kPSH}, {kLA, kLEA}, {kPSH}, {kCAL}, {kMOV},
                          {kLA, kLEA, kLOD}, {kPSH}, {kPSH}, {kCAL}});
   if (!result_first && !result_last) return false;
   if (r.w.type_string != kTypes10ReturnString && r.w.type_string != kTypes10ReturnTop)
@@ -182,7 +179,7 @@ bool Peep10CAL(Rule& r) {
 bool Peep12CAL(Rule& r) {
   const WindowLine* L = r.w.L;
   if (!r.w.ReturnStringCall) return false;
-  if (!CodesMatch(r.w.PL2$, {{kPSH}, {kLEA, kLA}, {kPSH}, {kCAL}, {kMOV}, {kPSH}, {kLA, kLEA},
+  if (!CodesMatch(r, {{kPSH}, {kLEA, kLA}, {kPSH}, {kCAL}, {kMOV}, {kPSH}, {kLA, kLEA},
                              {kPSH}, {kLIT}, {kPSH}, {kCAL}}))
     return false;
   if (r.w.type_string != kTypes12 || !IsStringRoutine(L[12].operand)) return false;
@@ -199,7 +196,7 @@ bool Peep12CAL(Rule& r) {
 bool Peep13CAL(Rule& r) {
   const WindowLine* L = r.w.L;
   if (!r.w.ReturnStringCall) return false;
-  if (!CodesMatch(r.w.PL2$, {{kPSH}, {kLEA}, {kPSH}, {kCAL}, {kMOV}, {kPSH}, {kLEA, kLOD},
+  if (!CodesMatch(r, {{kPSH}, {kLEA}, {kPSH}, {kCAL}, {kMOV}, {kPSH}, {kLEA, kLOD},
                              {kADD}, {kPSH}, {kLIT}, {kPSH}, {kCAL}}))
     return false;
   if (r.w.type_string != kTypes13 || !IsStringRoutine(L[13].operand)) return false;

@@ -27,7 +27,7 @@ const IntegerForm* FindIntegerForm(unsigned char stack_code) {
 
 // fild mem; fop st  ->  fiop mem
 bool Peep2fild(Rule& r) {
-  const IntegerForm* form = FindIntegerForm(r.w.K2);
+  const IntegerForm* form = FindIntegerForm(Code(r, 2));
   if (form == nullptr) return false;
   if (r.w.T != 0x2A && r.w.T != 0x4A) return false;  // I or L, then the stack top
   if (!IsStackTop(r.L(2))) return false;

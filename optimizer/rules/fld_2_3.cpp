@@ -20,7 +20,7 @@ bool IsStackOperation(unsigned char code) {
 
 // fld x; fop st  ->  fop x
 bool Peep2fld(Rule& r) {
-  if (!IsStackOperation(r.w.K2) || !IsStackTop(r.L(2))) return false;
+  if (!IsStackOperation(Code(r, 2)) || !IsStackTop(r.L(2))) return false;
   // A load of the stack top itself cannot be folded: the operation would then
   // work on a different value and leave the stack one entry shorter.
   if (r.L(1).operand == kStackTop) return false;

@@ -95,7 +95,8 @@ bool Peep2LIT(Rule& r) {
   if (!IsNumber(L1.operand)) Halt("Not Numbers in Peep2LIT");
   const int32_t literal = NumberValue(L1.operand);
 
-  switch (r.w.K2) {
+  // Many cases told apart by line 2's code alone: a switch, not one row each.
+  switch (Code(r, 2)) {
     case kCMP:
     case kSUB:
       // Compare with (0x87) or subtract (0xC6) the literal's register: take
@@ -271,7 +272,7 @@ bool Peep3LIT(Rule& r) {
     NewLine x = r.Copy(3);
     if (L1.reg == L3.reg && L2.reg == L3.operand) {
       // The rewrite turns the operands round: only a test keeps its meaning.
-      if (r.w.K3 == kCMP) return false;
+      if (Code(r, 3) == kCMP) return false;
       x.reg(" ").operand(FOO$(L1.type, Concat(L2.operand, ", ", L1.operand)));
     } else if (L1.reg == L3.operand && L2.reg == L3.reg) {
       x.reg(" ").operand(FOO$(L3.type, Concat(L2.operand, ", ", L1.operand)));
@@ -398,7 +399,7 @@ bool Peep4LIT(Rule& r) {
     if (!IsAFamily(L3.operand) || SameRegisterFamily(L3.reg, L1.reg)) return false;
     if (L1.reg == L4.reg && L3.reg == L4.operand) {
       // The rewrite turns the operands round: only a test keeps its meaning.
-      if (static_cast<unsigned char>(r.w.PL2$[2]) == kCMP) return false;
+      if (Code(r, 4) == kCMP) return false;
     } else if (!(L1.reg == L4.operand && L3.reg == L4.reg)) {
       return false;
     }

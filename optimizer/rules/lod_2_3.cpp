@@ -13,7 +13,8 @@ bool Peep2LOD(Rule& r) {
   const WindowLine& L2 = r.L(2);
   const uint32_t T = r.w.T;
 
-  switch (r.w.K2) {
+  // Many cases told apart by line 2's code alone: a switch, not one row each.
+  switch (Code(r, 2)) {
     case kCMP:
     case kTEST:
       if (!TypeIs(r, {0x11, 0x22, 0x44})) return false;
@@ -80,7 +81,7 @@ bool Peep3LOD(Rule& r) {
   // Load moved into the accumulator before a 0x86 (or 0x88) line: load the
   // accumulator directly.
   if (CodesMatch(r, {{kMOV}, {kCCALL, kCCALL16}})) {
-    const bool wide = r.w.K3 == kCCALL;
+    const bool wide = Code(r, 3) == kCCALL;
     if (T != (wide ? 0x44Au : 0x22Au) || L1.reg != L2.operand ||
         L2.reg != (wide ? "eax" : "ax"))
       return false;
@@ -150,7 +151,7 @@ bool Peep3LOD(Rule& r) {
       return false;
     // A store through the pointer must not store the pointer itself: it
     // would store the pointer without the constant.
-    if (r.w.K3 == kSTX && SameRegisterFamily(L3.reg, L1.reg)) return false;
+    if (Code(r, 3) == kSTX && SameRegisterFamily(L3.reg, L1.reg)) return false;
     NewLine a = r.Copy(3)
                     .operand(MemOperand(Concat(L3.operand, "+", L2.operand)))
                     .note(r.Join({2, 3}));

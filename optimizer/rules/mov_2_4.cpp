@@ -12,27 +12,23 @@ bool Peep2MOV(Rule& r) {
   const WindowLine& L2 = r.L(2);
   const uint32_t T = r.w.T;
 
-  switch (r.w.K2) {
-    case kADD:
-    case kLOg:
-      // Add or logical operation with the moved register as source: take the
-      // move's source instead.
-      if (T != 0x44 || L1.reg != L2.operand) return false;
-      // The moved register as destination too reads the moved value on both
-      // sides; without the move it would be stale (a move of a register onto
-      // itself changes nothing).
-      if (SameRegisterFamily(L2.reg, L1.reg) && L1.operand != L1.reg) return false;
-      return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
-
-    case kMOV:
-      // A move straight back to where it came from: both moves go.
-      if ((T != 0x22 && T != 0x44) || L1.reg != L2.operand || L2.reg != L1.operand)
-        return false;
-      return r.Delete({1, 2});
-
-    default:
-      return false;
+  if (CodesMatch(r, {{kADD, kLOg}})) {
+    // Add or logical operation with the moved register as source: take the
+    // move's source instead.
+    if (T != 0x44 || L1.reg != L2.operand) return false;
+    // The moved register as destination too reads the moved value on both
+    // sides; without the move it would be stale (a move of a register onto
+    // itself changes nothing).
+    if (SameRegisterFamily(L2.reg, L1.reg) && L1.operand != L1.reg) return false;
+    return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
   }
+  if (CodesAre(r, {kMOV})) {
+    // A move straight back to where it came from: both moves go.
+    if ((T != 0x22 && T != 0x44) || L1.reg != L2.operand || L2.reg != L1.operand)
+      return false;
+    return r.Delete({1, 2});
+  }
+  return false;
 }
 
 // MOV reg, eax; load of a pointer; store of reg through the pointer: store
@@ -59,11 +55,10 @@ bool Peep4MOV(Rule& r) {
   const WindowLine& L2 = r.L(2);
   const WindowLine& L3 = r.L(3);
   const WindowLine& L4 = r.L(4);
-  const std::string_view codes = r.w.PL2$;
 
   // A 64-bit result moved out of edx:eax and pushed high half first: push
   // edx and eax themselves.
-  if (codes == "\xA0\xA9\xA9") {
+  if (CodesAre(r, {kMOV, kPSH, kPSH})) {
     if (r.w.T != 0x6666) return false;  // llll
     if (L1.operand != "eax" || L2.operand != "edx") return false;
     if (L1.reg != L4.reg || L2.reg != L3.reg) return false;
@@ -79,7 +74,7 @@ bool Peep4MOV(Rule& r) {
   // not rewritten. An OR of eax with edx in place would change eax, which
   // the window never writes; the halves are copied because the pair is
   // still needed after the test.
-  if (codes == "\xA0\xE2\xE4") return false;
+  if (CodesAre(r, {kMOV, kLOg, kJJt})) return false;
 
   return false;
 }

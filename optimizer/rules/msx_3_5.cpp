@@ -12,12 +12,11 @@ bool Peep3MSX(Rule& r) {
   const WindowLine& L1 = r.L(1);
   const WindowLine& L2 = r.L(2);
   const WindowLine& L3 = r.L(3);
-  const unsigned char K2 = r.w.K2, K3 = r.w.K3;
 
   // Extension moved into the accumulator before a 0x86 (or 0x88) line:
   // extend into the accumulator directly.
-  if (K2 == kMOV && (K3 == kCCALL || K3 == kCCALL16)) {
-    const bool wide = K3 == kCCALL;
+  if (CodesMatch(r, {{kMOV}, {kCCALL, kCCALL16}})) {
+    const bool wide = Code(r, 3) == kCCALL;
     if (r.w.T != (wide ? 0x44Au : 0x22Au) || L1.reg != L2.operand ||
         L2.reg != (wide ? "eax" : "ax"))
       return false;
@@ -27,7 +26,7 @@ bool Peep3MSX(Rule& r) {
 
   // Extension, load, compare (0x87) or test (0xC7) of the two registers: the
   // extended register against memory.
-  if (K2 == kLOD && (K3 == kCMP || K3 == kTEST)) {
+  if (CodesMatch(r, {{kLOD}, {kCMP, kTEST}})) {
     if (r.w.T != 0x444) return false;
     // The load must not overwrite the extended value.
     if (SameRegisterFamily(L2.reg, L1.reg)) return false;
@@ -37,7 +36,7 @@ bool Peep3MSX(Rule& r) {
       if (!loaded_first) return false;
       // This order swaps the compare's operands, which would turn an ordered
       // jump after it around; only the test may swap.
-      if (K3 == kCMP) return false;
+      if (Code(r, 3) == kCMP) return false;
     }
     NewLine a = r.Copy(3)
                     .reg(L1.reg)
