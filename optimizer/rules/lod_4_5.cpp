@@ -81,7 +81,7 @@ bool Peep4LOD(Rule& r) {
 
   // Load, literal, add or subtract, store back: one operation on the cell
   // (INC or DEC for a step of one).
-  if (CodesAre(r, {kLIT, kADD, kSTO}) || CodesAre(r, {kLIT, kSUB, kSTO})) {
+  if (CodesMatch(r, {{kLIT}, {kADD, kSUB}, {kSTO}})) {
     if (!TypeIs(r, {TypeNumber("BBBB"), TypeNumber("IIII"), TypeNumber("LLLL")})) return false;
     if (!IsNumber(L2.operand) || L1.reg != L3.reg || L1.reg != L4.reg) return false;
     if (L2.reg != L3.operand || L1.operand != L4.operand) return false;
@@ -191,7 +191,7 @@ bool Peep4LOD(Rule& r) {
   }
 
   // Two loads, logical operation or add, store.
-  if (CodesAre(r, {kLOD, kLOg, kSTO}) || CodesAre(r, {kLOD, kADD, kSTO})) {
+  if (CodesMatch(r, {{kLOD}, {kLOg, kADD}, {kSTO}})) {
     if (!TypeIs(r, {TypeNumber("BBBB"), TypeNumber("IIIB"), TypeNumber("IIII"), TypeNumber("LLLB"),
                     TypeNumber("LLLI"), TypeNumber("LLLL")}))
       return false;
@@ -244,7 +244,7 @@ bool Peep5LOD(Rule& r) {
 
   // Pointer plus constant, sign extension through it, compare or test with a
   // number: compare the addressed cell directly.
-  if (CodesAre(r, {kADD, kLDI, kMSX, kCMP}) || CodesAre(r, {kADD, kLDI, kMSX, kTEST})) {
+  if (CodesMatch(r, {{kADD}, {kLDI}, {kMSX}, {kCMP, kTEST}})) {
     if (r.w.T != TypeNumber("LLILL") || L1.reg != L2.reg || !IsNumber(L2.operand)) return false;
     if (!Holds(L3.operand, L1.reg) || L3.reg != L4.operand || L4.reg != L5.reg) return false;
     // The compare is narrowed to the 16-bit cell: the number must fit it.

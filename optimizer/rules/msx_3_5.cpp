@@ -140,7 +140,7 @@ bool Peep5MSX(Rule& r) {
 
   // Extension, load, add or logical operation, move of the result into eax
   // before a 0x86 line: compute in eax from memory.
-  if (CodesAre(r, {kLOD, kADD, kMOV, kCCALL}) || CodesAre(r, {kLOD, kLOg, kMOV, kCCALL})) {
+  if (CodesMatch(r, {{kLOD}, {kADD, kLOg}, {kMOV}, {kCCALL}})) {
     if (r.w.T != TypeNumber("LLLLC") || L4.reg != "eax") return false;
     const bool into_extended = L1.reg == L3.reg && L1.reg == L4.operand && L2.reg == L3.operand;
     const bool into_loaded = L1.reg == L3.operand && L2.reg == L3.reg && L2.reg == L4.operand;
