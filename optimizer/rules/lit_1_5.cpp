@@ -176,6 +176,7 @@ bool Peep3LIT(Rule& r) {
   const int32_t literal = NumberValue(L1.operand);
 
   // LIT, sign extension, push of the extended register: push the literal.
+  // LIT r,k / MSX s,r / PSH s  ->  PSH k
   if (CodesAre(r, {kMSX, kPSH})) {
     if (!TypeIs(r, {0x144, 0x244, 0x224})) return false;
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L3.reg))
@@ -189,6 +190,7 @@ bool Peep3LIT(Rule& r) {
 
   // LIT, sign extension, store of the extended register: move the literal
   // into the cell.
+  // LIT r,k / MSX s,r / STO s,[m]  ->  MOV T: [m],k
   if (CodesAre(r, {kMSX, kSTO})) {
     if (!TypeIs(r, {0x122, 0x144, 0x244})) return false;
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L3.reg))
@@ -209,6 +211,7 @@ bool Peep3LIT(Rule& r) {
 
   // LIT, load of a pointer, store of the literal through the pointer: move
   // the literal into the cell; the pointer load stays.
+  // LIT r,k / LOD p,[m] / STX r,[p]  ->  LOD p,[m] / MOV T: [p],k
   if (CodesAre(r, {kLOD, kSTX})) {
     if (!TypeIs(r, {0x244, 0x444})) return false;
     if (!SameRegisterFamily(L1.reg, L3.reg) || !Holds(L3.operand, L2.reg)) return false;
@@ -225,6 +228,7 @@ bool Peep3LIT(Rule& r) {
   }
 
   // Two literals combined by an add or a logical operation: one literal.
+  // LIT r,k / LIT s,j / ADD r,s  ->  LIT r,(k+j)
   if (CodesMatch(r, {{kLIT}, {kADD, kLOg}})) {
     if (!TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
@@ -240,12 +244,15 @@ bool Peep3LIT(Rule& r) {
   }
 
   // LIT, move of it into eax for a 0x86 line: load the literal into eax.
+  // LIT r,k / MOV eax,r / CHR  ->  LIT eax,k / CHR
   if (CodesAre(r, {kMOV, kCCALL})) {
     if (T != 0x448 || L1.reg != L2.operand || L2.reg != "eax") return false;
     return r.Replace({1, 2}, r.Copy(1).reg(L2.reg).note(r.Join({1, 2})));
   }
 
   // LIT, load, add or logical operation of the two registers.
+  // LIT r,k / LOD s,[m] / ADD r,s  ->  LOD r,[m] / ADD r,k
+  // LIT r,k / LOD s,[m] / ADD s,r  ->  LOD s,[m] / ADD s,k
   if (CodesMatch(r, {{kLOD}, {kADD, kLOg}})) {
     if (!TypeIs(r, {0x222, 0x444})) return false;
     // The load must neither overwrite the literal nor address through it.
@@ -265,6 +272,7 @@ bool Peep3LIT(Rule& r) {
 
   // LIT, load, compare (0x87) or test (0xC7) of the two registers: the
   // memory cell against the literal.
+  // LIT r,k / LOD s,[m] / CMP s,r  ->  CMP T: [m],k
   if (CodesMatch(r, {{kLOD}, {kCMP, kTEST}})) {
     if (!TypeIs(r, {0x222, 0x444})) return false;
     // The load must neither overwrite the literal nor address through it.
@@ -284,6 +292,7 @@ bool Peep3LIT(Rule& r) {
 
   // LIT 0 or 1, store, integer load onto the floating-point stack: fldz or
   // fld1.
+  // LIT r,0 / STO r,[m] / FILD [m]  ->  fldz   (LIT r,1: fld1)
   if (CodesAre(r, {kSTO, kFILD})) {
     if (!TypeIs(r, {0x222, 0x444})) return false;
     if (L1.reg != L2.reg || L2.operand != L3.operand) return false;
@@ -299,6 +308,7 @@ bool Peep3LIT(Rule& r) {
   }
 
   // LIT, OR of the register with itself, Jz: the jump is decided now.
+  // LIT r,0 / OR r,r / Jz l  ->  JMP l   (any other k: all three go)
   if (CodesAre(r, {kLOg, kJJt})) {
     if (!TypeIs(r, {0x11A, 0x22A, 0x44A})) return false;
     if (L1.reg != L2.reg || L2.reg != L2.operand) return false;

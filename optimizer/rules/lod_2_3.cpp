@@ -19,6 +19,7 @@ bool Peep2LOD(Rule& r) {
     case kTEST:
       if (!TypeIs(r, {0x11, 0x22, 0x44})) return false;
       // Compare or test against the loaded register: take the memory operand.
+      // LOD r,[m] / CMP s,r  ->  CMP s,[m]
       // The other side must be another register: CMP r, r after the load
       // compares the cell with itself, CMP r, [m] a stale r with it.
       if (L1.reg == L2.operand) {
@@ -26,6 +27,7 @@ bool Peep2LOD(Rule& r) {
         return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
       }
       // Compare or test of the loaded register with a number: on memory.
+      // LOD r,[m] / CMP r,k  ->  CMP T: [m],k
       if (L1.reg == L2.reg) {
         if (!IsNumber(L2.operand)) return false;
         return r.Replace({1, 2}, r.Copy(2)
@@ -37,17 +39,20 @@ bool Peep2LOD(Rule& r) {
 
     case kPSH:
       // Push of the loaded register: push the memory cell.
+      // LOD r,[m] / PSH r  ->  PSH [m]
       if ((T != 0x22 && T != 0x44) || L1.reg != L2.reg) return false;
       return r.Replace({1, 2}, r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2})));
 
     case kMSX:
       // Sign extension of the loaded register: extend straight from memory.
+      // LOD r,[m] / MSX s,r  ->  MSX s,T: [m]
       if (!TypeIs(r, {0x14, 0x12, 0x24}) || L1.reg != L2.operand) return false;
       return r.Replace({1, 2}, r.Copy(2).operand(FOO$(L1.type, L1.operand)).note(r.Join({1, 2})));
 
     case kADD:
     case kLOg:
       // Add or logical operation with the loaded register as source.
+      // LOD r,[m] / ADD s,r  ->  ADD s,[m]
       if (!TypeIs(r, {0x11, 0x22, 0x44}) || L1.reg != L2.operand || L1.reg == L2.reg)
         return false;
       return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
@@ -55,6 +60,7 @@ bool Peep2LOD(Rule& r) {
     case kSUB:
     case kIMUL:
       // Subtract (0xC6) or 0xA2 with the loaded register as source.
+      // LOD r,[m] / SUB s,r  ->  SUB s,[m]
       if ((T != 0x22 && T != 0x44) || L1.reg != L2.operand) return false;
       // The destination must be another register (SUB r, r is 0).
       if (SameRegisterFamily(L2.reg, L1.reg)) return false;
@@ -62,6 +68,7 @@ bool Peep2LOD(Rule& r) {
 
     case kFCOMP:
       // 0x8B on the loaded register: works on the memory cell instead.
+      // LOD r,[m] / fcomp r  ->  fcomp [m]
       if (!TypeIs(r, {0x11, 0x22, 0x44}) || L1.reg != L2.reg) return false;
       return r.Replace({1, 2},
                        r.Copy(2).reg(kStackTop).operand(L1.operand).note(r.Join({1, 2})));
@@ -80,6 +87,7 @@ bool Peep3LOD(Rule& r) {
 
   // Load moved into the accumulator before a 0x86 (or 0x88) line: load the
   // accumulator directly.
+  // LOD r,[m] / MOV eax,r / CHR  ->  LOD eax,[m] / CHR
   if (CodesMatch(r, {{kMOV}, {kCCALL, kCCALL16}})) {
     const bool wide = Code(r, 3) == kCCALL;
     if (T != (wide ? 0x44Au : 0x22Au) || L1.reg != L2.operand ||
@@ -91,6 +99,7 @@ bool Peep3LOD(Rule& r) {
 
   // Load, logical test of the register with itself, zero-test jump: compare
   // the memory cell with 0 and jump on equality.
+  // LOD r,[m] / OR r,r / Jz l  ->  CMP T: [m],0 / Je l   (Jnz: Jne)
   if (CodesAre(r, {kLOg, kJJt})) {
     if (!TypeIs(r, {0x22A, 0x44A})) return false;
     if (L1.reg != L2.reg || L2.reg != L2.operand) return false;
@@ -108,6 +117,7 @@ bool Peep3LOD(Rule& r) {
 
   // Load, one-operand change of the register (0xA3 or NOT), store back to the
   // same cell: the change on memory.
+  // LOD r,[m] / NEG r / STO r,[m]  ->  NEG [m]
   if (CodesMatch(r, {{kNEG, kNOT}, {kSTO}})) {
     if (L1.operand != L3.operand || !TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (L1.reg != L2.reg || L1.reg != L3.reg) return false;
@@ -119,6 +129,7 @@ bool Peep3LOD(Rule& r) {
 
   // Second load compared (0x87) or tested (0xC7) against the first register:
   // compare with the memory operand.
+  // LOD r,[m] / LOD s,[n] / CMP r,s  ->  LOD r,[m] / CMP r,T: [n]
   if (CodesMatch(r, {{kLOD}, {kCMP, kTEST}})) {
     if ((T != 0x222 && T != 0x444) || L1.reg != L3.reg || L2.reg != L3.operand)
       return false;
@@ -130,6 +141,7 @@ bool Peep3LOD(Rule& r) {
 
   // Load and literal, then compare or test of the two registers: the memory
   // cell against the number.
+  // LOD r,[m] / LIT s,k / CMP r,s  ->  CMP T: [m],k
   if (CodesMatch(r, {{kLIT}, {kCMP, kTEST}})) {
     if (T != 0x222 && T != 0x444) return false;
     if (!IsNumber(L2.operand)) Halt("Not Numbers in Peep3LOD");
@@ -145,6 +157,7 @@ bool Peep3LOD(Rule& r) {
 
   // Load of a pointer, add of a constant, access through the pointer: the
   // constant moves into the address.
+  // LOD p,[m] / ADD p,k / STX s,[p]  ->  LOD p,[m] / STX s,[p+k]
   if (CodesMatch(r, {{kADD}, {kSTX, kLDI, kFSTP, kFLD}})) {
     if (!TypeIs(r, {0x442, 0x444, 0x44B, 0x44D})) return false;
     if (L1.reg != L2.reg || !IsNumber(L2.operand) || !Holds(L3.operand, L1.reg))
@@ -160,6 +173,7 @@ bool Peep3LOD(Rule& r) {
 
   // Load, add or logical operation with a number, store back: one operation
   // on memory.
+  // LOD r,[m] / ADD r,k / STO r,[m]  ->  ADD [m],k
   if (CodesMatch(r, {{kADD, kLOg}, {kSTO}})) {
     if (L1.operand != L3.operand || !TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (!IsNumber(L2.operand) || L1.reg != L2.reg || L1.reg != L3.reg) return false;
@@ -174,6 +188,7 @@ bool Peep3LOD(Rule& r) {
 
   // Second load added to (or subtracted from) the first register: the
   // operation reads memory.
+  // LOD r,[m] / LOD s,[n] / ADD r,s  ->  LOD r,[m] / ADD r,[n]
   if (CodesMatch(r, {{kLOD}, {kADD, kSUB}})) {
     if (!TypeIs(r, {0x111, 0x222, 0x444})) return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
@@ -184,6 +199,8 @@ bool Peep3LOD(Rule& r) {
   }
 
   // Load, subtract, store back to the same cell.
+  // LOD r,[m] / SUB s,r / STO s,[n]  ->  SUB s,[m] / STO s,[n]
+  // LOD r,[m] / SUB r,s / STO r,[m]  ->  SUB T: [m],s
   if (CodesAre(r, {kSUB, kSTO})) {
     if (!TypeIs(r, {0x111, 0x222, 0x221, 0x444, 0x442, 0x441}) || L1.operand != L3.operand)
       return false;
@@ -212,6 +229,7 @@ bool Peep3LOD(Rule& r) {
 
   // A value stored only to be loaded onto the floating-point stack: load it
   // from its source.
+  // LOD r,[m] / STO r,[n] / FILD [n]  ->  FILD [m]
   if (CodesAre(r, {kSTO, kFILD})) {
     if ((T != 0x222 && T != 0x444) || L1.reg != L2.reg || L2.operand != L3.operand)
       return false;
@@ -220,6 +238,7 @@ bool Peep3LOD(Rule& r) {
   }
 
   // Load, sign extension, compare or test with a number: on memory.
+  // LOD r,[m] / MSX s,r / CMP s,k  ->  CMP T: [m],k
   if (CodesMatch(r, {{kMSX}, {kCMP, kTEST}})) {
     if (T != 0x244 && T != 0x444) return false;
     if (L1.reg != L2.operand || L2.reg != L3.reg || !IsNumber(L3.operand)) return false;
@@ -234,12 +253,14 @@ bool Peep3LOD(Rule& r) {
   }
 
   // The same one-operand change twice on the loaded register: both cancel.
+  // LOD r,[m] / NEG r / NEG r  ->  LOD r,[m]
   if (CodesAre(r, {kNEG, kNEG}) || CodesAre(r, {kNOT, kNOT})) {
     if ((T != 0x444 && T != 0x222) || L1.reg != L2.reg || L1.reg != L3.reg) return false;
     return r.Delete({2, 3});
   }
 
   // Load, shift or rotate by a constant or by cl, store back: on memory.
+  // LOD r,[m] / SHL r,n / STO r,[m]  ->  SHL [m],n
   if (CodesMatch(r, {{0xB0, 0xB1, 0xC1, 0xC3}, {kSTO}})) {
     if (!TypeIs(r, {0x444, 0x222, 0x111}) || L1.operand != L3.operand) return false;
     if (L1.reg != L2.reg || L1.reg != L3.reg) return false;
@@ -261,6 +282,7 @@ bool Peep3LOD(Rule& r) {
 
   // Load, second load, store from the first register's family: the second
   // load is dropped.
+  // LOD r,[m] / LOD s,[n] / STO r,[k]  ->  LOD r,[m] / STO r,[k]
   if (CodesAre(r, {kLOD, kSTO})) {
     if (!TypeIs(r, {0x661, 0x662, 0x664}) || !SameRegisterFamily(L1.reg, L3.reg))
       return false;

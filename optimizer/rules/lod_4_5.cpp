@@ -81,6 +81,7 @@ bool Peep4LOD(Rule& r) {
 
   // Load, literal, add or subtract, store back: one operation on the cell
   // (INC or DEC for a step of one).
+  // LOD r,[m] / LIT s,k / ADD r,s / STO r,[m]  ->  ADD [m],k   (k = 1: INC [m])
   if (CodesMatch(r, {{kLIT}, {kADD, kSUB}, {kSTO}})) {
     if (!TypeIs(r, {TypeNumber("BBBB"), TypeNumber("IIII"), TypeNumber("LLLL")})) return false;
     if (!IsNumber(L2.operand) || L1.reg != L3.reg || L1.reg != L4.reg) return false;
@@ -106,6 +107,7 @@ bool Peep4LOD(Rule& r) {
 
   // Pointer plus constant, sign extension through it, into line 4: line 4
   // extends from the addressed cell.
+  // LOD p,[m] / ADD p,k / LDI s,[p] / MSX t,s  ->  LOD p,[m] / MSX t,T: [p+k]
   if (CodesAre(r, {kADD, kLDI, kMSX})) {
     if (r.w.T != TypeNumber("LLIL") || L1.reg != L2.reg || !AllDigits(L2.operand)) return false;
     if (!Holds(L3.operand, L1.reg) || L4.operand != L3.reg) return false;
@@ -118,6 +120,7 @@ bool Peep4LOD(Rule& r) {
 
   // Both halves of a 64-bit cell loaded and pushed: push them from memory,
   // the high half first.
+  // LOD r,[m] / LOD s,[m+4] / PSH s / PSH r  ->  PSH [m+4] / PSH [m]
   if (CodesAre(r, {kLOD, kPSH, kPSH})) {
     if (r.w.T != TypeNumber("llll") || L1.reg != L4.reg || L2.reg != L3.reg) return false;
     if (!IsJoined(L2.operand, L1.operand, "+4")) return false;
@@ -133,6 +136,7 @@ bool Peep4LOD(Rule& r) {
 
   // Load, sign extension, move into eax before a 0x86 line: extend straight
   // from memory into eax.
+  // LOD r,[m] / MSX s,r / MOV eax,s / CHR  ->  MSX eax,T: [m] / CHR
   if (CodesAre(r, {kMSX, kMOV, kCCALL})) {
     if (!TypeIs(r, {TypeNumber("BLLC"), TypeNumber("ILLC")})) return false;
     if (L1.reg != L2.operand || L2.reg != L3.operand || L3.reg != "eax") return false;
@@ -145,6 +149,7 @@ bool Peep4LOD(Rule& r) {
 
   // Both halves of a 64-bit cell loaded, then combined into another pair:
   // the two operations read memory.
+  // LOD r,[m] / LOD s,[m+4] / ADD t,r / ADC u,s  ->  ADD t,[m] / ADC u,[m+4]
   if (CodesAre(r, {kLOD, kADD, kADC}) || CodesAre(r, {kLOD, kLOg, kLOg})) {
     if (r.w.T != TypeNumber("llll") || L1.reg != L3.operand || L2.reg != L4.operand) return false;
     if (!IsJoined(L2.operand, L1.operand, "+4")) return false;
@@ -160,6 +165,8 @@ bool Peep4LOD(Rule& r) {
   }
 
   // Two loads, subtract, store.
+  // LOD r,[m] / LOD s,[n] / SUB r,s / STO r,[m]  ->  LOD s,[n] / SUB [m],s
+  // LOD r,[m] / LOD s,[n] / SUB r,s / STO r,[k]  ->  LOD r,[m] / SUB r,[n] / STO r,[k]
   if (CodesAre(r, {kLOD, kSUB, kSTO})) {
     if (!TypeIs(r, {TypeNumber("BBBB"), TypeNumber("IIII"), TypeNumber("IIIB"), TypeNumber("LLLL"),
                     TypeNumber("LLLI"), TypeNumber("LLLB")}))
@@ -191,6 +198,9 @@ bool Peep4LOD(Rule& r) {
   }
 
   // Two loads, logical operation or add, store.
+  // LOD r,[m] / LOD s,[n] / AND r,s / STO r,[m]  ->  LOD s,[n] / AND [m],s
+  // LOD r,[m] / LOD s,[n] / AND r,s / STO r,[k]  ->  LOD r,[m] / AND r,[n] / STO r,[k]
+  // LOD r,[m] / LOD s,[n] / AND s,r / STO s,[k]  ->  LOD s,[n] / AND s,[m] / STO s,[k]
   if (CodesMatch(r, {{kLOD}, {kLOg, kADD}, {kSTO}})) {
     if (!TypeIs(r, {TypeNumber("BBBB"), TypeNumber("IIIB"), TypeNumber("IIII"), TypeNumber("LLLB"),
                     TypeNumber("LLLI"), TypeNumber("LLLL")}))
@@ -244,6 +254,7 @@ bool Peep5LOD(Rule& r) {
 
   // Pointer plus constant, sign extension through it, compare or test with a
   // number: compare the addressed cell directly.
+  // LOD p,[m] / ADD p,k / LDI s,[p] / MSX t,s / CMP t,j  ->  LOD p,[m] / CMP T: [p+k],j
   if (CodesMatch(r, {{kADD}, {kLDI}, {kMSX}, {kCMP, kTEST}})) {
     if (r.w.T != TypeNumber("LLILL") || L1.reg != L2.reg || !IsNumber(L2.operand)) return false;
     if (!Holds(L3.operand, L1.reg) || L3.reg != L4.operand || L4.reg != L5.reg) return false;
@@ -260,6 +271,7 @@ bool Peep5LOD(Rule& r) {
 
   // Two loads, logical operation, self-test, zero-test jump: the operation
   // reads memory and sets the flags itself.
+  // LOD r,[m] / LOD s,[n] / AND r,s / OR r,r / Jz l  ->  LOD r,[m] / AND r,[n] / Jz l
   if (CodesAre(r, {kLOD, kLOg, kLOg, kJJt})) {
     if (r.w.T != TypeNumber("LLLL\xFA") || L4.reg != L4.operand) return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
@@ -272,6 +284,8 @@ bool Peep5LOD(Rule& r) {
   }
 
   // Complement, load, logical operation, store.
+  // LOD r,[k] / NOT r / LOD s,[m] / AND r,s / STO r,[n] -> LOD r,[k] / NOT r / AND r,[m] / STO r,[n]
+  // LOD r,[k] / NOT r / LOD s,[m] / AND s,r / STO s,[n] -> LOD r,[k] / NOT r / AND r,[m] / STO r,[n]
   if (CodesAre(r, {kNOT, kLOD, kLOg, kSTO})) {
     if (!TypeIs(r, {TypeNumber("IIIII"), TypeNumber("LLLLL")})) return false;
     // The dropped load must not overwrite the complemented register, and
@@ -300,6 +314,7 @@ bool Peep5LOD(Rule& r) {
 
   // A 64-bit value copied to a temporary and loaded onto the floating-point
   // stack from there: load it from its source.
+  // LOD r,[m] / LOD s,[m+4] / STO r,[t] / STO s,[t+4] / fild [t]  ->  fild [m]
   if (CodesAre(r, {kLOD, kSTO, kSTO, kFILD})) {
     if (r.w.T != TypeNumber("llllC") || L1.reg != L3.reg || L2.reg != L4.reg) return false;
     if (!IsJoined(L2.operand, L1.operand, "+4") || !IsJoined(L4.operand, L3.operand, "+4"))
