@@ -74,6 +74,7 @@ bool Peep4LOD(Rule& r) {
 
   // Load, add, move into eax before a 0x86 line: compute in eax. The add
   // must not read the loaded register, which the rewrite never sets.
+  // LOD r,[m] / ADD r,x / MOV eax,r / CHR  ->  LOD eax,[m] / ADD eax,x / CHR
   if (CodesAre(r, {kADD, kMOV, kCCALL})) {
     if (NamesFamily(L2.operand, L1.reg)) return false;
     return AddMovedToAccumulator(r);
@@ -284,8 +285,10 @@ bool Peep5LOD(Rule& r) {
   }
 
   // Complement, load, logical operation, store.
-  // LOD r,[k] / NOT r / LOD s,[m] / AND r,s / STO r,[n] -> LOD r,[k] / NOT r / AND r,[m] / STO r,[n]
-  // LOD r,[k] / NOT r / LOD s,[m] / AND s,r / STO s,[n] -> LOD r,[k] / NOT r / AND r,[m] / STO r,[n]
+  // LOD r,[k] / NOT r / LOD s,[m] / AND r,s / STO r,[n]
+  //   ->  LOD r,[k] / NOT r / AND r,[m] / STO r,[n]
+  // LOD r,[k] / NOT r / LOD s,[m] / AND s,r / STO s,[n]
+  //   ->  LOD r,[k] / NOT r / AND r,[m] / STO r,[n]
   if (CodesAre(r, {kNOT, kLOD, kLOg, kSTO})) {
     if (!TypeIs(r, {TypeNumber("IIIII"), TypeNumber("LLLLL")})) return false;
     // The dropped load must not overwrite the complemented register, and
@@ -310,6 +313,7 @@ bool Peep5LOD(Rule& r) {
   }
 
   // Two loads, add, move into eax before a 0x86 line: compute in eax.
+  // LOD r,[m] / LOD s,[n] / ADD r,s / MOV eax,r / CHR  ->  LOD eax,[m] / ADD eax,[n] / CHR
   if (CodesAre(r, {kLOD, kADD, kMOV, kCCALL})) return SumMovedToAccumulator(r, {2, 3, 4});
 
   // A 64-bit value copied to a temporary and loaded onto the floating-point
@@ -330,6 +334,7 @@ bool Peep5LOD(Rule& r) {
   }
 
   // Literal, add, move into eax before a 0x86 line: compute in eax.
+  // LOD r,[m] / LIT s,k / ADD r,s / MOV eax,r / CHR  ->  LOD eax,[m] / ADD eax,k / CHR
   if (CodesAre(r, {kLIT, kADD, kMOV, kCCALL})) return SumMovedToAccumulator(r, {1, 2, 3, 4});
 
   return false;
