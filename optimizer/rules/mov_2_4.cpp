@@ -12,6 +12,7 @@ bool Peep2MOV(Rule& r) {
   const WindowLine& L2 = r.L(2);
   const uint32_t T = r.w.T;
 
+  // MOV r,x / ADD s,r  ->  ADD s,x
   if (CodesMatch(r, {{kADD, kLOg}})) {
     // Add or logical operation with the moved register as source: take the
     // move's source instead.
@@ -22,6 +23,7 @@ bool Peep2MOV(Rule& r) {
     if (SameRegisterFamily(L2.reg, L1.reg) && L1.operand != L1.reg) return false;
     return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
   }
+  // MOV r,s / MOV s,r  ->  (both go)
   if (CodesAre(r, {kMOV})) {
     // A move straight back to where it came from: both moves go.
     if ((T != 0x22 && T != 0x44) || L1.reg != L2.operand || L2.reg != L1.operand)

@@ -15,6 +15,7 @@ bool Peep3MSX(Rule& r) {
 
   // Extension moved into the accumulator before a 0x86 (or 0x88) line:
   // extend into the accumulator directly.
+  // MSX r,x / MOV eax,r / CHR  ->  MSX eax,x / CHR
   if (CodesMatch(r, {{kMOV}, {kCCALL, kCCALL16}})) {
     const bool wide = Code(r, 3) == kCCALL;
     if (r.w.T != (wide ? 0x44Au : 0x22Au) || L1.reg != L2.operand ||
@@ -26,6 +27,7 @@ bool Peep3MSX(Rule& r) {
 
   // Extension, load, compare (0x87) or test (0xC7) of the two registers: the
   // extended register against memory.
+  // MSX r,x / LOD s,[m] / CMP r,s  ->  MSX r,x / CMP r,T: [m]
   if (CodesMatch(r, {{kLOD}, {kCMP, kTEST}})) {
     if (r.w.T != 0x444) return false;
     // The load must not overwrite the extended value.
