@@ -1,5 +1,6 @@
 #include "golden_output.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,18 @@ namespace velt_test {
 bool UpdateMode() {
   const char* v = std::getenv("VELT_UPDATE_GOLDEN");
   return v != nullptr && *v != '\0' && std::strcmp(v, "0") != 0;
+}
+
+std::vector<std::string> GoldenCaseNames(const std::filesystem::path& dir, std::string_view ext) {
+  std::vector<std::string> names;
+  const char* named = std::getenv("VELT_GOLDEN_CASE");
+  if (named == nullptr || *named == '\0') return names;
+  if (std::strcmp(named, "all") != 0) return {named};
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().extension() == ext) names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::string Diff(const std::filesystem::path& expected, const std::filesystem::path& produced) {

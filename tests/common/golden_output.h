@@ -3,13 +3,19 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 #include <string>
+#include <vector>
 
 namespace velt_test {
 
 // True when VELT_UPDATE_GOLDEN is set to anything but "" or "0": produced
 // outputs are then written over the expected files.
 bool UpdateMode();
+
+// The cases VELT_GOLDEN_CASE names: none when unset, the one named, or for
+// "all" the stem of every file in `dir` with extension `ext`, sorted.
+std::vector<std::string> GoldenCaseNames(const std::filesystem::path& dir, std::string_view ext);
 
 // A unified diff of the expected file and the produced one (at most 200
 // lines), for the failure message.

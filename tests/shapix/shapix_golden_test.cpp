@@ -52,17 +52,7 @@ RunResult RunIn(const fs::path& dir, const std::string& program,
 }
 
 // The cases named by VELT_GOLDEN_CASE: one case, or "all".
-std::vector<std::string> CaseNames() {
-  std::vector<std::string> names;
-  const char* named = std::getenv("VELT_GOLDEN_CASE");
-  if (named == nullptr || *named == '\0') return names;
-  if (std::strcmp(named, "all") != 0) return {named};
-  for (const auto& entry : fs::directory_iterator(CASES_DIR)) {
-    if (entry.path().extension() == ".iwt") names.push_back(entry.path().stem().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> CaseNames() { return velt_test::GoldenCaseNames(CASES_DIR, ".iwt"); }
 
 using velt_test::Diff;
 using velt_test::UpdateMode;
