@@ -20,7 +20,7 @@ struct InstructionCode {
 
 inline constexpr InstructionCode kInstructionCodes[] = {
     {0x80, 0x80, "", "ADC"},      {0x81, 0x81, "", "ADD"},
-    {0x82, 0xE2, "LOg", "AND"},   {0x83, 0x83, "", "SHL"},
+    {0x82, 0xE2, "LOg", "AND"},   {0x83, 0x83, "", "MUL"},
     {0x84, 0x84, "", "CAL"},      {0x86, 0x86, "", "CCALL"},
     {0x87, 0x87, "", "CMP"},      {0x88, 0x88, "", "CCALL16"},
     {0x89, 0x89, "", "DEC"},      {0x8B, 0x8B, "", "fcomp"},
@@ -36,6 +36,8 @@ inline constexpr InstructionCode kInstructionCodes[] = {
     {0xA2, 0xA2, "", "IMUL"},     {0xA3, 0xA3, "", "NEG"},
     {0xA5, 0xA5, "", "NOT"},      {0xA6, 0xE2, "LOg", "OR"},
     {0xA9, 0xA9, "", "PSH"},      {0xAD, 0x84, "CAL", "CALL"},
+    {0xB0, 0xB0, "", "SHL"},      {0xB1, 0xB1, "", "SHR"},
+    {0xC1, 0xC1, "", "SAR"},      {0xC3, 0xC3, "", "ROL"},
     {0xC4, 0xC4, "", "STO"},      {0xC5, 0xC5, "", "STX"},
     {0xC6, 0xC6, "", "SUB"},      {0xC7, 0xC7, "", "TEST"},
     {0xC9, 0xE2, "LOg", "XOR"},   {0xCB, 0xCB, "", "fadd"},
@@ -63,7 +65,7 @@ constexpr unsigned char CodeOf(std::string_view name) { return Entry(name).code;
 
 // Named codes for the rules.
 inline constexpr unsigned char kADC = CodeOf("ADC"), kADD = CodeOf("ADD"), kAND = CodeOf("AND"),
-    kSHL = CodeOf("SHL"), kCAL = CodeOf("CAL"), kCCALL = CodeOf("CCALL"), kCMP = CodeOf("CMP"),
+    kMUL = CodeOf("MUL"), kCAL = CodeOf("CAL"), kCCALL = CodeOf("CCALL"), kCMP = CodeOf("CMP"),
     kCCALL16 = CodeOf("CCALL16"), kDEC = CodeOf("DEC"), kFCOMP = CodeOf("fcomp"),
     kINC = CodeOf("INC"), kJMP = CodeOf("JMP"), kLA = CodeOf("LA"), kLEA = CodeOf("LEA"),
     kLOD = CodeOf("LOD"), kLDI = CodeOf("LDI"), kLIT = CodeOf("LIT"), kMOV = CodeOf("MOV"),
@@ -75,7 +77,8 @@ inline constexpr unsigned char kADC = CodeOf("ADC"), kADD = CodeOf("ADD"), kAND 
     kFISUB = CodeOf("fisub"), kFISUBR = CodeOf("fisubr"), kFLD = CodeOf("fld"),
     kFLD1 = CodeOf("fld1"), kFLDZ = CodeOf("fldz"), kFMUL = CodeOf("fmul"),
     kFSTP = CodeOf("fstp"), kFSUB = CodeOf("fsub"), kFSUBR = CodeOf("fsubr"),
-    kOR = CodeOf("OR"), kXOR = CodeOf("XOR"), kLABEL = CodeOf("Label");
+    kOR = CodeOf("OR"), kXOR = CodeOf("XOR"), kLABEL = CodeOf("Label"), kSHL = CodeOf("SHL"),
+    kSHR = CodeOf("SHR"), kSAR = CodeOf("SAR"), kROL = CodeOf("ROL");
 // The folded categories, as window codes.
 inline constexpr unsigned char kLOg = CodeOf("LOg"), kJJc = CodeOf("JJc"), kJJt = CodeOf("JJt");
 

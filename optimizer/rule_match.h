@@ -12,12 +12,46 @@
 
 namespace trimmo {
 
-// True when the window's type number is one of `allowed`.
+// Type letters as a rule writes them ("LLLI", "II\xFA"): their type number,
+// made at compile time. A letter that has no digit is a build error, so a
+// slip in a rule's letters cannot pass as a letter the number skips.
+class Types {
+ public:
+  consteval Types(const char* letters) : number_(0) {  // NOLINT: reads as the letters
+    for (const char* p = letters; *p != '\0'; ++p) {
+      const int digit = TypeDigit(static_cast<unsigned char>(*p));
+      if (digit < 0) throw "a type letter without a digit";  // not a constant: a build error
+      number_ = number_ * 16 + static_cast<uint32_t>(digit);
+    }
+  }
+  constexpr uint32_t number() const { return number_; }
+
+ private:
+  uint32_t number_;
+};
+static_assert(Types("LLLC").number() == TypeNumber("LLLC") && Types("PI").number() == 0x42);
+
+// Type numbers written in hexadecimal: being replaced by TypesAre.
 inline bool TypeIs(const Rule& r, std::initializer_list<uint32_t> allowed) {
   for (uint32_t t : allowed) {
     if (r.w.T == t) return true;
   }
   return false;
+}
+
+// True when the window's type letters are one of `allowed`: its type number
+// equals theirs, so "P" counts as "L" (windows of one to eight lines).
+inline bool TypesAre(const Rule& r, std::initializer_list<Types> allowed) {
+  for (const Types& t : allowed) {
+    if (r.w.T == t.number()) return true;
+  }
+  return false;
+}
+
+// True when the window's type string is exactly `letters`, letter for
+// letter (the long call windows, which have no type number).
+inline bool TypeStringIs(const Rule& r, std::string_view letters) {
+  return r.w.type_string == letters;
 }
 
 // The window code of line k (categories folded), 1 <= k <= window size.

@@ -67,7 +67,7 @@ bool Peep8CAL(Rule& r) {
   // The result moved into a register that the store after an address
   // computation writes:
   // MOV r,eax / LEA .. LOD (address) / STO r',[a]  ->  LEA .. LOD / STO acc',[a]
-  if (CodesMatch(r, {{kMOV}, {kLEA, kLA}, {kLOD}, {kSHL}, {kSUB}, {kLOD}, {kSTO}})) {
+  if (CodesMatch(r, {{kMOV}, {kLEA, kLA}, {kLOD}, {kMUL}, {kSUB}, {kLOD}, {kSTO}})) {
     if (!TypesAre(r, {"LLLLLLLL"}) || r.L(2).operand != "eax") return false;
     if (!SameRegisterFamily(r.L(2).reg, r.L(8).reg)) return false;
     if (AnyTakesResult(r, {3, 4, 5, 6, 7})) return false;  // kept lines keep eax intact
@@ -97,7 +97,7 @@ bool Peep9CAL(Rule& r) {
   // The result moved into a register that the store after a longer address
   // computation writes:
   // MOV r,eax / LA .. LOD (address) / STO r',[a]  ->  LA .. LOD / STO acc',[a]
-  if (CodesMatch(r, {{kMOV}, {kLA}, {kLOD}, {kSHL}, {kSUB}, {kIMUL}, {kLOD}, {kSTO}})) {
+  if (CodesMatch(r, {{kMOV}, {kLA}, {kLOD}, {kMUL}, {kSUB}, {kIMUL}, {kLOD}, {kSTO}})) {
     if (types != "LLLLLLLLL" && types != "LLLLLLLLI") return false;
     if (r.L(2).operand != "eax" || !SameRegisterFamily(r.L(2).reg, r.L(9).reg)) return false;
     if (AnyTakesResult(r, {3, 4, 5, 6, 7, 8})) return false;  // kept lines keep eax intact
@@ -106,7 +106,7 @@ bool Peep9CAL(Rule& r) {
   }
 
   // The same computation ending in a store through a pointer: left alone.
-  if (CodesMatch(r, {{kMOV}, {kLA}, {kLOD}, {kSHL}, {kSUB}, {kIMUL}, {kLOD}, {kSTX}}))
+  if (CodesMatch(r, {{kMOV}, {kLA}, {kLOD}, {kMUL}, {kSUB}, {kIMUL}, {kLOD}, {kSTX}}))
     return false;
 
   // A returned string pushed after another argument: the other argument's

@@ -3,16 +3,9 @@
 
 namespace trimmo::cal {
 
-bool TypesAre(const Rule& r, std::initializer_list<std::string_view> letters) {
-  for (std::string_view l : letters) {
-    if (r.w.T == TypeNumber(l)) return true;
-  }
-  return false;
-}
-
 bool TypeWithAcc(const Rule& r, std::initializer_list<TypedAcc> table) {
   for (const TypedAcc& t : table) {
-    if (r.w.T == TypeNumber(t.letters)) return r.L(2).operand == t.acc;
+    if (r.w.T == t.letters.number()) return r.L(2).operand == t.acc;
   }
   return false;
 }

@@ -10,14 +10,10 @@
 
 namespace trimmo::cal {
 
-// True when the window's type number equals that of one of the letter texts
-// ("P" counts as "L", as in the type number itself).
-bool TypesAre(const Rule& r, std::initializer_list<std::string_view> letters);
-
 // A type (as letters) and the accumulator that line 2 must move out of when
 // the window has that type.
 struct TypedAcc {
-  std::string_view letters;
+  Types letters;
   std::string_view acc;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rule_kit.h"
+#include "rule_match.h"
 #include "test_records.h"
 
 namespace trimmo {
@@ -128,6 +129,29 @@ TEST_F(RuleKitTest, CopyRegisterFieldTakesTheStoredBytes) {
   NewLine x = r.Copy(2);
   r.CopyRegisterField(x, 1);
   EXPECT_EQ(std::string(x.record().reg, 3), std::string("ea\0", 3));
+}
+
+// Type letters are matched by type number, so "P" passes for "L" and a
+// letter without a digit adds nothing; the exact test takes the letters as
+// they stand.
+TEST_F(RuleKitTest, TypeLettersMatchByNumberOrExactly) {
+  struct Case {
+    std::string_view window_types;
+    bool are_ll_or_li;
+    bool is_exactly_ll;
+  };
+  for (const Case& c : {Case{"LL", true, true}, Case{"PL", true, false}, Case{"LI", true, false},
+                        Case{"IL", false, false}, Case{"L", false, false},
+                        Case{"LSL", false, false}, Case{"LXL", true, false}}) {
+    window_.type_string = c.window_types;
+    window_.T = TypeNumber(c.window_types);
+    Rule r(window_, store_);
+    EXPECT_EQ(TypesAre(r, {"LL", "LI"}), c.are_ll_or_li) << c.window_types;
+    EXPECT_EQ(TypeStringIs(r, "LL"), c.is_exactly_ll) << c.window_types;
+  }
+  window_.T = 0x22A;
+  Rule r(window_, store_);
+  EXPECT_TRUE(TypesAre(r, {"II\xFA"}));
 }
 
 }  // namespace
