@@ -28,6 +28,7 @@ trimmo::LineStore* g_store = nullptr;
 int g_parsed = 0;                       // records of the group as read
 std::vector<char> g_started;            // by storage slot: started a firing
 std::map<std::string, long> g_by_rule;  // firings by procedure
+std::map<std::string, long> g_calls;    // calls by procedure
 long g_firings = 0;
 long g_input_starts = 0;
 
@@ -39,6 +40,7 @@ template <std::size_t I>
 bool Counted(Rule& r) {
   const int slot = g_store->SlotOf(r.N(1));  // taken before the rule edits
   bool fired = g_inner[I](r);
+  ++g_calls[g_names[I]];
   if (fired) {
     ++g_firings;
     ++g_by_rule[g_names[I]];
@@ -127,6 +129,8 @@ int main(int argc, char** argv) {
                                 : 0.0);
   std::printf("firings by rule:");
   for (const auto& [name, count] : g_by_rule) std::printf(" %s %ld", name.c_str(), count);
+  std::printf("\ncalls by rule:");
+  for (const auto& [name, count] : g_calls) std::printf(" %s %ld", name.c_str(), count);
   std::printf("\n");
   return 0;
 }

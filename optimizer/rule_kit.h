@@ -89,7 +89,7 @@ class Rule {
 
   const Window& w;
 
-  const WindowLine& L(int k) const { return w.L[k]; }
+  const WindowLine& L(int k) const { return *w.L[k]; }
   int N(int k) const { return w.N[k]; }
 
   // copy Lk {...}: a copy of store record Nk as it is held now.

@@ -70,11 +70,16 @@ class PatternText {
   const void* owner_ = nullptr;
 };
 
+// A line with every field empty: what a window shows past its last line.
+inline constexpr WindowLine kNoWindowLine{};
+
 struct Window {
   int n = 0;                       // window size
-  WindowLine L[kMaxWindow + 1];    // L[1] .. L[n]
+  // L[1] .. L[n], by reference: the scan's fields of the lines, which stay
+  // put while a rule runs; past the window, kNoWindowLine.
+  const WindowLine* L[kMaxWindow + 1] = {};
   int N[16] = {};                  // N[1] .. N[15]; past the window N[k-1] + 1
-  unsigned char K1 = 0, K2 = 0, K3 = 0;  // window codes (categories folded)
+  unsigned char K1 = 0;            // the first line's window code
   std::string_view code_string;    // window codes, one byte per line
   std::string_view PL2$;           // code string from its second byte
   std::string_view PL3$;           // code string from its third byte

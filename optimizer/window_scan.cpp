@@ -193,8 +193,8 @@ std::string_view WindowScan::BuildPattern(const void* owner) {
 bool WindowScan::Dispatch(int n) {
   Window& w = window_;
   w.n = n;
-  for (int k = copied_ + 1; k <= n; ++k) w.L[k] = line_facts_[k]->line;
-  for (int k = n + 1; k <= filled_; ++k) w.L[k] = WindowLine();
+  for (int k = copied_ + 1; k <= n; ++k) w.L[k] = &line_facts_[k]->line;
+  for (int k = n + 1; k <= filled_; ++k) w.L[k] = &kNoWindowLine;
   filled_ = n;
   copied_ = n;
   // The window's store indices, then counting on from the last of them:
@@ -205,8 +205,6 @@ bool WindowScan::Dispatch(int n) {
 
   w.code_string = std::string_view(codes_, n);
   w.K1 = static_cast<unsigned char>(codes_[0]);
-  w.K2 = n >= 2 ? static_cast<unsigned char>(codes_[1]) : 0;
-  w.K3 = n >= 3 ? static_cast<unsigned char>(codes_[2]) : 0;
   w.PL2$ = n >= 2 ? w.code_string.substr(1) : std::string_view();
   w.PL3$ = n >= 3 ? w.code_string.substr(2) : std::string_view();
   w.pattern.Defer(&WindowScan::BuildPattern, this);

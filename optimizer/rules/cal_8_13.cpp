@@ -138,7 +138,6 @@ bool Peep9CAL(Rule& r) {
 }
 
 bool Peep10CAL(Rule& r) {
-  const WindowLine* L = r.w.L;
   if (!r.w.ReturnStringCall) return false;
   const bool result_first =
       CodesMatch(r, {{kPSH}, {kLA, kLEA}, {kPSH}, {kCAL}, {kMOV},
@@ -149,13 +148,13 @@ bool Peep10CAL(Rule& r) {
   if (!result_first && !result_last) return false;
   if (r.w.type_string != kTypes10ReturnString && r.w.type_string != kTypes10ReturnTop)
     return false;
-  if (!IsStringRoutine(L[10].operand)) return false;
-  if (L[2].reg != L[6].operand || L[3].reg != L[4].reg) return false;
+  if (!IsStringRoutine(r.L(10).operand)) return false;
+  if (r.L(2).reg != r.L(6).operand || r.L(3).reg != r.L(4).reg) return false;
 
   // The work register pushed first: drop the copy, line 2's push takes its place:
   // .. MOV w,eax / PSH w / LA s,x / PSH s / CAL g  ->  .. LA s,x / PSH s / CAL g
   // (only with that tail: in the other one line 7 is the argument's load)
-  if (L[6].reg == L[7].reg && L[8].reg == L[9].reg) {
+  if (r.L(6).reg == r.L(7).reg && r.L(8).reg == r.L(9).reg) {
     if (Code(r, 7) != kPSH) return false;
     if (ReadsDroppedRegister(r, 8)) return false;  // the kept load must not read t or w
     return DropReturnedStringCopy(r);
@@ -164,7 +163,7 @@ bool Peep10CAL(Rule& r) {
   // The work register pushed last: the other argument's load and push move
   // in front of line 2's push of the result:
   // PSH eax / .. MOV w,eax / LA s,x / PSH s / PSH w / CAL g  ->  LA s,x / PSH s / PSH eax / CAL g
-  if (L[6].reg == L[9].reg && L[7].reg == L[8].reg) {
+  if (r.L(6).reg == r.L(9).reg && r.L(7).reg == r.L(8).reg) {
     // The moved lines must not overwrite the result that line 2 now pushes later.
     if (AnyTakesResult(r, {7, 8})) return false;
     if (ReadsDroppedRegister(r, 7)) return false;  // the moved load must not read t or w
@@ -177,38 +176,36 @@ bool Peep10CAL(Rule& r) {
 }
 
 bool Peep12CAL(Rule& r) {
-  const WindowLine* L = r.w.L;
   if (!r.w.ReturnStringCall) return false;
   if (!CodesMatch(r, {{kPSH}, {kLEA, kLA}, {kPSH}, {kCAL}, {kMOV}, {kPSH}, {kLA, kLEA},
                              {kPSH}, {kLIT}, {kPSH}, {kCAL}}))
     return false;
-  if (r.w.type_string != kTypes12 || !IsStringRoutine(L[12].operand)) return false;
+  if (r.w.type_string != kTypes12 || !IsStringRoutine(r.L(12).operand)) return false;
   // A returned string and two more arguments for a string routine:
   // .. MOV w,eax / PSH w / LA s,x / PSH s / LIT u,k / PSH u / CAL g
   //   ->  .. LA s,x / PSH s / LIT u,k / PSH u / CAL g
-  if (L[2].reg != L[6].operand || L[3].reg != L[4].reg || L[6].reg != L[7].reg ||
-      L[8].reg != L[9].reg || L[10].reg != L[11].reg)
+  if (r.L(2).reg != r.L(6).operand || r.L(3).reg != r.L(4).reg || r.L(6).reg != r.L(7).reg ||
+      r.L(8).reg != r.L(9).reg || r.L(10).reg != r.L(11).reg)
     return false;
   if (ReadsDroppedRegister(r, 8)) return false;  // the kept load must not read t or w
   return DropReturnedStringCopy(r);
 }
 
 bool Peep13CAL(Rule& r) {
-  const WindowLine* L = r.w.L;
   if (!r.w.ReturnStringCall) return false;
   if (!CodesMatch(r, {{kPSH}, {kLEA}, {kPSH}, {kCAL}, {kMOV}, {kPSH}, {kLEA, kLOD},
                              {kADD}, {kPSH}, {kLIT}, {kPSH}, {kCAL}}))
     return false;
-  if (r.w.type_string != kTypes13 || !IsStringRoutine(L[13].operand)) return false;
+  if (r.w.type_string != kTypes13 || !IsStringRoutine(r.L(13).operand)) return false;
   // A returned string, an offset address and a literal for a string routine:
   // .. MOV w,eax / PSH w / LEA s,x / ADD s,k / PSH s / LIT u,k / PSH u / CAL g
   //   ->  .. LEA s,x / ADD s,k / PSH s / LIT u,k / PSH u / CAL g
-  if (L[2].reg != L[6].operand || L[3].reg != L[4].reg || L[6].reg != L[7].reg ||
-      L[8].reg != L[9].reg || L[8].reg != L[10].reg || L[11].reg != L[12].reg)
+  if (r.L(2).reg != r.L(6).operand || r.L(3).reg != r.L(4).reg || r.L(6).reg != r.L(7).reg ||
+      r.L(8).reg != r.L(9).reg || r.L(8).reg != r.L(10).reg || r.L(11).reg != r.L(12).reg)
     return false;
   // The kept load and the add must not read t or w; the add's own register
   // is the one the load has just set.
-  if (ReadsDroppedRegister(r, 8) || ReadsDroppedRegister(r, 9, L[8].reg)) return false;
+  if (ReadsDroppedRegister(r, 8) || ReadsDroppedRegister(r, 9, r.L(8).reg)) return false;
   return DropReturnedStringCopy(r);
 }
 

@@ -27,9 +27,10 @@ class HandMadeWindow {
     w.n = lines;
     for (int k = 1; k <= lines; ++k) {
       const LineRecord& r = store[k];
-      w.L[k] = {r.code, Trimmed(r.mnemonic, sizeof r.mnemonic), Trimmed(&r.type, 1),
+      lines_[k] = {r.code, Trimmed(r.mnemonic, sizeof r.mnemonic), Trimmed(&r.type, 1),
                 Trimmed(r.reg, sizeof r.reg), Trimmed(r.operand, sizeof r.operand),
                 Trimmed(r.note, sizeof r.note)};
+      w.L[k] = &lines_[k];
     }
     for (int k = 1; k < 16; ++k) w.N[k] = k;
     const std::string_view c = codes_;
@@ -37,8 +38,6 @@ class HandMadeWindow {
     w.PL2$ = c.size() > 1 ? c.substr(1) : std::string_view();
     w.PL3$ = c.size() > 2 ? c.substr(2) : std::string_view();
     w.K1 = c.size() > 0 ? static_cast<unsigned char>(c[0]) : 0;
-    w.K2 = c.size() > 1 ? static_cast<unsigned char>(c[1]) : 0;
-    w.K3 = c.size() > 2 ? static_cast<unsigned char>(c[2]) : 0;
     w.T = type_number;
   }
   HandMadeWindow(const HandMadeWindow&) = delete;
@@ -48,6 +47,7 @@ class HandMadeWindow {
 
  private:
   std::string codes_;
+  WindowLine lines_[kMaxWindow + 1];
   Window window_;
 };
 

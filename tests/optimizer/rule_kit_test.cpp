@@ -22,10 +22,11 @@ class RuleKitTest : public ::testing::Test {
     window_.n = 2;
     for (int k = 1; k <= 3; ++k) {
       const LineRecord& r = store_[k];
-      window_.L[k].code = r.code;
-      window_.L[k].mnemonic = Trimmed(r.mnemonic, sizeof r.mnemonic);
-      window_.L[k].operand = Trimmed(r.operand, sizeof r.operand);
-      window_.L[k].note = Trimmed(r.note, sizeof r.note);
+      lines_[k].code = r.code;
+      lines_[k].mnemonic = Trimmed(r.mnemonic, sizeof r.mnemonic);
+      lines_[k].operand = Trimmed(r.operand, sizeof r.operand);
+      lines_[k].note = Trimmed(r.note, sizeof r.note);
+      window_.L[k] = &lines_[k];
       window_.N[k] = k;
     }
   }
@@ -36,6 +37,7 @@ class RuleKitTest : public ::testing::Test {
   }
 
   LineStore store_;
+  WindowLine lines_[4];
   Window window_;
 };
 

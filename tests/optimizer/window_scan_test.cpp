@@ -282,20 +282,18 @@ TEST_F(WindowScanTest, WindowFieldsOfAFourLineCallWindow) {
     EXPECT_EQ(w.pattern, "CAL|MOV|JJc|LOg|");
     EXPECT_EQ(w.code_string, std::string_view("\x84\xA0\xE3\xE2", 4));
     EXPECT_EQ(w.K1, 0x84);
-    EXPECT_EQ(w.K2, 0xA0);
-    EXPECT_EQ(w.K3, 0xE3);
     EXPECT_EQ(w.PL2$, std::string_view("\xA0\xE3\xE2", 3));
     EXPECT_EQ(w.PL3$, std::string_view("\xE3\xE2", 2));
     EXPECT_EQ(w.type_string, "LP\xFA");
     EXPECT_EQ(w.T, 0x44Au);
     EXPECT_TRUE(w.ArrayAddressCall);
     EXPECT_FALSE(w.ReturnStringCall);
-    EXPECT_EQ(w.L[1].code, 0xAD);  // the real code, not the folded one
-    EXPECT_EQ(w.L[1].mnemonic, "CALL");
-    EXPECT_EQ(w.L[1].note, "a(i)");
-    EXPECT_EQ(w.L[1].reg, "");
-    EXPECT_EQ(w.L[3].type, "");
-    EXPECT_EQ(w.L[4].reg, "al");
+    EXPECT_EQ(w.L[1]->code, 0xAD);  // the real code, not the folded one
+    EXPECT_EQ(w.L[1]->mnemonic, "CALL");
+    EXPECT_EQ(w.L[1]->note, "a(i)");
+    EXPECT_EQ(w.L[1]->reg, "");
+    EXPECT_EQ(w.L[3]->type, "");
+    EXPECT_EQ(w.L[4]->reg, "al");
     for (int k = 1; k <= 15; ++k) EXPECT_EQ(w.N[k], k);
     return false;
   };
