@@ -55,6 +55,7 @@ bool Peep3CAL(Rule& r) {
     return FoldMove(r, x);
   }
 
+  // The result compared or tested, on either side: compare the accumulator.
   if (CodesMatch(r, {{kMOV}, {kCMP, kTEST}})) {
     if (!TypeWithAcc(r, {{"III", "ax"}, {"LLL", "eax"}})) return false;
     NewLine x = r.Copy(3);
