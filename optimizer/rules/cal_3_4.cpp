@@ -23,71 +23,79 @@ bool FoldMove(Rule& r, NewLine& x) {
 bool Peep3CAL(Rule& r) {
   const WindowLine& L2 = r.L(2);
   const WindowLine& L3 = r.L(3);
-  const uint32_t T = r.w.T;
   if (Code(r, 2) != kMOV) return false;
   const bool moves = LineTwoMoves(r);
 
-  // Many cases told apart by line 3's code alone: a switch, not one row each.
-  switch (Code(r, 3)) {
-    case kPSH: {  // push of the moved result: push eax itself
-      if (T != 0x222 && T != 0x444 && T != 0xE44 && T != 0xA44) return false;
-      if (L2.operand != "eax" || L2.reg != L3.reg) return false;
-      NewLine x = r.Copy(3).reg(L2.operand);
-      return FoldMove(r, x);
-    }
-    case kSTO: {  // MOV r,acc / STO r',[m]  ->  STO acc',[m]
-      if (!TypeWithAcc(r, {{0x111, "al"}, {0x222, "ax"}, {0x221, "ax"}, {0x444, "eax"},
-                           {0x442, "eax"}, {0x441, "eax"}}))
-        return false;
-      if (!SameRegisterFamily(L2.reg, L3.reg)) return false;
-      // The address must not go through the moved register: it held the result.
-      if (moves && NamesFamily(L3.operand, L2.reg)) return false;
-      NewLine x = r.Copy(3).reg(FR$(L3.reg, L2.operand));
-      return FoldMove(r, x);
-    }
-    case kSUB: {  // MOV r,eax / SUB d,r  ->  SUB d,eax
-      if (T != 0x444 || L2.operand != "eax" || L2.reg != L3.operand) return false;
-      // SUB r,r subtracts the result from itself, not from the old r.
-      if (moves && SameRegisterFamily(L3.reg, L2.reg)) return false;
-      NewLine x = r.Copy(3).operand(L2.operand);
-      return FoldMove(r, x);
-    }
-    case kCMP:
-    case kTEST: {  // MOV r,acc / CMP r,x  ->  CMP acc,x;  MOV r,acc / CMP x,r  ->  CMP x,acc
-      if (!TypeWithAcc(r, {{0x222, "ax"}, {0x444, "eax"}})) return false;
-      NewLine x = r.Copy(3);
-      // The side that stays must not read the moved register: it held the result.
-      if (L2.reg == L3.reg) {
-        if (moves && NamesFamily(L3.operand, L2.reg)) return false;
-        x.reg(L2.operand);
-      } else if (L2.reg == L3.operand) {
-        if (moves && NamesFamily(L3.reg, L2.reg)) return false;
-        x.operand(L2.operand);
-      } else {
-        return false;
-      }
-      return FoldMove(r, x);
-    }
-    case kSTX:
-    case kLDI: {  // MOV r,eax / STX x,[r]  ->  STX x,[eax] (element address call)
-      if (!r.w.ArrayAddressCall) return false;
-      if (T != 0x444 && T != 0x442) return false;
-      // The operand is rebuilt as [eax]: nothing else may stand in it.
-      if (L2.operand != "eax" || !IsBareAddress(L3.operand, L2.reg)) return false;
-      // STX r,[r] stores the element address itself, which eax does not replace.
-      if (Code(r, 3) == kSTX && moves && SameRegisterFamily(L3.reg, L2.reg)) return false;
-      NewLine x = r.Copy(3).operand(MemOperand(velt::Concat(L3.type, ": ", L2.operand)));
-      return FoldMove(r, x);
-    }
-    case kMSX: {  // sign extension of the moved result: extend the accumulator
-      if (!TypeWithAcc(r, {{0x112, "al"}, {0x114, "al"}, {0x224, "ax"}})) return false;
-      if (!SameRegisterFamily3(L2.reg, L3.operand, L3.reg)) return false;
-      NewLine x = r.Copy(3).operand(L2.operand);
-      return FoldMove(r, x);
-    }
-    default:
-      return false;
+  // MOV r,eax / PSH r  ->  PSH eax
+  if (CodesAre(r, {kMOV, kPSH})) {
+    if (!TypesAre(r, {"III", "LLL", "$LL", "\xFALL"})) return false;
+    if (L2.operand != "eax" || L2.reg != L3.reg) return false;
+    NewLine x = r.Copy(3).reg(L2.operand);
+    return FoldMove(r, x);
   }
+
+  // MOV r,acc / STO r',[m]  ->  STO acc',[m]
+  if (CodesAre(r, {kMOV, kSTO})) {
+    if (!TypeWithAcc(r, {{"BBB", "al"}, {"III", "ax"}, {"IIB", "ax"}, {"LLL", "eax"},
+                         {"LLI", "eax"}, {"LLB", "eax"}}))
+      return false;
+    if (!SameRegisterFamily(L2.reg, L3.reg)) return false;
+    // The address must not go through the moved register: it held the result.
+    if (moves && NamesFamily(L3.operand, L2.reg)) return false;
+    NewLine x = r.Copy(3).reg(FR$(L3.reg, L2.operand));
+    return FoldMove(r, x);
+  }
+
+  // MOV r,eax / SUB s,r  ->  SUB s,eax
+  if (CodesAre(r, {kMOV, kSUB})) {
+    if (!TypesAre(r, {"LLL"}) || L2.operand != "eax" || L2.reg != L3.operand) return false;
+    // SUB r,r subtracts the result from itself, not from the old r.
+    if (moves && SameRegisterFamily(L3.reg, L2.reg)) return false;
+    NewLine x = r.Copy(3).operand(L2.operand);
+    return FoldMove(r, x);
+  }
+
+  // The result compared or tested, on either side: compare the accumulator.
+  if (CodesMatch(r, {{kMOV}, {kCMP, kTEST}})) {
+    if (!TypeWithAcc(r, {{"III", "ax"}, {"LLL", "eax"}})) return false;
+    NewLine x = r.Copy(3);
+    // The side that stays must not read the moved register: it held the result.
+    if (L2.reg == L3.reg) {
+      // MOV r,acc / CMP r,x  ->  CMP acc,x
+      if (moves && NamesFamily(L3.operand, L2.reg)) return false;
+      x.reg(L2.operand);
+    } else if (L2.reg == L3.operand) {
+      // MOV r,acc / CMP x,r  ->  CMP x,acc
+      if (moves && NamesFamily(L3.reg, L2.reg)) return false;
+      x.operand(L2.operand);
+    } else {
+      return false;
+    }
+    return FoldMove(r, x);
+  }
+
+  // An element address call's result used as the address:
+  // MOV r,eax / STX s,[r]  ->  STX s,T: [eax]   (LDI likewise)
+  if (CodesMatch(r, {{kMOV}, {kSTX, kLDI}})) {
+    if (!r.w.ArrayAddressCall) return false;
+    if (!TypesAre(r, {"LLL", "LLI"})) return false;
+    // The operand is rebuilt as [eax]: nothing else may stand in it.
+    if (L2.operand != "eax" || !IsBareAddress(L3.operand, L2.reg)) return false;
+    // STX r,[r] stores the element address itself, which eax does not replace.
+    if (Code(r, 3) == kSTX && moves && SameRegisterFamily(L3.reg, L2.reg)) return false;
+    NewLine x = r.Copy(3).operand(MemOperand(velt::Concat(L3.type, ": ", L2.operand)));
+    return FoldMove(r, x);
+  }
+
+  // MOV r,acc / MSX r',r  ->  MSX r',acc
+  if (CodesAre(r, {kMOV, kMSX})) {
+    if (!TypeWithAcc(r, {{"BBI", "al"}, {"BBL", "al"}, {"IIL", "ax"}})) return false;
+    if (!SameRegisterFamily3(L2.reg, L3.operand, L3.reg)) return false;
+    NewLine x = r.Copy(3).operand(L2.operand);
+    return FoldMove(r, x);
+  }
+
+  return false;
 }
 
 bool Peep4CAL(Rule& r) {
@@ -114,7 +122,7 @@ bool Peep4CAL(Rule& r) {
     return r.Replace({2, 3, 4}, a);
   }
 
-  // Result pushed after another push: push eax and keep the other push.
+  // MOV r,eax / PSH s / PSH r  ->  PSH s / PSH eax
   if (CodesAre(r, {kMOV, kPSH, kPSH})) {
     if (!TypesAre(r, {"LLLL", "$LLL"})) return false;
     if (L2.operand != "eax" || L3.operand != kStackTop || L4.operand != kStackTop ||
@@ -131,14 +139,14 @@ bool Peep4CAL(Rule& r) {
   if (CodesMatch(r, {{kMOV}, {kSUB, kADD, kLOg}, {kPSH}})) {
     if (!TypesAre(r, {"LLLL"}) || L2.operand != "eax") return false;
     if (L2.reg == L3.reg && L2.reg == L4.reg) {
-      // The result changed by a constant and pushed: work in eax.
+      // MOV r,eax / ADD r,k / PSH r  ->  ADD eax,k / PSH eax
       if (!AllDigits(L3.operand)) return false;
       NewLine a = r.Copy(3).reg(L2.operand);
       NewLine b = r.Copy(4).reg(L2.operand).note(r.Join({2, 4}));
       return r.Replace({2, 3, 4}, a, b);
     }
     if (L2.reg == L3.operand && L3.reg == L4.reg) {
-      // The result used as the second operand: use eax there.
+      // MOV r,eax / ADD s,r / PSH s  ->  ADD s,eax / PSH s
       NewLine a = r.Copy(3).operand(L2.operand).note(r.Join({2, 3}));
       return r.Replace({2, 3}, a);
     }
@@ -190,17 +198,15 @@ bool Peep4CAL(Rule& r) {
     // The store stays or is rewritten; its address must not read r.
     if (moves && NamesFamily(L4.operand, L2.reg)) return false;
     if (SameRegisterFamily(L2.reg, L3.operand) && SameRegisterFamily(L3.reg, L4.reg)) {
-      // The result as the second operand, taken from the accumulator at the
-      // 16-bit width when line 3 works on 16 bits:
-      // MOV r,acc / ADD d,r / STO d,[m]  ->  ADD d,acc / STO d,[m]
-      // ADD r,r would add the result to itself, not to the old r.
+      // MOV r,acc / ADD s,r / STO s,[m]  ->  ADD s,acc / STO s,[m]
+      // (acc at 16 bits when line 3 works on 16 bits). ADD r,r would add the
+      // result to itself, not to the old r.
       if (moves && SameRegisterFamily(L3.reg, L2.reg)) return false;
       std::string_view acc = TypesAre(r, {"LLII"}) ? std::string_view("ax") : L2.operand;
       NewLine a = r.Copy(3).operand(acc).note(r.Join({2, 3}));
       return r.Replace({2, 3}, a);
     }
     if (SameRegisterFamily(L2.reg, L3.reg) && SameRegisterFamily(L3.reg, L4.reg)) {
-      // The result as the destination, computed and stored in the accumulator:
       // MOV r,acc / ADD r,x / STO r',[m]  ->  ADD acc,x / STO acc',[m]
       // x must not read r, and the address must not read the changed eax.
       if (moves && (NamesAnyFamily(L3.operand, {L2.reg, "eax"}) || NamesAFamily(L4.operand)))
@@ -212,7 +218,7 @@ bool Peep4CAL(Rule& r) {
     return false;
   }
 
-  // The result tested against itself before a zero-test jump: test the accumulator.
+  // MOV r,acc / OR r,r / Jz  ->  OR acc,acc / Jz
   if (CodesAre(r, {kMOV, kLOg, kJJt})) {
     if (!TypeWithAcc(r, {{"III\xFA", "ax"}, {"LLL\xFA", "eax"}})) return false;
     if (L3.reg != L3.operand || L2.reg != L3.reg) return false;
@@ -232,8 +238,8 @@ bool Peep4CAL(Rule& r) {
     return r.Replace({2, 3, 4}, a);
   }
 
-  // A left trim whose result goes straight into a right trim, or the
-  // reverse: one trim call.
+  // A left trim whose result goes straight into a right trim, or the reverse:
+  // CAL LTrim / MOV r,eax / PSH r / CAL RTrim  ->  CAL Trim
   if (CodesAre(r, {kMOV, kPSH, kCAL})) {
     if (!TypesAre(r, {"$LL$"})) return false;
     const bool left_then_right =
@@ -268,7 +274,7 @@ bool Peep4CAL(Rule& r) {
     if (SameRegisterFamily(L3.reg, L2.reg)) return false;
     if (moves && NamesFamily(L3.operand, L2.reg)) return false;
     // Result as the compare's second operand: the operands swap sides, which
-    // a 0x87 compare must not do. Result as the first operand: no swap.
+    // a CMP must not do. Result as the first operand: no swap.
     const bool result_second = L2.reg == L4.operand && L3.reg == L4.reg && Code(r, 4) != kCMP;
     const bool result_first = L2.reg == L4.reg && L3.reg == L4.operand;
     if (!result_second && !result_first) return false;

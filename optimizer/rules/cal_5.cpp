@@ -39,14 +39,14 @@ bool Peep5CAL(Rule& r) {
   const bool with_eax = L2.operand == "eax";
   const bool moves = LineTwoMoves(r);
 
-  // A literal subtracted from the result, then stored or pushed.
+  // MOV r,eax / LIT s,k / SUB r,s / STO r,[m]  ->  SUB eax,k / STO eax,[m]   (or PSH)
   if (CodesMatch(r, {{kMOV}, {kLIT}, {kSUB}, {kSTO, kPSH}})) {
     if (!TypesAre(r, {"LLLLL"}) || !with_eax) return false;
     if (L2.reg != L4.reg || L4.reg != L5.reg || L3.reg != L4.operand) return false;
     return FoldIntoAccumulator(r);
   }
 
-  // Complement of the result, tested before a zero-test jump.
+  // MOV r,eax / NOT r / OR r,r / Jz  ->  NOT eax / OR eax,eax / Jz
   if (CodesAre(r, {kMOV, kNOT, kLOg, kJJt})) {
     if (!TypesAre(r, {"LLLL\xFA"}) || !with_eax) return false;
     if (L4.reg != L4.operand || L2.reg != L3.reg || L2.reg != L4.reg) return false;
@@ -93,7 +93,7 @@ bool Peep5CAL(Rule& r) {
   }
 
   // The result compared with a loaded value before a conditional jump:
-  // MOV r,eax / LOD s,[m] / CMP s,r / Jcc  ->  CMP [m], eax / Jcc
+  // MOV r,eax / LOD s,[m] / CMP s,r / Jcc  ->  CMP [m],eax / Jcc
   // MOV r,eax / LOD s,[m] / CMP r,s / Jcc  ->  CMP eax,[m] / Jcc
   if (CodesMatch(r, {{kMOV}, {kLOD}, {kCMP, kTEST}, {kJJc}})) {
     if (!TypesAre(r, {"LLLL\xFA"}) || !with_eax) return false;
@@ -114,8 +114,8 @@ bool Peep5CAL(Rule& r) {
   }
 
   // A loaded value combined with the result and stored:
-  // MOV r,acc / LOD s,[m] / AND s,r / STO s,[m]  ->  AND [m], acc
-  // MOV r,acc / LOD s,[m] / AND r,s / STO r,[k]  ->  AND acc,[m] / STO acc,[k]
+  // MOV r,acc / LOD s,[m] / AND s,r / STO s,[m]  ->  AND [m],acc
+  // MOV r,acc / LOD s,[m] / AND r,s / STO r,[n]  ->  AND acc,[m] / STO acc,[n]
   if (CodesAre(r, {kMOV, kLOD, kLOg, kSTO})) {
     if (!TypeWithAcc(r, {{"IIIII", "ax"}, {"LLLLL", "eax"}})) return false;
     // The load must not overwrite r; the addresses must not read s or r (no
@@ -155,7 +155,7 @@ bool Peep5CAL(Rule& r) {
     return r.Replace({2, 3, 4, 5}, a, b, c);
   }
 
-  // A literal added to the result, then pushed.
+  // MOV r,eax / LIT s,k / ADD r,s / PSH r  ->  ADD eax,k / PSH eax
   if (CodesAre(r, {kMOV, kLIT, kADD, kPSH})) {
     if (!TypesAre(r, {"LLLLL"}) || !with_eax) return false;
     if (L2.reg != L4.reg || L2.reg != L5.reg || L3.reg != L4.operand) return false;
@@ -163,8 +163,8 @@ bool Peep5CAL(Rule& r) {
   }
 
   // A loaded value added to the result, then stored:
-  // MOV r,acc / LOD s,[m] / ADD r,s / STO r,[m]  ->  ADD [m], acc
-  // MOV r,acc / LOD s,[m] / ADD r,s / STO r,[k]  ->  ADD acc,[m] / STO acc,[k]
+  // MOV r,acc / LOD s,[m] / ADD r,s / STO r,[m]  ->  ADD [m],acc
+  // MOV r,acc / LOD s,[m] / ADD r,s / STO r,[n]  ->  ADD acc,[m] / STO acc,[n]
   if (CodesAre(r, {kMOV, kLOD, kADD, kSTO})) {
     if (!TypeWithAcc(r, {{"BBBBB", "al"}, {"IIIIB", "ax"}, {"IIIII", "ax"}, {"LLLLB", "eax"},
                          {"LLLLI", "eax"}, {"LLLLL", "eax"}}))
@@ -203,7 +203,7 @@ bool Peep5CAL(Rule& r) {
   }
 
   // A base loaded and offset, the result stored through it:
-  // MOV r,acc / LOD s,[p] / ADD s,k / STX r,[s]  ->  LOD s,[p] / STX acc,[s]+k
+  // MOV r,acc / LOD s,[m] / ADD s,k / STX r,[s]  ->  LOD s,[m] / STX acc,[s]+k
   if (CodesAre(r, {kMOV, kLOD, kADD, kSTX})) {
     if (!TypeWithAcc(r, {{"BBBBB", "al"}, {"IIIIB", "ax"}, {"IIIII", "ax"}, {"IILLI", "ax"},
                          {"LLLLB", "eax"}, {"LLLLI", "eax"}, {"LLLLL", "eax"}}))
@@ -224,7 +224,7 @@ bool Peep5CAL(Rule& r) {
     return r.Replace({2, 4, 5}, a);
   }
 
-  // A literal added to the result, then stored.
+  // MOV r,eax / LIT s,k / ADD r,s / STO r,[m]  ->  ADD eax,k / STO eax,[m]
   if (CodesAre(r, {kMOV, kLIT, kADD, kSTO})) {
     if (!TypesAre(r, {"LLLLL"}) || !with_eax) return false;
     if (L2.reg != L4.reg || L2.reg != L5.reg || L3.reg != L4.operand) return false;
@@ -232,7 +232,7 @@ bool Peep5CAL(Rule& r) {
   }
 
   // A 64-bit result moved out of edx:eax and stored in two halves:
-  // MOV r,eax / MOV s,edx / STO r,[m] / STO s,[k]  ->  STO eax,[m] / STO edx,[k]
+  // MOV r,eax / MOV s,edx / STO r,[m] / STO s,[n]  ->  STO eax,[m] / STO edx,[n]
   if (CodesAre(r, {kMOV, kMOV, kSTO, kSTO})) {
     if (!TypesAre(r, {"Cllll"}) || !with_eax || L3.operand != "edx") return false;
     if (L2.reg != L4.reg || L3.reg != L5.reg) return false;

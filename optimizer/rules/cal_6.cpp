@@ -66,7 +66,7 @@ bool Peep6CAL(Rule& r) {
   const bool with_eax = L2.operand == "eax";
   const bool moves = LineTwoMoves(r);
 
-  // Sign extension added to the result and moved into eax for a 0x86 line:
+  // Sign extension added to the result and moved into eax for a CCALL line:
   // MOV r,eax / MSX s,x / ADD r,s / MOV eax,r / CHR  ->  MSX s,x / ADD eax,s / CHR
   if (CodesAre(r, {kMOV, kMSX, kADD, kMOV, kCCALL})) {
     if (!TypesAre(r, {"LLLLLC"}) || !with_eax) return false;
@@ -81,7 +81,7 @@ bool Peep6CAL(Rule& r) {
     return r.Replace({2, 3, 4, 5}, a, b);
   }
 
-  // A loaded value added to the result and moved into eax for a 0x86 line:
+  // A loaded value added to the result and moved into eax for a CCALL line:
   // MOV r,eax / LOD s,[m] / ADD r,s / MOV eax,r / CHR  ->  ADD eax,[m] / CHR
   if (CodesAre(r, {kMOV, kLOD, kADD, kMOV, kCCALL})) {
     if (!TypesAre(r, {"LLLLLC"}) || !with_eax) return false;
@@ -110,7 +110,8 @@ bool Peep6CAL(Rule& r) {
     if (NamesAnyFamily(L4.operand, {"eax", "ecx", "edx", L2.reg, "esp"})) return false;
     // A load that now runs before the pushes may read their cells when its
     // address register points at the stack top: only frame and named cells.
-    if (Code(r, 4) == kLOD && NamesAnyFamily(L4.operand, {"ebx", "ecx", "edx", "esi", "edi"})) return false;
+    if (Code(r, 4) == kLOD && NamesAnyFamily(L4.operand, {"ebx", "ecx", "edx", "esi", "edi"}))
+      return false;
     if (L2.reg != L3.reg || L4.reg != L5.reg) return false;
     if (!with_eax) return false;  // line 3 must push the concatenation's result
     NewLine a = r.Copy(4);
@@ -168,8 +169,8 @@ bool Peep6CAL(Rule& r) {
   }
 
   // A loaded value complemented, combined with the result and stored:
-  // MOV r,acc / LOD s,[m] / NOT s / AND s,r / STO s,[k]
-  //   ->  LOD s,[m] / NOT s / AND s,acc / STO s,[k]
+  // MOV r,acc / LOD s,[m] / NOT s / AND s,r / STO s,[n]
+  //   ->  LOD s,[m] / NOT s / AND s,acc / STO s,[n]
   if (CodesAre(r, {kMOV, kLOD, kNOT, kLOg, kSTO})) {
     if (!TypeWithAcc(r, {{"IIIIII", "ax"}, {"LLIIII", "eax"}})) return false;
     if (!SameRegisterFamily(L2.reg, L5.operand) ||

@@ -63,10 +63,9 @@ bool DropReturnedStringCopy(Rule& r) {
 }  // namespace
 
 bool Peep8CAL(Rule& r) {
-
   // The result moved into a register that the store after an address
   // computation writes:
-  // MOV r,eax / LEA .. LOD (address) / STO r',[a]  ->  LEA .. LOD / STO acc',[a]
+  // MOV r,eax / LEA .. LOD (the address) / STO r',[m]  ->  LEA .. LOD / STO acc',[m]
   if (CodesMatch(r, {{kMOV}, {kLEA, kLA}, {kLOD}, {kMUL}, {kSUB}, {kLOD}, {kSTO}})) {
     if (!TypesAre(r, {"LLLLLLLL"}) || r.L(2).operand != "eax") return false;
     if (!SameRegisterFamily(r.L(2).reg, r.L(8).reg)) return false;
@@ -75,7 +74,9 @@ bool Peep8CAL(Rule& r) {
     return StoreFromAccumulator(r, 8);
   }
 
-  // A returned string pushed at once for a string routine.
+  // A returned string pushed at once for a string routine:
+  // PSH eax / LA t,x / PSH t / CAL S$ReturnString / MOV w,eax / PSH w / CAL g
+  //   ->  PSH eax / CAL g
   if (CodesMatch(r, {{kPSH}, {kLEA, kLA, kLOD}, {kPSH}, {kCAL}, {kMOV}, {kPSH}, {kCAL}})) {
     if (!r.w.ReturnStringCall) return false;
     if (!TypesAre(r, {"$LLL\xFALLL", "$LLL\xFALL\xFA", "$LLL\xFALL" "D", "$LLL\xFALL$"}))
@@ -92,13 +93,11 @@ bool Peep8CAL(Rule& r) {
 }
 
 bool Peep9CAL(Rule& r) {
-  const std::string_view types = r.w.type_string;
-
   // The result moved into a register that the store after a longer address
   // computation writes:
-  // MOV r,eax / LA .. LOD (address) / STO r',[a]  ->  LA .. LOD / STO acc',[a]
+  // MOV r,eax / LA .. LOD (the address) / STO r',[m]  ->  LA .. LOD / STO acc',[m]
   if (CodesMatch(r, {{kMOV}, {kLA}, {kLOD}, {kMUL}, {kSUB}, {kIMUL}, {kLOD}, {kSTO}})) {
-    if (types != "LLLLLLLLL" && types != "LLLLLLLLI") return false;
+    if (!TypeStringIs(r, "LLLLLLLLL") && !TypeStringIs(r, "LLLLLLLLI")) return false;
     if (r.L(2).operand != "eax" || !SameRegisterFamily(r.L(2).reg, r.L(9).reg)) return false;
     if (AnyTakesResult(r, {3, 4, 5, 6, 7, 8})) return false;  // kept lines keep eax intact
     if (KeptLinesNameMovedRegister(r, 3, 8)) return false;
@@ -111,10 +110,10 @@ bool Peep9CAL(Rule& r) {
 
   // A returned string pushed after another argument: the other argument's
   // push, then the push of the result, then the string routine:
-  // PSH eax / LA t,tmp / PSH t / CAL S$ReturnString / MOV w,eax / PSH x / PSH w / CAL g
-  //   ->  PSH x / PSH eax / CAL g
+  // PSH eax / LA t,x / PSH t / CAL S$ReturnString / MOV w,eax / PSH s / PSH w / CAL g
+  //   ->  PSH s / PSH eax / CAL g
   if (CodesMatch(r, {{kPSH}, {kLEA, kLA}, {kPSH}, {kCAL}, {kMOV}, {kPSH}, {kPSH}, {kCAL}})) {
-    if (!r.w.ReturnStringCall || types != kTypes9ReturnString) return false;
+    if (!r.w.ReturnStringCall || !TypeStringIs(r, kTypes9ReturnString)) return false;
     if (!IsStringRoutine(r.L(9).operand)) return false;
     if (r.L(2).reg != r.L(6).operand || r.L(3).reg != r.L(4).reg || r.L(6).reg != r.L(8).reg)
       return false;
@@ -146,8 +145,7 @@ bool Peep10CAL(Rule& r) {
       CodesMatch(r, {{kPSH}, {kLA, kLEA}, {kPSH}, {kCAL}, {kMOV},
                          {kLA, kLEA, kLOD}, {kPSH}, {kPSH}, {kCAL}});
   if (!result_first && !result_last) return false;
-  if (r.w.type_string != kTypes10ReturnString && r.w.type_string != kTypes10ReturnTop)
-    return false;
+  if (!TypeStringIs(r, kTypes10ReturnString) && !TypeStringIs(r, kTypes10ReturnTop)) return false;
   if (!IsStringRoutine(r.L(10).operand)) return false;
   if (r.L(2).reg != r.L(6).operand || r.L(3).reg != r.L(4).reg) return false;
 
@@ -180,7 +178,7 @@ bool Peep12CAL(Rule& r) {
   if (!CodesMatch(r, {{kPSH}, {kLEA, kLA}, {kPSH}, {kCAL}, {kMOV}, {kPSH}, {kLA, kLEA},
                              {kPSH}, {kLIT}, {kPSH}, {kCAL}}))
     return false;
-  if (r.w.type_string != kTypes12 || !IsStringRoutine(r.L(12).operand)) return false;
+  if (!TypeStringIs(r, kTypes12) || !IsStringRoutine(r.L(12).operand)) return false;
   // A returned string and two more arguments for a string routine:
   // .. MOV w,eax / PSH w / LA s,x / PSH s / LIT u,k / PSH u / CAL g
   //   ->  .. LA s,x / PSH s / LIT u,k / PSH u / CAL g
@@ -196,7 +194,7 @@ bool Peep13CAL(Rule& r) {
   if (!CodesMatch(r, {{kPSH}, {kLEA}, {kPSH}, {kCAL}, {kMOV}, {kPSH}, {kLEA, kLOD},
                              {kADD}, {kPSH}, {kLIT}, {kPSH}, {kCAL}}))
     return false;
-  if (r.w.type_string != kTypes13 || !IsStringRoutine(r.L(13).operand)) return false;
+  if (!TypeStringIs(r, kTypes13) || !IsStringRoutine(r.L(13).operand)) return false;
   // A returned string, an offset address and a literal for a string routine:
   // .. MOV w,eax / PSH w / LEA s,x / ADD s,k / PSH s / LIT u,k / PSH u / CAL g
   //   ->  .. LEA s,x / ADD s,k / PSH s / LIT u,k / PSH u / CAL g

@@ -5,14 +5,7 @@ namespace trimmo::cal {
 
 bool TypeWithAcc(const Rule& r, std::initializer_list<TypedAcc> table) {
   for (const TypedAcc& t : table) {
-    if (r.w.T == t.letters.number()) return r.L(2).operand == t.acc;
-  }
-  return false;
-}
-
-bool TypeWithAcc(const Rule& r, std::initializer_list<NumberedAcc> table) {
-  for (const NumberedAcc& t : table) {
-    if (r.w.T == t.T) return r.L(2).operand == t.acc;
+    if (TypesAre(r, {t.letters})) return r.L(2).operand == t.acc;
   }
   return false;
 }

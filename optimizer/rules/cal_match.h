@@ -2,7 +2,6 @@
 // call). They only read the window; none of them edits the store.
 #pragma once
 
-#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
@@ -17,16 +16,9 @@ struct TypedAcc {
   std::string_view acc;
 };
 
-// True when the window's type is one of the listed ones and line 2's operand
-// is the accumulator listed with it.
+// True when the window's type letters are one of the listed ones (as
+// TypesAre) and line 2's operand is the accumulator listed with them.
 bool TypeWithAcc(const Rule& r, std::initializer_list<TypedAcc> table);
-
-// The same with type numbers written as numbers (three-line windows).
-struct NumberedAcc {
-  uint32_t T;
-  std::string_view acc;
-};
-bool TypeWithAcc(const Rule& r, std::initializer_list<NumberedAcc> table);
 
 // True when the operand names a string routine: it begins with "jf$", "js$"
 // or "j$S".

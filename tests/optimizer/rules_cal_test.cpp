@@ -5,6 +5,7 @@
 
 #include "rule_case_name.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@
 
 namespace trimmo::cal {
 namespace {
+
+// Window codes as the code string holds them, one byte each.
+std::string Text(std::initializer_list<unsigned char> codes) {
+  std::string s;
+  for (unsigned char c : codes) s += static_cast<char>(c);
+  return s;
+}
 
 struct FusionCase {
   std::string_view first;
@@ -71,11 +79,11 @@ TEST(CallMatchers, BracketedRegisterAndNames) {
 }
 
 TEST(CallMatchers, CodeSequences) {
-  const std::string_view codes("\xA9\x9C\xA9", 3);
-  EXPECT_TRUE(CodesMatch(codes, {{0xA9}, {0x9A, 0x9C}, {0xA9}}));
-  EXPECT_FALSE(CodesMatch(codes, {{0xA9}, {0x9A, 0x9D}, {0xA9}}));
-  EXPECT_FALSE(CodesMatch(codes, {{0xA9}, {0x9C}}));                 // shorter pattern
-  EXPECT_FALSE(CodesMatch(codes, {{0xA9}, {0x9C}, {0xA9}, {0x84}}));  // longer pattern
+  const std::string codes = Text({kPSH, kLEA, kPSH});
+  EXPECT_TRUE(CodesMatch(codes, {{kPSH}, {kLA, kLEA}, {kPSH}}));
+  EXPECT_FALSE(CodesMatch(codes, {{kPSH}, {kLA, kLOD}, {kPSH}}));
+  EXPECT_FALSE(CodesMatch(codes, {{kPSH}, {kLEA}}));                 // shorter pattern
+  EXPECT_FALSE(CodesMatch(codes, {{kPSH}, {kLEA}, {kPSH}, {kCAL}}));  // longer pattern
 }
 
 struct LengthCase {
@@ -88,12 +96,13 @@ class CallCodeStringCheck : public ::testing::TestWithParam<LengthCase> {
  protected:
   // A call followed by plain moves: no case of the rule matches them.
   void SetUp() override {
-    store.Append() = testing::Record({.code = 0xAD, .mnemonic = "CALL", .operand = "j$F@4"});
+    store.Append() = testing::Record({.code = kCALL, .mnemonic = "CALL", .operand = "j$F@4"});
     for (int k = 2; k <= GetParam().lines; ++k) store.Append() = testing::Record({});
   }
-  // The code string: a call, `second`, then `rest` further codes.
-  static std::string Codes(char second, int rest) {
-    return std::string("\x84") + second + std::string(static_cast<std::size_t>(rest), '\xA0');
+  // The code string: a call, `second`, then `rest` further moves.
+  static std::string Codes(unsigned char second, int rest) {
+    return Text({kCAL, second}) +
+           std::string(static_cast<std::size_t>(rest), static_cast<char>(kMOV));
   }
   bool Untouched() const {
     for (int k = 1; k <= store.count(); ++k) {
@@ -108,7 +117,7 @@ TEST_P(CallCodeStringCheck, HaltsWithTheRuleNameAfterTheMoveTest) {
   const LengthCase& c = GetParam();
   const int fitting = c.lines - 2;  // codes after the move
   for (int rest : {fitting - 1, fitting + 1}) {
-    testing::HandMadeWindow w(store, c.lines, Codes('\xA0', rest), 0);
+    testing::HandMadeWindow w(store, c.lines, Codes(kMOV, rest), 0);
     Rule r(w.window(), store);
     EXPECT_HALT(c.rule(r), c.message_regex) << rest << " codes after the move";
   }
@@ -119,7 +128,7 @@ TEST_P(CallCodeStringCheck, NoMoveAfterTheCallMeansNoCheck) {
   // when the code string does not fit.
   const LengthCase& c = GetParam();
   for (int rest : {c.lines - 3, c.lines - 1}) {
-    testing::HandMadeWindow w(store, c.lines, Codes('\xA9', rest), 0);
+    testing::HandMadeWindow w(store, c.lines, Codes(kPSH, rest), 0);
     Rule r(w.window(), store);
     EXPECT_FALSE(c.rule(r)) << rest;
     EXPECT_TRUE(Untouched());
@@ -128,7 +137,7 @@ TEST_P(CallCodeStringCheck, NoMoveAfterTheCallMeansNoCheck) {
 
 TEST_P(CallCodeStringCheck, FittingCodeStringPassesTheCheck) {
   const LengthCase& c = GetParam();
-  testing::HandMadeWindow w(store, c.lines, Codes('\xA0', c.lines - 2), 0);
+  testing::HandMadeWindow w(store, c.lines, Codes(kMOV, c.lines - 2), 0);
   Rule r(w.window(), store);
   EXPECT_FALSE(GetParam().rule(r));
   EXPECT_TRUE(Untouched());
