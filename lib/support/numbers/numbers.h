@@ -41,7 +41,9 @@ class SignedText {
  public:
   explicit SignedText(int32_t v) : length_(WriteSignedField(v, 0, text_)), negative_(v < 0) {}
   std::string_view view() const { return std::string_view(text_, length_); }
-  std::string_view plain() const { return negative_ ? view() : view().substr(1); }
+  std::string_view plain() const {
+    return negative_ ? view() : std::string_view(text_ + 1, length_ - 1);
+  }
 
  private:
   char text_[12];
