@@ -1,7 +1,8 @@
 // One output line laid out in a local buffer and handed to channel 9 in one
-// piece, and the signed number field that every listing writes. The dump
-// and the formatter write millions of short fields; laying them side by
-// side here costs no pool string and one channel call per line.
+// piece, with the signed number fields (velt::WriteSignedField) that every
+// listing writes. The dump and the formatter write millions of short
+// fields; laying them side by side here costs no pool string and one
+// channel call per line.
 #pragma once
 
 #include <cstdint>
@@ -9,32 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "support.h"
 #include "workfile.h"
 
 namespace velt {
-
-// Writes the signed decimal of v with its sign position (a blank for
-// v >= 0) right-aligned in `width` columns at `out` and returns `width`; a
-// wider text loses its leading characters. Width 0 writes the text as it
-// is and returns its length. REQUIRES: `out` has room for max(width, 12).
-inline size_t WriteSignedField(int32_t v, int width, char* out) {
-  uint32_t magnitude = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
-  size_t w = static_cast<size_t>(width);
-  if (width <= 0) {
-    w = 2;  // sign position and the first digit
-    for (uint32_t rest = magnitude / 10; rest != 0; rest /= 10) ++w;
-  }
-  // From the right: digits, the sign position, blanks; stopping at the
-  // left edge keeps the rightmost characters of a text that is too wide.
-  char* p = out + w;
-  do {
-    *--p = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0 && p > out);
-  if (p > out) *--p = v < 0 ? '-' : ' ';
-  while (p > out) *--p = ' ';
-  return w;
-}
 
 class OutputLine {
  public:
@@ -71,11 +50,7 @@ class OutputLine {
   OutputLine& Fmt5(int32_t v) { return Field(v, 5); }
   OutputLine& Fmt8(int32_t v) { return Field(v, 8); }
   // The decimal of v without the sign position's blank.
-  OutputLine& Plain(int32_t v) {
-    char digits[12];
-    size_t n = WriteSignedField(v, 0, digits);
-    return v < 0 ? *this << std::string_view(digits, n) : *this << std::string_view(digits + 1, n - 1);
-  }
+  OutputLine& Plain(int32_t v) { return *this << SignedText(v).plain(); }
   // `count` blanks.
   OutputLine& Blanks(size_t count) {
     std::memset(Room(count), ' ', count);

@@ -4,16 +4,16 @@
 namespace trimmo {
 
 bool Peep1ADD(Rule& r) {
-  const WindowLine& l1 = r.L(1);
+  const WindowLine& L1 = r.L(1);
   // Only a register of type B, I or L/P.
-  if (!TypeIs(r, {0x1, 0x2, 0x4}) || !IsNumber(l1.operand)) return false;
+  if (!TypesAre(r, {"B", "I", "L"}) || !IsNumber(L1.operand)) return false;
 
   NewLine x = r.Copy(1);
-  if (l1.operand == "1") {
-    // ADD reg, 1  ->  INC reg
+  if (L1.operand == "1") {
+    // ADD r,1  ->  INC r
     x.mnemonic("INC").code(kINC).operand(" ");
-  } else if (l1.operand == "-1") {
-    // ADD reg, -1  ->  DEC reg
+  } else if (L1.operand == "-1") {
+    // ADD r,-1  ->  DEC r
     x.mnemonic("DEC").code(kDEC).operand(" ");
   } else {
     return false;

@@ -25,12 +25,13 @@ const IntegerForm* FindIntegerForm(unsigned char stack_code) {
 
 }  // namespace
 
-// fild mem; fop st  ->  fiop mem
 bool Peep2fild(Rule& r) {
+  const WindowLine& L2 = r.L(2);
+  // fild [m] / fadd st  ->  fiadd [m]   (fmul, fdiv, fdivr, fsub, fsubr likewise)
   const IntegerForm* form = FindIntegerForm(Code(r, 2));
   if (form == nullptr) return false;
-  if (r.w.T != 0x2A && r.w.T != 0x4A) return false;  // I or L, then the stack top
-  if (!IsStackTop(r.L(2))) return false;
+  if (!TypesAre(r, {"I\xFA", "L\xFA"})) return false;  // I or L, then the stack top
+  if (!IsStackTop(L2)) return false;
 
   return r.Replace({1, 2}, r.Copy(1).mnemonic(form->mnemonic).code(form->code).note(r.Join({1, 2})));
 }

@@ -1,8 +1,7 @@
-// Literal load rules (window code 0x9F): a literal loaded into a register is
+// Literal load rules (LIT lines): a literal loaded into a register is
 // folded into the instructions that consume the register, so that they take
 // it as an immediate operand; two literals combined by an add or a logical
 // operation become one literal.
-#include <charconv>
 #include <cstdint>
 #include <string_view>
 
@@ -21,11 +20,11 @@ bool FitsCell(std::string_view type, int32_t value) {
   return true;
 }
 
-// A folded constant for 8-bit (one or more B digits) or 16-bit registers
-// must fit that width; 32-bit registers take any value.
-bool FitsRegisters(uint32_t t, int32_t value) {
-  if (t == 0x11 || t == 0x111) return FitsB(value);
-  if (t == 0x22 || t == 0x222) return FitsI(value);
+// A folded constant for 8-bit or 16-bit registers must fit that width;
+// 32-bit registers take any value.
+bool FitsRegisters(const Rule& r, int32_t value) {
+  if (TypesAre(r, {"BB", "BBB"})) return FitsB(value);
+  if (TypesAre(r, {"II", "III"})) return FitsI(value);
   return true;
 }
 
@@ -64,113 +63,101 @@ bool Fold(std::string_view mnemonic, int32_t a, int32_t b, int32_t& result) {
   return true;
 }
 
-// Decimal text of a value, without blanks ("-5", "9").
-class Decimal {
- public:
-  explicit Decimal(int32_t value) {
-    end_ = std::to_chars(digits_, digits_ + sizeof digits_, value).ptr;
-  }
-  std::string_view view() const { return std::string_view(digits_, end_ - digits_); }
-
- private:
-  char digits_[12];
-  char* end_;
-};
-
 }  // namespace
 
 bool Peep1LIT(Rule& r) {
   const WindowLine& L1 = r.L(1);
   if (!IsNumber(L1.operand)) Halt("Not Numbers in Peep1LIT");
 
-  // LIT reg, 0  ->  XOR reg, reg
-  if (!TypeIs(r, {0x1, 0x2, 0x4}) || L1.operand != "0") return false;
+  // LIT r,0  ->  XOR r,r
+  if (!TypesAre(r, {"B", "I", "L"}) || L1.operand != "0") return false;
   return r.Replace({1}, r.Copy(1).mnemonic("XOR").code(kXOR).operand(L1.reg));
 }
 
 bool Peep2LIT(Rule& r) {
   const WindowLine& L1 = r.L(1);
   const WindowLine& L2 = r.L(2);
-  const uint32_t T = r.w.T;
   if (!IsNumber(L1.operand)) Halt("Not Numbers in Peep2LIT");
   const int32_t literal = NumberValue(L1.operand);
 
-  // Many cases told apart by line 2's code alone: a switch, not one row each.
-  switch (Code(r, 2)) {
-    case kCMP:
-    case kSUB:
-      // Compare with (0x87) or subtract (0xC6) the literal's register: take
-      // the literal as the immediate operand.
-      if (!TypeIs(r, {0x11, 0x22, 0x44}) || L1.reg != L2.operand) return false;
-      // The literal's register as destination too: the line reads the
-      // literal on both sides, the rewrite would read a stale register.
-      if (SameRegisterFamily(L2.reg, L1.reg)) return false;
-      return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
-
-    case kPSH:
-      // Push of the literal's register: push the literal.
-      if (!TypeIs(r, {0x14, 0x24, 0x44}) || L1.reg != L2.reg) return false;
-      return r.Replace({1, 2}, r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2})));
-
-    case kSTO: {
-      // Store of the literal's register (or of its low word): move the
-      // literal into the cell.
-      bool same_register;
-      if (TypeIs(r, {0x11, 0x22, 0x44})) {
-        same_register = L1.reg == L2.reg;
-      } else if (T == 0x42) {
-        same_register = IsWideOf(L1.reg, L2.reg);
-      } else {
-        return false;
-      }
-      if (!same_register || !FitsCell(L2.type, literal)) return false;
-      // An address through the literal's register would be taken from a
-      // stale register once the literal load is gone.
-      if (NamesFamily(L2.operand, L1.reg)) return false;
-      return r.Replace({1, 2}, r.Copy(2)
-                                   .mnemonic("MOV")
-                                   .code(kMOV)
-                                   .reg(" ")
-                                   .operand(FO$(Concat(L2.type, ": ", L2.operand, ", ", L1.operand)))
-                                   .note(r.Join({2, 1})));
-    }
-
-    case kADD:
-    case kLOg: {
-      if (!TypeIs(r, {0x11, 0x22, 0x44})) return false;
-      if (L1.reg == L2.reg && L1.reg == L2.operand) return false;
-      // Add or logical operation with the literal's register as source: take
-      // the literal as the immediate operand.
-      if (L1.reg == L2.operand) {
-        return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
-      }
-      // The literal's register combined with a number: one literal.
-      if (!IsNumber(L2.operand) || L1.reg != L2.reg) return false;
-      int32_t folded;
-      if (!Fold(L2.mnemonic, literal, NumberValue(L2.operand), folded)) return false;
-      if (!FitsRegisters(T, folded)) return false;
-      return r.Replace({1, 2}, r.Copy(1)
-                                   .operand(Decimal(folded).view())
-                                   .note(JoinNoteList({L1.note, L2.mnemonic, L2.note})));
-    }
-
-    case kMSX:
-      // Sign extension of the literal's register: load the literal straight
-      // into the extension's destination.
-      if (!TypeIs(r, {0x12, 0x14, 0x24, 0x22, 0x42}) || L1.reg != L2.operand) return false;
-      if (!SignedFitsType(L1.type, literal)) return false;
-      return r.Replace({1, 2}, r.Copy(1).type(L2.type).reg(L2.reg).note(r.Join({1, 2})));
-
-    default:
-      return false;
+  // Compare with or subtract the literal's register: take the literal as
+  // the immediate operand.
+  // LIT r,k / CMP s,r  ->  CMP s,k   (SUB likewise)
+  if (CodesMatch(r, {{kCMP, kSUB}})) {
+    if (!TypesAre(r, {"BB", "II", "LL"}) || L1.reg != L2.operand) return false;
+    // The literal's register as destination too: the line reads the
+    // literal on both sides, the rewrite would read a stale register.
+    if (SameRegisterFamily(L2.reg, L1.reg)) return false;
+    return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
   }
+
+  // Push of the literal's register: push the literal.
+  // LIT r,k / PSH r  ->  PSH k
+  if (CodesAre(r, {kPSH})) {
+    if (!TypesAre(r, {"BL", "IL", "LL"}) || L1.reg != L2.reg) return false;
+    return r.Replace({1, 2}, r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2})));
+  }
+
+  // Store of the literal's register (or of its low word): move the literal
+  // into the cell.
+  // LIT r,k / STO r,[m]  ->  MOV T: [m],k
+  if (CodesAre(r, {kSTO})) {
+    bool same_register;
+    if (TypesAre(r, {"BB", "II", "LL"})) {
+      same_register = L1.reg == L2.reg;
+    } else if (TypesAre(r, {"LI"})) {
+      same_register = IsWideOf(L1.reg, L2.reg);
+    } else {
+      return false;
+    }
+    if (!same_register || !FitsCell(L2.type, literal)) return false;
+    // An address through the literal's register would be taken from a
+    // stale register once the literal load is gone.
+    if (NamesFamily(L2.operand, L1.reg)) return false;
+    return r.Replace({1, 2}, r.Copy(2)
+                                 .mnemonic("MOV")
+                                 .code(kMOV)
+                                 .reg(" ")
+                                 .operand(FO$(Concat(L2.type, ": ", L2.operand, ", ", L1.operand)))
+                                 .note(r.Join({2, 1})));
+  }
+
+  if (CodesMatch(r, {{kADD, kLOg}})) {
+    if (!TypesAre(r, {"BB", "II", "LL"})) return false;
+    if (L1.reg == L2.reg && L1.reg == L2.operand) return false;
+    // Add or logical operation with the literal's register as source: take
+    // the literal as the immediate operand.
+    // LIT r,k / ADD s,r  ->  ADD s,k   (LOg likewise)
+    if (L1.reg == L2.operand) {
+      return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
+    }
+    // The literal's register combined with a number: one literal.
+    // LIT r,k / ADD r,j  ->  LIT r,(k+j)   (AND, OR, XOR likewise)
+    if (!IsNumber(L2.operand) || L1.reg != L2.reg) return false;
+    int32_t folded;
+    if (!Fold(L2.mnemonic, literal, NumberValue(L2.operand), folded)) return false;
+    if (!FitsRegisters(r, folded)) return false;
+    return r.Replace({1, 2}, r.Copy(1)
+                                 .operand(velt::SignedText(folded).plain())
+                                 .note(JoinNoteList({L1.note, L2.mnemonic, L2.note})));
+  }
+
+  // Sign extension of the literal's register: load the literal straight
+  // into the extension's destination.
+  // LIT r,k / MSX s,r  ->  LIT s,k
+  if (CodesAre(r, {kMSX})) {
+    if (!TypesAre(r, {"BI", "BL", "IL", "II", "LI"}) || L1.reg != L2.operand) return false;
+    if (!SignedFitsType(L1.type, literal)) return false;
+    return r.Replace({1, 2}, r.Copy(1).type(L2.type).reg(L2.reg).note(r.Join({1, 2})));
+  }
+
+  return false;
 }
 
 bool Peep3LIT(Rule& r) {
   const WindowLine& L1 = r.L(1);
   const WindowLine& L2 = r.L(2);
   const WindowLine& L3 = r.L(3);
-  const uint32_t T = r.w.T;
   if (!IsNumber(L1.operand)) Halt("Not Numbers in Peep3LIT");
   if (r.w.PL2$.size() != 2) Halt("LEN(PL2$) <> 2 Peep3LIT");
   const int32_t literal = NumberValue(L1.operand);
@@ -178,7 +165,7 @@ bool Peep3LIT(Rule& r) {
   // LIT, sign extension, push of the extended register: push the literal.
   // LIT r,k / MSX s,r / PSH s  ->  PSH k
   if (CodesAre(r, {kMSX, kPSH})) {
-    if (!TypeIs(r, {0x144, 0x244, 0x224})) return false;
+    if (!TypesAre(r, {"BLL", "ILL", "IIL"})) return false;
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L3.reg))
       return false;
     // Wider reads would take bits that the literal load did not set.
@@ -192,7 +179,7 @@ bool Peep3LIT(Rule& r) {
   // into the cell.
   // LIT r,k / MSX s,r / STO s,[m]  ->  MOV T: [m],k
   if (CodesAre(r, {kMSX, kSTO})) {
-    if (!TypeIs(r, {0x122, 0x144, 0x244})) return false;
+    if (!TypesAre(r, {"BII", "BLL", "ILL"})) return false;
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L3.reg))
       return false;
     // Wider reads would take bits that the literal load did not set.
@@ -213,7 +200,7 @@ bool Peep3LIT(Rule& r) {
   // the literal into the cell; the pointer load stays.
   // LIT r,k / LOD p,[m] / STX r,[p]  ->  LOD p,[m] / MOV T: [p],k
   if (CodesAre(r, {kLOD, kSTX})) {
-    if (!TypeIs(r, {0x244, 0x444})) return false;
+    if (!TypesAre(r, {"ILL", "LLL"})) return false;
     if (!SameRegisterFamily(L1.reg, L3.reg) || !Holds(L3.operand, L2.reg)) return false;
     // The kept load must neither overwrite the literal nor address through
     // it, and the store must not take bits the literal load did not set.
@@ -228,9 +215,9 @@ bool Peep3LIT(Rule& r) {
   }
 
   // Two literals combined by an add or a logical operation: one literal.
-  // LIT r,k / LIT s,j / ADD r,s  ->  LIT r,(k+j)
+  // LIT r,k / LIT s,j / ADD r,s  ->  LIT r,(k+j)   (AND, OR, XOR likewise)
   if (CodesMatch(r, {{kLIT}, {kADD, kLOg}})) {
-    if (!TypeIs(r, {0x111, 0x222, 0x444})) return false;
+    if (!TypesAre(r, {"BBB", "III", "LLL"})) return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
     // The second literal must not overwrite the first.
     if (SameRegisterFamily(L2.reg, L1.reg)) return false;
@@ -239,44 +226,46 @@ bool Peep3LIT(Rule& r) {
     if (!IsNumber(L2.operand)) return false;
     int32_t folded;
     if (!Fold(L3.mnemonic, literal, NumberValue(L2.operand), folded)) return false;
-    if (!FitsRegisters(T, folded)) return false;
-    return r.Replace({1, 2, 3}, r.Copy(1).operand(Decimal(folded).view()).note(r.Join({1, 2, 3})));
+    if (!FitsRegisters(r, folded)) return false;
+    return r.Replace({1, 2, 3},
+                     r.Copy(1).operand(velt::SignedText(folded).plain()).note(r.Join({1, 2, 3})));
   }
 
-  // LIT, move of it into eax for a 0x86 line: load the literal into eax.
+  // LIT, move of it into eax for a CCALL line: load the literal into eax.
   // LIT r,k / MOV eax,r / CHR  ->  LIT eax,k / CHR
   if (CodesAre(r, {kMOV, kCCALL})) {
-    if (T != 0x448 || L1.reg != L2.operand || L2.reg != "eax") return false;
+    if (!TypesAre(r, {"LLC"}) || L1.reg != L2.operand || L2.reg != "eax") return false;
     return r.Replace({1, 2}, r.Copy(1).reg(L2.reg).note(r.Join({1, 2})));
   }
 
-  // LIT, load, add or logical operation of the two registers.
-  // LIT r,k / LOD s,[m] / ADD r,s  ->  LOD r,[m] / ADD r,k
-  // LIT r,k / LOD s,[m] / ADD s,r  ->  LOD s,[m] / ADD s,k
+  // LIT, load, add or logical operation of the two registers (LOg like ADD).
   if (CodesMatch(r, {{kLOD}, {kADD, kLOg}})) {
-    if (!TypeIs(r, {0x222, 0x444})) return false;
+    if (!TypesAre(r, {"III", "LLL"})) return false;
     // The load must neither overwrite the literal nor address through it.
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
     // Into the literal's register: load into it and combine with the literal.
+    // LIT r,k / LOD s,[m] / ADD r,s  ->  LOD r,[m] / ADD r,k
     if (L1.reg == L3.reg && L2.reg == L3.operand) {
       NewLine load = r.Copy(2).reg(L3.reg);
       NewLine combine = r.Copy(3).operand(L1.operand);
       return r.Replace({1, 2, 3}, load, combine);
     }
     // Into the loaded register: combine it with the literal.
+    // LIT r,k / LOD s,[m] / ADD s,r  ->  LOD s,[m] / ADD s,k
     if (L1.reg == L3.operand && L2.reg == L3.reg) {
       return r.Replace({1, 3}, r.Copy(3).operand(L1.operand));
     }
     return false;
   }
 
-  // LIT, load, compare (0x87) or test (0xC7) of the two registers: the
-  // memory cell against the literal.
-  // LIT r,k / LOD s,[m] / CMP s,r  ->  CMP T: [m],k
+  // LIT, load, compare or test of the two registers: the memory cell
+  // against the literal.
   if (CodesMatch(r, {{kLOD}, {kCMP, kTEST}})) {
-    if (!TypeIs(r, {0x222, 0x444})) return false;
+    if (!TypesAre(r, {"III", "LLL"})) return false;
     // The load must neither overwrite the literal nor address through it.
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
+    // LIT r,k / LOD s,[m] / TEST r,s  ->  TEST T: [m],k
+    // LIT r,k / LOD s,[m] / CMP s,r  ->  CMP T: [m],k   (TEST likewise)
     NewLine x = r.Copy(3);
     if (L1.reg == L3.reg && L2.reg == L3.operand) {
       // The rewrite turns the operands round: only a test keeps its meaning.
@@ -292,9 +281,9 @@ bool Peep3LIT(Rule& r) {
 
   // LIT 0 or 1, store, integer load onto the floating-point stack: fldz or
   // fld1.
-  // LIT r,0 / STO r,[m] / FILD [m]  ->  fldz   (LIT r,1: fld1)
+  // LIT r,0 / STO r,[m] / fild [m]  ->  fldz   (LIT r,1: fld1)
   if (CodesAre(r, {kSTO, kFILD})) {
-    if (!TypeIs(r, {0x222, 0x444})) return false;
+    if (!TypesAre(r, {"III", "LLL"})) return false;
     if (L1.reg != L2.reg || L2.operand != L3.operand) return false;
     NewLine x = r.Copy(3);
     if (L1.operand == "0" || L1.operand == "+0") {
@@ -310,7 +299,7 @@ bool Peep3LIT(Rule& r) {
   // LIT, OR of the register with itself, Jz: the jump is decided now.
   // LIT r,0 / OR r,r / Jz l  ->  JMP l   (any other k: all three go)
   if (CodesAre(r, {kLOg, kJJt})) {
-    if (!TypeIs(r, {0x11A, 0x22A, 0x44A})) return false;
+    if (!TypesAre(r, {"BB\xFA", "II\xFA", "LL\xFA"})) return false;
     if (L1.reg != L2.reg || L2.reg != L2.operand) return false;
     if (L3.mnemonic != "Jz" || L2.mnemonic != "OR") return false;
     if (literal == 0) {
@@ -340,8 +329,9 @@ bool Peep4LIT(Rule& r) {
   // LIT, load of a pointer, add of a constant to it, store of the literal
   // through it: move the literal into the cell at pointer + constant; the
   // pointer load stays.
+  // LIT r,k / LOD p,[m] / ADD p,j / STX r,[p]  ->  LOD p,[m] / STX T: [p+j],k
   if (CodesAre(r, {kLOD, kADD, kSTX})) {
-    if (!TypeIs(r, {TypeNumber("ILLI"), TypeNumber("LLLI"), TypeNumber("LLLL")})) return false;
+    if (!TypesAre(r, {"ILLI", "LLLI", "LLLL"})) return false;
     if (!SameRegisterFamily(L1.reg, L4.reg) || !SameRegisterFamily(L2.reg, L3.reg))
       return false;
     if (!IsNumber(L3.operand) || !Holds(L4.operand, L2.reg)) return false;
@@ -359,8 +349,9 @@ bool Peep4LIT(Rule& r) {
 
   // LIT, sign extension, load of a pointer, store of the extended register
   // through it: move the literal into the cell; the pointer load stays.
+  // LIT r,k / MSX s,r / LOD p,[m] / STX s,[p]  ->  LOD p,[m] / MOV T: [p],k
   if (CodesAre(r, {kMSX, kLOD, kSTX})) {
-    if (!TypeIs(r, {TypeNumber("BLLL"), TypeNumber("ILLL")})) return false;
+    if (!TypesAre(r, {"BLLL", "ILLL"})) return false;
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L2.reg, L2.operand) ||
         !SameRegisterFamily(L2.reg, L4.reg) || !Holds(L4.operand, L3.reg))
       return false;
@@ -380,8 +371,9 @@ bool Peep4LIT(Rule& r) {
 
   // LIT, load of a cell, logical operation with the literal, store back to
   // the same cell: the operation on memory with the literal.
+  // LIT r,k / LOD s,[m] / AND s,r / STO s,[m]  ->  AND [m],k   (OR, XOR likewise)
   if (CodesAre(r, {kLOD, kLOg, kSTO})) {
-    if (!TypeIs(r, {TypeNumber("IIII"), TypeNumber("LLLI"), TypeNumber("LLLL")})) return false;
+    if (!TypesAre(r, {"IIII", "LLLI", "LLLL"})) return false;
     if (L2.operand != L4.operand || L1.reg != L3.operand) return false;
     if (!SameRegisterFamily3(L2.reg, L3.reg, L4.reg)) return false;
     // The load must not overwrite the literal, and the cell's address must
@@ -396,10 +388,10 @@ bool Peep4LIT(Rule& r) {
                                        .note(r.Join({1, 2, 3, 4})));
   }
 
-  // LIT, call, move of the result, compare (0x87) or test (0xC7) of the two
-  // registers: the call, then the result against the literal.
+  // LIT, call, move of the result, compare or test of the two registers:
+  // the call, then the result against the literal.
   if (CodesMatch(r, {{kCAL}, {kMOV}, {kCMP, kTEST}})) {
-    if (!TypeIs(r, {TypeNumber("IIII"), TypeNumber("LLLL")})) return false;
+    if (!TypesAre(r, {"IIII", "LLLL"})) return false;
     // The call overwrites the accumulator and edx and leaves ecx undefined.
     if (IsAFamily(L1.reg) || SameRegisterFamily(L1.reg, "ecx") ||
         SameRegisterFamily(L1.reg, "edx"))
@@ -407,6 +399,8 @@ bool Peep4LIT(Rule& r) {
     // Line 3 must move the call's result, into a register other than the
     // literal's.
     if (!IsAFamily(L3.operand) || SameRegisterFamily(L3.reg, L1.reg)) return false;
+    // LIT r,k / CALL f / MOV s,eax / TEST r,s  ->  CALL f / TEST eax,k
+    // LIT r,k / CALL f / MOV s,eax / CMP s,r  ->  CALL f / CMP eax,k   (TEST likewise)
     if (L1.reg == L4.reg && L3.reg == L4.operand) {
       // The rewrite turns the operands round: only a test keeps its meaning.
       if (Code(r, 4) == kCMP) return false;
@@ -422,9 +416,10 @@ bool Peep4LIT(Rule& r) {
   }
 
   // Two literals for a 64-bit value, combined into two registers by
-  // ADD/0x80 or two logical operations: both operations take immediates.
+  // ADD/ADC or two logical operations: both operations take immediates.
+  // LIT r,k / LIT s,j / ADD t,r / ADC u,s  ->  ADD t,k / ADC u,j   (LOg / LOg likewise)
   if (CodesAre(r, {kLIT, kADD, kADC}) || CodesAre(r, {kLIT, kLOg, kLOg})) {
-    if (r.w.T != TypeNumber("llll")) return false;
+    if (!TypesAre(r, {"llll"})) return false;
     if (L1.reg != L3.operand || L2.reg != L4.operand) return false;
     // Four different registers: neither literal overwritten before it is
     // used, neither operation reading a literal's register as destination.
@@ -438,8 +433,9 @@ bool Peep4LIT(Rule& r) {
   }
 
   // Two literals for a 64-bit value, stored: two moves of immediates.
+  // LIT r,k / LIT s,j / STO r,[m] / STO s,[n]  ->  MOV [m],k / MOV [n],j
   if (CodesAre(r, {kLIT, kSTO, kSTO})) {
-    if (r.w.T != TypeNumber("llll")) return false;
+    if (!TypesAre(r, {"llll"})) return false;
     if (L1.reg != L3.reg || L2.reg != L4.reg) return false;
     // The second literal must not overwrite the first, and neither store
     // may address through a literal's register.
@@ -464,9 +460,10 @@ bool Peep4LIT(Rule& r) {
 
   // LIT, sign extension, store, integer load onto the floating-point stack.
   if (CodesAre(r, {kMSX, kSTO, kFILD})) {
-    if (!TypeIs(r, {TypeNumber("BLLL"), TypeNumber("ILLL")})) return false;
+    if (!TypesAre(r, {"BLLL", "ILLL"})) return false;
     if (L1.reg != L2.operand || L2.reg != L3.reg) return false;
     // The literal 0 or 1 reloaded from the cell just written: fldz or fld1.
+    // LIT r,0 / MSX s,r / STO s,[m] / fild [m]  ->  fldz   (LIT r,1: fld1)
     const bool reloads_cell = L3.operand == L4.operand;
     if (reloads_cell && (L1.operand == "0" || L1.operand == "1")) {
       NewLine x = r.Copy(3);
@@ -481,6 +478,7 @@ bool Peep4LIT(Rule& r) {
     // Otherwise the literal moves into the cell; the load stays. Neither
     // the cell nor the kept load may address through the deleted lines'
     // registers.
+    // LIT r,k / MSX s,r / STO s,[m] / fild [n]  ->  MOV T: [m],k / fild [n]
     if (!SignedFitsType(L1.type, literal)) return false;
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg) ||
         NamesFamily(L4.operand, L1.reg) || NamesFamily(L4.operand, L2.reg))
@@ -495,8 +493,9 @@ bool Peep4LIT(Rule& r) {
 
   // Two literals for a 64-bit value, pushed high half first: push the
   // immediates.
+  // LIT r,k / LIT s,j / PSH s / PSH r  ->  PSH j / PSH k
   if (CodesAre(r, {kLIT, kPSH, kPSH})) {
-    if (r.w.T != TypeNumber("llll")) return false;
+    if (!TypesAre(r, {"llll"})) return false;
     if (L1.reg != L4.reg || L2.reg != L3.reg) return false;
     // The second literal must not overwrite the first.
     if (SameRegisterFamily(L2.reg, L1.reg)) return false;
@@ -521,8 +520,10 @@ bool Peep5LIT(Rule& r) {
   // LIT, sign extension, load of a pointer, add of a constant to it, store
   // of the extended register through it: move the literal into the cell at
   // pointer + constant; the pointer load stays.
+  // LIT r,k / MSX s,r / LOD p,[m] / ADD p,j / STX s,[p]
+  //   ->  LOD p,[m] / STX T: [p+j],k
   if (CodesAre(r, {kMSX, kLOD, kADD, kSTX})) {
-    if (!TypeIs(r, {TypeNumber("BILLI"), TypeNumber("BLLLL")})) return false;
+    if (!TypesAre(r, {"BILLI", "BLLLL"})) return false;
     if (!SameRegisterFamily(L1.reg, L2.operand) || !SameRegisterFamily(L1.reg, L5.reg) ||
         !SameRegisterFamily(L3.reg, L4.reg))
       return false;
@@ -544,8 +545,10 @@ bool Peep5LIT(Rule& r) {
   // LIT, its complement, load of a cell, logical operation with the
   // complement, store back to the same cell: the operation on memory with
   // the complemented literal.
+  // LIT r,k / NOT r / LOD s,[m] / AND s,r / STO s,[m]  ->  AND T: [m],~k
+  // (OR, XOR likewise)
   if (CodesAre(r, {kNOT, kLOD, kLOg, kSTO})) {
-    if (r.w.T != TypeNumber("LLLLL")) return false;
+    if (!TypesAre(r, {"LLLLL"})) return false;
     if (L3.operand != L5.operand || L1.reg != L2.reg || L1.reg != L4.operand ||
         L3.reg != L4.reg || L3.reg != L5.reg)
       return false;
@@ -554,11 +557,11 @@ bool Peep5LIT(Rule& r) {
     if (SameRegisterFamily(L3.reg, L1.reg)) return false;
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L3.reg)) return false;
     // The runtime's number text: a leading blank unless negative.
-    Temp complement = velt::IntToText(~literal);
+    const velt::SignedText complement(~literal);
     return r.Replace({1, 2, 3, 4, 5},
                      r.Copy(4)
                          .reg(" ")
-                         .operand(FO$(Concat(L5.type, ": ", L5.operand, ", ", std::move(complement))))
+                         .operand(FO$(Concat(L5.type, ": ", L5.operand, ", ", complement.view())))
                          .note(r.Join({1, 2, 3, 4, 5})));
   }
 

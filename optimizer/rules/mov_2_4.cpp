@@ -1,4 +1,4 @@
-// Move rules (window code 0xA0): a register copied by a move is used
+// Move rules (MOV lines): a register copied by a move is used
 // directly by the instructions after it.
 #include <cstdint>
 #include <string_view>
@@ -10,39 +10,39 @@ namespace trimmo {
 bool Peep2MOV(Rule& r) {
   const WindowLine& L1 = r.L(1);
   const WindowLine& L2 = r.L(2);
-  const uint32_t T = r.w.T;
 
-  // MOV r,x / ADD s,r  ->  ADD s,x
+  // Add or logical operation with the moved register as source: take the
+  // move's source instead.
+  // MOV r,x / ADD s,r  ->  ADD s,x   (LOg likewise)
   if (CodesMatch(r, {{kADD, kLOg}})) {
-    // Add or logical operation with the moved register as source: take the
-    // move's source instead.
-    if (T != 0x44 || L1.reg != L2.operand) return false;
+    if (!TypesAre(r, {"LL"}) || L1.reg != L2.operand) return false;
     // The moved register as destination too reads the moved value on both
     // sides; without the move it would be stale (a move of a register onto
     // itself changes nothing).
     if (SameRegisterFamily(L2.reg, L1.reg) && L1.operand != L1.reg) return false;
     return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
   }
-  // MOV r,s / MOV s,r  ->  (both go)
+  // A move straight back to where it came from: both moves go.
+  // MOV r,s / MOV s,r  ->  (nothing)
   if (CodesAre(r, {kMOV})) {
-    // A move straight back to where it came from: both moves go.
-    if ((T != 0x22 && T != 0x44) || L1.reg != L2.operand || L2.reg != L1.operand)
+    if (!TypesAre(r, {"II", "LL"}) || L1.reg != L2.operand || L2.reg != L1.operand)
       return false;
     return r.Delete({1, 2});
   }
   return false;
 }
 
-// MOV reg, eax; load of a pointer; store of reg through the pointer: store
-// eax itself; the pointer load stays.
 bool Peep3MOV(Rule& r) {
   if (r.w.PL2$.size() != 2) Halt("LEN(PL2$) <> 2 Peep3MOV");
   const WindowLine& L1 = r.L(1);
   const WindowLine& L2 = r.L(2);
   const WindowLine& L3 = r.L(3);
 
+  // A copy of eax stored through a pointer loaded after it: store eax
+  // itself; the pointer load stays.
+  // MOV r,eax / LOD s,[m] / STX r,[s]  ->  LOD s,[m] / STX eax,[s]
   if (!CodesAre(r, {kLOD, kSTX})) return false;
-  if (r.w.T != 0x444 || L1.operand != "eax") return false;
+  if (!TypesAre(r, {"LLL"}) || L1.operand != "eax") return false;
   if (L1.reg != L3.reg || !Holds(L3.operand, L2.reg)) return false;
   // The pointer load must not overwrite eax or the moved register.
   if (IsAFamily(L2.reg) || SameRegisterFamily(L1.reg, L2.reg)) return false;
@@ -60,8 +60,9 @@ bool Peep4MOV(Rule& r) {
 
   // A 64-bit result moved out of edx:eax and pushed high half first: push
   // edx and eax themselves.
+  // MOV r,eax / MOV s,edx / PSH s / PSH r  ->  PSH edx / PSH eax
   if (CodesAre(r, {kMOV, kPSH, kPSH})) {
-    if (r.w.T != 0x6666) return false;  // llll
+    if (!TypesAre(r, {"llll"})) return false;
     if (L1.operand != "eax" || L2.operand != "edx") return false;
     if (L1.reg != L4.reg || L2.reg != L3.reg) return false;
     // The second move must read edx itself and must not overwrite the first
@@ -76,6 +77,7 @@ bool Peep4MOV(Rule& r) {
   // not rewritten. An OR of eax with edx in place would change eax, which
   // the window never writes; the halves are copied because the pair is
   // still needed after the test.
+  // MOV r,eax / MOV s,edx / OR r,s / Jz l  ->  (unchanged)
   if (CodesAre(r, {kMOV, kLOg, kJJt})) return false;
 
   return false;

@@ -5,16 +5,16 @@
 namespace trimmo {
 
 bool Peep1SUB(Rule& r) {
-  const WindowLine& l1 = r.L(1);
+  const WindowLine& L1 = r.L(1);
   // Only a register of type B, I or L/P.
-  if (!TypeIs(r, {0x1, 0x2, 0x4}) || !IsNumber(l1.operand)) return false;
+  if (!TypesAre(r, {"B", "I", "L"}) || !IsNumber(L1.operand)) return false;
 
   NewLine x = r.Copy(1);
-  if (l1.operand == "1") {
-    // SUB reg, 1  ->  DEC reg
+  if (L1.operand == "1") {
+    // SUB r,1  ->  DEC r
     x.mnemonic("DEC").code(kDEC).operand(" ");
-  } else if (l1.operand == "-1") {
-    // SUB reg, -1  ->  INC reg
+  } else if (L1.operand == "-1") {
+    // SUB r,-1  ->  INC r
     x.mnemonic("INC").code(kINC).operand(" ");
   } else {
     return false;

@@ -45,8 +45,9 @@ TEST_P(LitMovNotCodeString, HaltsWhenTheCodeStringDoesNotFitTheWindow) {
   LineStore store;
   FillStore(store, c.lines, c.first, "5");
   const std::string fitting = FittingCodes(c.first, c.lines);
-  for (const std::string& codes : {fitting.substr(0, fitting.size() - 1), fitting + "\xA0"}) {
-    HandMadeWindow w(store, c.lines, codes, 0x4444);
+  for (const std::string& codes :
+       {fitting.substr(0, fitting.size() - 1), fitting + static_cast<char>(kMOV)}) {
+    HandMadeWindow w(store, c.lines, codes, Types("LLLL").number());
     Rule r(w.window(), store);
     EXPECT_HALT(c.rule(r), c.message_regex) << codes.size() << " codes";
   }
@@ -56,7 +57,7 @@ TEST_P(LitMovNotCodeString, FittingCodeStringNeitherStopsNorFiresOnPlainMoves) {
   const LengthCase& c = GetParam();
   LineStore store;
   FillStore(store, c.lines, c.first, "5");
-  HandMadeWindow w(store, c.lines, FittingCodes(c.first, c.lines), 0x4444);
+  HandMadeWindow w(store, c.lines, FittingCodes(c.first, c.lines), Types("LLLL").number());
   Rule r(w.window(), store);
   EXPECT_FALSE(c.rule(r));
   EXPECT_EQ(store.count(), c.lines);
@@ -65,12 +66,12 @@ TEST_P(LitMovNotCodeString, FittingCodeStringNeitherStopsNorFiresOnPlainMoves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, LitMovNotCodeString,
-    ::testing::Values(LengthCase{"LEN\\(PL2\\$\\) <> 2 Peep3LIT", Peep3LIT, 3, 0x9F},
-                      LengthCase{"LEN\\(PL2\\$\\) <> 2 Peep3MOV", Peep3MOV, 3, 0xA0},
-                      LengthCase{"LEN\\(PL2\\$\\) <> 3 Peep4LIT", Peep4LIT, 4, 0x9F},
-                      LengthCase{"LEN\\(PL2\\$\\) <> 3 Peep4MOV", Peep4MOV, 4, 0xA0},
-                      LengthCase{"LEN\\(PL2\\$\\) <> 3 Peep4NOT", Peep4NOT, 4, 0xA5},
-                      LengthCase{"LEN\\(PL2\\$\\) <> 4 Peep5LIT", Peep5LIT, 5, 0x9F}),
+    ::testing::Values(LengthCase{"LEN\\(PL2\\$\\) <> 2 Peep3LIT", Peep3LIT, 3, kLIT},
+                      LengthCase{"LEN\\(PL2\\$\\) <> 2 Peep3MOV", Peep3MOV, 3, kMOV},
+                      LengthCase{"LEN\\(PL2\\$\\) <> 3 Peep4LIT", Peep4LIT, 4, kLIT},
+                      LengthCase{"LEN\\(PL2\\$\\) <> 3 Peep4MOV", Peep4MOV, 4, kMOV},
+                      LengthCase{"LEN\\(PL2\\$\\) <> 3 Peep4NOT", Peep4NOT, 4, kNOT},
+                      LengthCase{"LEN\\(PL2\\$\\) <> 4 Peep5LIT", Peep5LIT, 5, kLIT}),
     RuleCaseName());
 
 struct NumberCase {
@@ -87,10 +88,10 @@ TEST_P(LiteralOperand, NonNumberHaltsBeforeTheCodeStringIsLookedAt) {
   // A name, a register and a memory operand are not numbers; the code
   // string is one code short, so a length stop would show if it came first.
   for (std::string_view operand : {"total", "ecx", "[ebx]"}) {
-    FillStore(store, c.lines, 0x9F, operand);
-    const std::string codes = FittingCodes(0x9F, c.lines);
+    FillStore(store, c.lines, kLIT, operand);
+    const std::string codes = FittingCodes(kLIT, c.lines);
     const std::string window_codes = c.lines > 2 ? codes.substr(0, codes.size() - 1) : codes;
-    HandMadeWindow w(store, c.lines, window_codes, 0x4444);
+    HandMadeWindow w(store, c.lines, window_codes, Types("LLLL").number());
     Rule r(w.window(), store);
     EXPECT_HALT(c.rule(r), c.message_regex) << operand;
   }

@@ -6,7 +6,8 @@
 
 #include "rule_case_name.h"
 
-#include <string_view>
+#include <initializer_list>
+#include <string>
 
 #include "halt_expect.h"
 #include "hand_made_window.h"
@@ -18,6 +19,13 @@ namespace {
 
 using testing::HandMadeWindow;
 using testing::Record;
+
+// A code string of the named codes, one byte each.
+std::string CodeString(std::initializer_list<unsigned char> codes) {
+  std::string s;
+  for (unsigned char c : codes) s.push_back(static_cast<char>(c));
+  return s;
+}
 
 struct LengthCase {
   const char* message_regex;
@@ -31,8 +39,9 @@ TEST_P(ThreeLineCodeCheck, HaltsWithTheRuleNameWhenTheCodeStringIsNotThreeLong) 
   for (int k = 0; k < 3; ++k) store.Append() = Record({});
   // One code short and one code too many: both stop the run before any
   // other condition of the rule is looked at.
-  for (std::string_view codes : {std::string_view("\xD7\x81"), std::string_view("\xD7\x81\xDE\x9B")}) {
-    HandMadeWindow w(store, 3, codes, 0x444);
+  for (const std::string& codes :
+       {CodeString({kFLD, kADD}), CodeString({kFLD, kADD, kFSTP, kLABEL})}) {
+    HandMadeWindow w(store, 3, codes, Types("LLL").number());
     Rule r(w.window(), store);
     EXPECT_HALT(GetParam().rule(r), GetParam().message_regex) << codes.size() << " codes";
   }
@@ -51,7 +60,7 @@ TEST(ThreeLineCodeCheck, ThreeCodesPassTheCheck) {
   // none of them fires either.
   LineStore store;
   for (int k = 0; k < 3; ++k) store.Append() = Record({});
-  HandMadeWindow w(store, 3, "\xA0\xA0\xA0", 0x444);
+  HandMadeWindow w(store, 3, CodeString({kMOV, kMOV, kMOV}), Types("LLL").number());
   Rule r(w.window(), store);
   EXPECT_FALSE(Peep3fld(r));
   EXPECT_FALSE(Peep3Jcc(r));

@@ -21,6 +21,51 @@ TEST(IntegerText, DecimalWithSignPlace) {
   EXPECT_EQ(Text(velt::IntToText(std::numeric_limits<int32_t>::max())), " 2147483647");
 }
 
+TEST(IntegerText, SignedFieldRightAlignsWithASignPosition) {
+  struct Case {
+    int32_t value;
+    int width;
+    const char* text;
+  };
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  const Case cases[] = {
+      {0, 5, "    0"},        {7, 5, "    7"},         {-7, 5, "   -7"},
+      {12345, 5, "12345"},    {123456, 5, "23456"},    {-1234, 5, "-1234"},
+      {-12345, 5, "12345"},   {5, 0, " 5"},            {-5, 0, "-5"},
+      {0, 0, " 0"},           {kMin, 0, "-2147483648"}, {kMax, 12, "  2147483647"},
+      {kMin, 12, " -2147483648"}, {99, 1, "9"},
+  };
+  for (const Case& c : cases) {
+    char out[16];
+    size_t n = velt::WriteSignedField(c.value, c.width, out);
+    EXPECT_EQ(std::string(out, n), c.text) << c.value << " in " << c.width;
+  }
+}
+
+// The held text keeps the sign position or drops its blank; a negative
+// number keeps its sign either way.
+TEST(IntegerText, SignedTextWithAndWithoutTheSignBlank) {
+  struct Case {
+    int32_t value;
+    const char* with_sign_position;
+    const char* plain;
+  };
+  const Case cases[] = {
+      {0, " 0", "0"},
+      {9, " 9", "9"},
+      {-5, "-5", "-5"},
+      {1000000, " 1000000", "1000000"},
+      {std::numeric_limits<int32_t>::max(), " 2147483647", "2147483647"},
+      {std::numeric_limits<int32_t>::min(), "-2147483648", "-2147483648"},
+  };
+  for (const Case& c : cases) {
+    const velt::SignedText text(c.value);
+    EXPECT_EQ(text.view(), c.with_sign_position) << c.value;
+    EXPECT_EQ(text.plain(), c.plain) << c.value;
+  }
+}
+
 TEST(IntegerText, Hexadecimal) {
   EXPECT_EQ(Text(velt::Hex(0xFFFFFFFFu)), "FFFFFFFF");
   EXPECT_EQ(Text(velt::Hex(0)), "0");

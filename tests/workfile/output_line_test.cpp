@@ -1,10 +1,9 @@
-// The output line of the listings: the signed number field, and the pieces
-// of a line kept until it ends, whose tabs and print zones must come out
-// exactly as the channel's own tab and zone would put them.
+// The output line of the listings: the pieces of a line kept until it ends,
+// whose tabs and print zones must come out exactly as the channel's own tab
+// and zone would put them.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,26 +14,6 @@
 #include "workfile.h"
 
 namespace {
-
-TEST(WriteSignedField, RightAlignsWithASignPosition) {
-  struct Case {
-    int32_t value;
-    int width;
-    const char* text;
-  };
-  const Case cases[] = {
-      {0, 5, "    0"},        {7, 5, "    7"},         {-7, 5, "   -7"},
-      {12345, 5, "12345"},    {123456, 5, "23456"},    {-1234, 5, "-1234"},
-      {-12345, 5, "12345"},   {5, 0, " 5"},            {-5, 0, "-5"},
-      {0, 0, " 0"},           {INT_MIN, 0, "-2147483648"}, {INT_MAX, 12, "  2147483647"},
-      {INT_MIN, 12, " -2147483648"}, {99, 1, "9"},
-  };
-  for (const Case& c : cases) {
-    char out[16];
-    size_t n = velt::WriteSignedField(c.value, c.width, out);
-    EXPECT_EQ(std::string(out, n), c.text) << c.value << " in " << c.width;
-  }
-}
 
 // One step of a line: a text, a tab to a column, a print zone, or the end
 // of the line with a text.

@@ -147,11 +147,7 @@ namespace velt {
 
 using pool::MakeTemp;
 
-Temp IntToText(int32_t n) {
-  char text[16];
-  int length = std::snprintf(text, sizeof text, n < 0 ? "%d" : " %d", n);
-  return MakeTemp(std::string_view(text, static_cast<size_t>(length)));
-}
+Temp IntToText(int32_t n) { return MakeTemp(SignedText(n).view()); }
 
 Temp Hex(uint32_t n) {
   char text[16];
