@@ -1,5 +1,5 @@
-// Load rules for two- and three-line windows: a load from memory (window
-// code 0x9D) folded into the instruction that consumes the loaded register.
+// Load rules for two- and three-line windows: a load from memory (LOD)
+// folded into the instruction that consumes the loaded register.
 #include "lod_msx_kit.h"
 #include "rules.h"
 
@@ -11,71 +11,68 @@ using velt::Concat;
 bool Peep2LOD(Rule& r) {
   const WindowLine& L1 = r.L(1);
   const WindowLine& L2 = r.L(2);
-  const uint32_t T = r.w.T;
 
-  // Many cases told apart by line 2's code alone: a switch, not one row each.
-  switch (Code(r, 2)) {
-    case kCMP:
-    case kTEST:
-      if (!TypeIs(r, {0x11, 0x22, 0x44})) return false;
-      // Compare or test against the loaded register: take the memory operand.
-      // LOD r,[m] / CMP s,r  ->  CMP s,[m]
-      // The other side must be another register: CMP r, r after the load
-      // compares the cell with itself, CMP r, [m] a stale r with it.
-      if (L1.reg == L2.operand) {
-        if (SameRegisterFamily(L2.reg, L1.reg)) return false;
-        return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
-      }
-      // Compare or test of the loaded register with a number: on memory.
-      // LOD r,[m] / CMP r,k  ->  CMP T: [m],k
-      if (L1.reg == L2.reg) {
-        if (!IsNumber(L2.operand)) return false;
-        return r.Replace({1, 2}, r.Copy(2)
-                                     .reg(" ")
-                                     .operand(FOO$(L1.type, Concat(L1.operand, ", ", L2.operand)))
-                                     .note(r.Join({1, 2})));
-      }
-      return false;
-
-    case kPSH:
-      // Push of the loaded register: push the memory cell.
-      // LOD r,[m] / PSH r  ->  PSH [m]
-      if ((T != 0x22 && T != 0x44) || L1.reg != L2.reg) return false;
-      return r.Replace({1, 2}, r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2})));
-
-    case kMSX:
-      // Sign extension of the loaded register: extend straight from memory.
-      // LOD r,[m] / MSX s,r  ->  MSX s,T: [m]
-      if (!TypeIs(r, {0x14, 0x12, 0x24}) || L1.reg != L2.operand) return false;
-      return r.Replace({1, 2}, r.Copy(2).operand(FOO$(L1.type, L1.operand)).note(r.Join({1, 2})));
-
-    case kADD:
-    case kLOg:
-      // Add or logical operation with the loaded register as source.
-      // LOD r,[m] / ADD s,r  ->  ADD s,[m]
-      if (!TypeIs(r, {0x11, 0x22, 0x44}) || L1.reg != L2.operand || L1.reg == L2.reg)
-        return false;
-      return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
-
-    case kSUB:
-    case kIMUL:
-      // Subtract (0xC6) or 0xA2 with the loaded register as source.
-      // LOD r,[m] / SUB s,r  ->  SUB s,[m]
-      if ((T != 0x22 && T != 0x44) || L1.reg != L2.operand) return false;
-      // The destination must be another register (SUB r, r is 0).
+  // Compare or test against the loaded register: take the memory operand.
+  if (CodesMatch(r, {{kCMP, kTEST}})) {
+    if (!TypesAre(r, {"BB", "II", "LL"})) return false;
+    // LOD r,[m] / CMP s,r  ->  CMP s,[m]
+    if (L1.reg == L2.operand) {
+      // The other side must be another register: CMP r,r after the load
+      // compares the cell with itself, CMP r,[m] a stale r with it.
       if (SameRegisterFamily(L2.reg, L1.reg)) return false;
       return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
-
-    case kFCOMP:
-      // 0x8B on the loaded register: works on the memory cell instead.
-      // LOD r,[m] / fcomp r  ->  fcomp [m]
-      if (!TypeIs(r, {0x11, 0x22, 0x44}) || L1.reg != L2.reg) return false;
-      return r.Replace({1, 2},
-                       r.Copy(2).reg(kStackTop).operand(L1.operand).note(r.Join({1, 2})));
-
-    default:
-      return false;
+    }
+    // LOD r,[m] / CMP r,k  ->  CMP T: [m],k
+    if (L1.reg == L2.reg) {
+      if (!IsNumber(L2.operand)) return false;
+      return r.Replace({1, 2}, r.Copy(2)
+                                   .reg(" ")
+                                   .operand(FOO$(L1.type, Concat(L1.operand, ", ", L2.operand)))
+                                   .note(r.Join({1, 2})));
+    }
+    return false;
   }
+
+  // Push of the loaded register: push the memory cell.
+  // LOD r,[m] / PSH r  ->  PSH [m]
+  if (CodesAre(r, {kPSH})) {
+    if (!TypesAre(r, {"II", "LL"}) || L1.reg != L2.reg) return false;
+    return r.Replace({1, 2}, r.Copy(2).reg(" ").operand(L1.operand).note(r.Join({1, 2})));
+  }
+
+  // Sign extension of the loaded register: extend straight from memory.
+  // LOD r,[m] / MSX s,r  ->  MSX s,T: [m]
+  if (CodesAre(r, {kMSX})) {
+    if (!TypesAre(r, {"BL", "BI", "IL"}) || L1.reg != L2.operand) return false;
+    return r.Replace({1, 2}, r.Copy(2).operand(FOO$(L1.type, L1.operand)).note(r.Join({1, 2})));
+  }
+
+  // Add or logical operation with the loaded register as source.
+  // LOD r,[m] / ADD s,r  ->  ADD s,[m]
+  if (CodesMatch(r, {{kADD, kLOg}})) {
+    if (!TypesAre(r, {"BB", "II", "LL"}) || L1.reg != L2.operand || L1.reg == L2.reg)
+      return false;
+    return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
+  }
+
+  // Subtract or signed multiply with the loaded register as source.
+  // LOD r,[m] / SUB s,r  ->  SUB s,[m]
+  if (CodesMatch(r, {{kSUB, kIMUL}})) {
+    if (!TypesAre(r, {"II", "LL"}) || L1.reg != L2.operand) return false;
+    // The destination must be another register (SUB r,r is 0).
+    if (SameRegisterFamily(L2.reg, L1.reg)) return false;
+    return r.Replace({1, 2}, r.Copy(2).operand(L1.operand).note(r.Join({1, 2})));
+  }
+
+  // Floating-point compare with the loaded register: with the memory cell.
+  // LOD r,[m] / fcomp r  ->  fcomp [m]
+  if (CodesAre(r, {kFCOMP})) {
+    if (!TypesAre(r, {"BB", "II", "LL"}) || L1.reg != L2.reg) return false;
+    return r.Replace({1, 2},
+                     r.Copy(2).reg(kStackTop).operand(L1.operand).note(r.Join({1, 2})));
+  }
+
+  return false;
 }
 
 bool Peep3LOD(Rule& r) {
@@ -83,16 +80,14 @@ bool Peep3LOD(Rule& r) {
   const WindowLine& L1 = r.L(1);
   const WindowLine& L2 = r.L(2);
   const WindowLine& L3 = r.L(3);
-  const uint32_t T = r.w.T;
 
-  // Load moved into the accumulator before a 0x86 (or 0x88) line: load the
-  // accumulator directly.
+  // Load moved into the accumulator before a CCALL (or CCALL16) line: load
+  // the accumulator directly.
   // LOD r,[m] / MOV eax,r / CHR  ->  LOD eax,[m] / CHR
   if (CodesMatch(r, {{kMOV}, {kCCALL, kCCALL16}})) {
     const bool wide = Code(r, 3) == kCCALL;
-    if (T != (wide ? 0x44Au : 0x22Au) || L1.reg != L2.operand ||
-        L2.reg != (wide ? "eax" : "ax"))
-      return false;
+    const bool types_fit = wide ? TypesAre(r, {"LL\xFA"}) : TypesAre(r, {"II\xFA"});
+    if (!types_fit || L1.reg != L2.operand || L2.reg != (wide ? "eax" : "ax")) return false;
     NewLine a = r.Copy(1).reg(L2.reg).note(r.Join({1, 2}));
     return r.Replace({1, 2}, a);
   }
@@ -101,7 +96,7 @@ bool Peep3LOD(Rule& r) {
   // the memory cell with 0 and jump on equality.
   // LOD r,[m] / OR r,r / Jz l  ->  CMP T: [m],0 / Je l   (Jnz: Jne)
   if (CodesAre(r, {kLOg, kJJt})) {
-    if (!TypeIs(r, {0x22A, 0x44A})) return false;
+    if (!TypesAre(r, {"II\xFA", "LL\xFA"})) return false;
     if (L1.reg != L2.reg || L2.reg != L2.operand) return false;
     if (L2.code == kXOR) return false;  // XOR of a register with itself is no test
     NewLine first = r.Copy(1)
@@ -115,11 +110,11 @@ bool Peep3LOD(Rule& r) {
     return r.Replace({1, 2, 3}, first, second);
   }
 
-  // Load, one-operand change of the register (0xA3 or NOT), store back to the
+  // Load, one-operand change of the register (NEG or NOT), store back to the
   // same cell: the change on memory.
   // LOD r,[m] / NEG r / STO r,[m]  ->  NEG [m]
   if (CodesMatch(r, {{kNEG, kNOT}, {kSTO}})) {
-    if (L1.operand != L3.operand || !TypeIs(r, {0x111, 0x222, 0x444})) return false;
+    if (L1.operand != L3.operand || !TypesAre(r, {"BBB", "III", "LLL"})) return false;
     if (L1.reg != L2.reg || L1.reg != L3.reg) return false;
     // The store's address must not use the loaded register.
     if (NamesFamily(L1.operand, L1.reg)) return false;
@@ -127,12 +122,11 @@ bool Peep3LOD(Rule& r) {
     return r.Replace({1, 2, 3}, a);
   }
 
-  // Second load compared (0x87) or tested (0xC7) against the first register:
-  // compare with the memory operand.
+  // Second load compared or tested against the first register: compare with
+  // the memory operand.
   // LOD r,[m] / LOD s,[n] / CMP r,s  ->  LOD r,[m] / CMP r,T: [n]
   if (CodesMatch(r, {{kLOD}, {kCMP, kTEST}})) {
-    if ((T != 0x222 && T != 0x444) || L1.reg != L3.reg || L2.reg != L3.operand)
-      return false;
+    if (!TypesAre(r, {"III", "LLL"}) || L1.reg != L3.reg || L2.reg != L3.operand) return false;
     // The second load must not overwrite the first register.
     if (SameRegisterFamily(L2.reg, L1.reg)) return false;
     NewLine a = r.Copy(3).operand(FOO$(L2.type, L2.operand)).note(r.Join({2, 3}));
@@ -143,7 +137,7 @@ bool Peep3LOD(Rule& r) {
   // cell against the number.
   // LOD r,[m] / LIT s,k / CMP r,s  ->  CMP T: [m],k
   if (CodesMatch(r, {{kLIT}, {kCMP, kTEST}})) {
-    if (T != 0x222 && T != 0x444) return false;
+    if (!TypesAre(r, {"III", "LLL"})) return false;
     if (!IsNumber(L2.operand)) Halt("Not Numbers in Peep3LOD");
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
     // The literal must not overwrite the loaded register.
@@ -159,7 +153,7 @@ bool Peep3LOD(Rule& r) {
   // constant moves into the address.
   // LOD p,[m] / ADD p,k / STX s,[p]  ->  LOD p,[m] / STX s,[p+k]
   if (CodesMatch(r, {{kADD}, {kSTX, kLDI, kFSTP, kFLD}})) {
-    if (!TypeIs(r, {0x442, 0x444, 0x44B, 0x44D})) return false;
+    if (!TypesAre(r, {"LLI", "LLL", "LLS", "LLD"})) return false;
     if (L1.reg != L2.reg || !IsNumber(L2.operand) || !Holds(L3.operand, L1.reg))
       return false;
     // A store through the pointer must not store the pointer itself: it
@@ -175,7 +169,7 @@ bool Peep3LOD(Rule& r) {
   // on memory.
   // LOD r,[m] / ADD r,k / STO r,[m]  ->  ADD [m],k
   if (CodesMatch(r, {{kADD, kLOg}, {kSTO}})) {
-    if (L1.operand != L3.operand || !TypeIs(r, {0x111, 0x222, 0x444})) return false;
+    if (L1.operand != L3.operand || !TypesAre(r, {"BBB", "III", "LLL"})) return false;
     if (!IsNumber(L2.operand) || L1.reg != L2.reg || L1.reg != L3.reg) return false;
     // The store's address must not use the loaded register.
     if (NamesFamily(L1.operand, L1.reg)) return false;
@@ -190,7 +184,7 @@ bool Peep3LOD(Rule& r) {
   // operation reads memory.
   // LOD r,[m] / LOD s,[n] / ADD r,s  ->  LOD r,[m] / ADD r,[n]
   if (CodesMatch(r, {{kLOD}, {kADD, kSUB}})) {
-    if (!TypeIs(r, {0x111, 0x222, 0x444})) return false;
+    if (!TypesAre(r, {"BBB", "III", "LLL"})) return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
     // The second load must not overwrite the first register.
     if (SameRegisterFamily(L2.reg, L1.reg)) return false;
@@ -202,7 +196,7 @@ bool Peep3LOD(Rule& r) {
   // LOD r,[m] / SUB s,r / STO s,[n]  ->  SUB s,[m] / STO s,[n]
   // LOD r,[m] / SUB r,s / STO r,[m]  ->  SUB T: [m],s
   if (CodesAre(r, {kSUB, kSTO})) {
-    if (!TypeIs(r, {0x111, 0x222, 0x221, 0x444, 0x442, 0x441}) || L1.operand != L3.operand)
+    if (!TypesAre(r, {"BBB", "III", "IIB", "LLL", "LLI", "LLB"}) || L1.operand != L3.operand)
       return false;
     if (IsNumber(L2.operand)) return false;
     // The store's address must not use the loaded register.
@@ -229,10 +223,9 @@ bool Peep3LOD(Rule& r) {
 
   // A value stored only to be loaded onto the floating-point stack: load it
   // from its source.
-  // LOD r,[m] / STO r,[n] / FILD [n]  ->  FILD [m]
+  // LOD r,[m] / STO r,[n] / fild [n]  ->  fild [m]
   if (CodesAre(r, {kSTO, kFILD})) {
-    if ((T != 0x222 && T != 0x444) || L1.reg != L2.reg || L2.operand != L3.operand)
-      return false;
+    if (!TypesAre(r, {"III", "LLL"}) || L1.reg != L2.reg || L2.operand != L3.operand) return false;
     NewLine a = r.Copy(3).operand(L1.operand).note(r.Join({1, 2, 3}));
     return r.Replace({1, 2, 3}, a);
   }
@@ -240,7 +233,7 @@ bool Peep3LOD(Rule& r) {
   // Load, sign extension, compare or test with a number: on memory.
   // LOD r,[m] / MSX s,r / CMP s,k  ->  CMP T: [m],k
   if (CodesMatch(r, {{kMSX}, {kCMP, kTEST}})) {
-    if (T != 0x244 && T != 0x444) return false;
+    if (!TypesAre(r, {"ILL", "LLL"})) return false;
     if (L1.reg != L2.operand || L2.reg != L3.reg || !IsNumber(L3.operand)) return false;
     // The compare is narrowed to the cell's width: the number must fit it,
     // and the memory operand takes the load's width as prefix.
@@ -255,14 +248,14 @@ bool Peep3LOD(Rule& r) {
   // The same one-operand change twice on the loaded register: both cancel.
   // LOD r,[m] / NEG r / NEG r  ->  LOD r,[m]
   if (CodesAre(r, {kNEG, kNEG}) || CodesAre(r, {kNOT, kNOT})) {
-    if ((T != 0x444 && T != 0x222) || L1.reg != L2.reg || L1.reg != L3.reg) return false;
+    if (!TypesAre(r, {"LLL", "III"}) || L1.reg != L2.reg || L1.reg != L3.reg) return false;
     return r.Delete({2, 3});
   }
 
   // Load, shift or rotate by a constant or by cl, store back: on memory.
-  // LOD r,[m] / SHL r,n / STO r,[m]  ->  SHL [m],n
-  if (CodesMatch(r, {{0xB0, 0xB1, 0xC1, 0xC3}, {kSTO}})) {
-    if (!TypeIs(r, {0x444, 0x222, 0x111}) || L1.operand != L3.operand) return false;
+  // LOD r,[m] / SHL r,k / STO r,[m]  ->  SHL [m],k   (k a number or cl)
+  if (CodesMatch(r, {{kSHL, kSHR, kSAR, kROL}, {kSTO}})) {
+    if (!TypesAre(r, {"LLL", "III", "BBB"}) || L1.operand != L3.operand) return false;
     if (L1.reg != L2.reg || L1.reg != L3.reg) return false;
     // The store's address must not use the loaded register.
     if (NamesFamily(L1.operand, L1.reg)) return false;
@@ -276,16 +269,15 @@ bool Peep3LOD(Rule& r) {
     return r.Replace({1, 2, 3}, a);
   }
 
-  // Two sign extensions in a row (0xA1, 0xA1) are left alone: the folded
+  // Two sign extensions in a row (MSX, MSX) are left alone: the folded
   // line would carry a load's code under an extension's mnemonic. A sign
-  // extension followed by a push (0xA1, 0xA9) is never rewritten either.
+  // extension followed by a push (MSX, PSH) is never rewritten either.
 
   // Load, second load, store from the first register's family: the second
   // load is dropped.
-  // LOD r,[m] / LOD s,[n] / STO r,[k]  ->  LOD r,[m] / STO r,[k]
+  // LOD r,[m] / LOD s,[n] / STO r,[q]  ->  LOD r,[m] / STO r,[q]
   if (CodesAre(r, {kLOD, kSTO})) {
-    if (!TypeIs(r, {0x661, 0x662, 0x664}) || !SameRegisterFamily(L1.reg, L3.reg))
-      return false;
+    if (!TypesAre(r, {"llB", "llI", "llL"}) || !SameRegisterFamily(L1.reg, L3.reg)) return false;
     // The dropped load writes its register: it must not be the stored one,
     // nor one the store's address uses.
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L3.operand, L2.reg)) return false;

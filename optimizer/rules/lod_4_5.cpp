@@ -14,7 +14,7 @@ bool AddMovedToAccumulator(Rule& r) {
   const WindowLine& L1 = r.L(1);
   const WindowLine& L2 = r.L(2);
   const WindowLine& L3 = r.L(3);
-  if (r.w.T != TypeNumber("LLLC") || L3.reg != "eax") return false;
+  if (!TypesAre(r, {"LLLC"}) || L3.reg != "eax") return false;
   if (L1.reg != L2.reg || L2.reg != L3.operand) return false;
   // eax is written by the first line before line 2 reads its operand.
   if (NamesAFamily(L2.operand)) return false;
@@ -44,14 +44,14 @@ bool OfAnyFamily(std::string_view reg, std::initializer_list<std::string_view> o
 }
 
 // Five lines: a value in L1.reg, an add of L2's register, a move of the sum
-// into eax and a 0x86 line. L1 loads eax directly and the add works on eax;
+// into eax and a CCALL line. L1 loads eax directly and the add works on eax;
 // the add's note joins the notes of `note_lines`.
 bool SumMovedToAccumulator(Rule& r, std::initializer_list<int> note_lines) {
   const WindowLine& L1 = r.L(1);
   const WindowLine& L2 = r.L(2);
   const WindowLine& L3 = r.L(3);
   const WindowLine& L4 = r.L(4);
-  if (r.w.T != TypeNumber("LLLLC") || L4.reg != "eax") return false;
+  if (!TypesAre(r, {"LLLLC"}) || L4.reg != "eax") return false;
   if (L1.reg != L3.reg || L1.reg != L4.operand || L2.reg != L3.operand) return false;
   // eax is written by the first line before line 2 reads its operand.
   if (NamesAFamily(L2.operand)) return false;
@@ -72,7 +72,7 @@ bool Peep4LOD(Rule& r) {
   const WindowLine& L3 = r.L(3);
   const WindowLine& L4 = r.L(4);
 
-  // Load, add, move into eax before a 0x86 line: compute in eax. The add
+  // Load, add, move into eax before a CCALL line: compute in eax. The add
   // must not read the loaded register, which the rewrite never sets.
   // LOD r,[m] / ADD r,x / MOV eax,r / CHR  ->  LOD eax,[m] / ADD eax,x / CHR
   if (CodesAre(r, {kADD, kMOV, kCCALL})) {
@@ -84,7 +84,7 @@ bool Peep4LOD(Rule& r) {
   // (INC or DEC for a step of one).
   // LOD r,[m] / LIT s,k / ADD r,s / STO r,[m]  ->  ADD [m],k   (k = 1: INC [m])
   if (CodesMatch(r, {{kLIT}, {kADD, kSUB}, {kSTO}})) {
-    if (!TypeIs(r, {TypeNumber("BBBB"), TypeNumber("IIII"), TypeNumber("LLLL")})) return false;
+    if (!TypesAre(r, {"BBBB", "IIII", "LLLL"})) return false;
     if (!IsNumber(L2.operand) || L1.reg != L3.reg || L1.reg != L4.reg) return false;
     if (L2.reg != L3.operand || L1.operand != L4.operand) return false;
     // The literal must not overwrite the loaded register, and the store's
@@ -110,7 +110,7 @@ bool Peep4LOD(Rule& r) {
   // extends from the addressed cell.
   // LOD p,[m] / ADD p,k / LDI s,[p] / MSX t,s  ->  LOD p,[m] / MSX t,T: [p+k]
   if (CodesAre(r, {kADD, kLDI, kMSX})) {
-    if (r.w.T != TypeNumber("LLIL") || L1.reg != L2.reg || !AllDigits(L2.operand)) return false;
+    if (!TypesAre(r, {"LLIL"}) || L1.reg != L2.reg || !AllDigits(L2.operand)) return false;
     if (!Holds(L3.operand, L1.reg) || L4.operand != L3.reg) return false;
     NewLine a =
         r.Copy(4)
@@ -123,7 +123,7 @@ bool Peep4LOD(Rule& r) {
   // the high half first.
   // LOD r,[m] / LOD s,[m+4] / PSH s / PSH r  ->  PSH [m+4] / PSH [m]
   if (CodesAre(r, {kLOD, kPSH, kPSH})) {
-    if (r.w.T != TypeNumber("llll") || L1.reg != L4.reg || L2.reg != L3.reg) return false;
+    if (!TypesAre(r, {"llll"}) || L1.reg != L4.reg || L2.reg != L3.reg) return false;
     if (!IsJoined(L2.operand, L1.operand, "+4")) return false;
     // The high half must not overwrite the low one, nor come through the
     // low half's register; and the cell must not be addressed through esp,
@@ -135,11 +135,11 @@ bool Peep4LOD(Rule& r) {
     return r.Replace({1, 2, 3, 4}, a, b);
   }
 
-  // Load, sign extension, move into eax before a 0x86 line: extend straight
+  // Load, sign extension, move into eax before a CCALL line: extend straight
   // from memory into eax.
   // LOD r,[m] / MSX s,r / MOV eax,s / CHR  ->  MSX eax,T: [m] / CHR
   if (CodesAre(r, {kMSX, kMOV, kCCALL})) {
-    if (!TypeIs(r, {TypeNumber("BLLC"), TypeNumber("ILLC")})) return false;
+    if (!TypesAre(r, {"BLLC", "ILLC"})) return false;
     if (L1.reg != L2.operand || L2.reg != L3.operand || L3.reg != "eax") return false;
     NewLine a = r.Copy(2)
                     .reg(L3.reg)
@@ -151,8 +151,9 @@ bool Peep4LOD(Rule& r) {
   // Both halves of a 64-bit cell loaded, then combined into another pair:
   // the two operations read memory.
   // LOD r,[m] / LOD s,[m+4] / ADD t,r / ADC u,s  ->  ADD t,[m] / ADC u,[m+4]
+  // LOD r,[m] / LOD s,[m+4] / AND t,r / AND u,s  ->  AND t,[m] / AND u,[m+4]
   if (CodesAre(r, {kLOD, kADD, kADC}) || CodesAre(r, {kLOD, kLOg, kLOg})) {
-    if (r.w.T != TypeNumber("llll") || L1.reg != L3.operand || L2.reg != L4.operand) return false;
+    if (!TypesAre(r, {"llll"}) || L1.reg != L3.operand || L2.reg != L4.operand) return false;
     if (!IsJoined(L2.operand, L1.operand, "+4")) return false;
     // Four registers: the halves' two must differ, and the pair's two may
     // be neither of them; the cell's address must not use the low half's
@@ -167,11 +168,9 @@ bool Peep4LOD(Rule& r) {
 
   // Two loads, subtract, store.
   // LOD r,[m] / LOD s,[n] / SUB r,s / STO r,[m]  ->  LOD s,[n] / SUB [m],s
-  // LOD r,[m] / LOD s,[n] / SUB r,s / STO r,[k]  ->  LOD r,[m] / SUB r,[n] / STO r,[k]
+  // LOD r,[m] / LOD s,[n] / SUB r,s / STO r,[q]  ->  LOD r,[m] / SUB r,[n] / STO r,[q]
   if (CodesAre(r, {kLOD, kSUB, kSTO})) {
-    if (!TypeIs(r, {TypeNumber("BBBB"), TypeNumber("IIII"), TypeNumber("IIIB"), TypeNumber("LLLL"),
-                    TypeNumber("LLLI"), TypeNumber("LLLB")}))
-      return false;
+    if (!TypesAre(r, {"BBBB", "IIII", "IIIB", "LLLL", "LLLI", "LLLB"})) return false;
     if (L2.reg != L3.operand || !SameRegisterFamily3(L1.reg, L3.reg, L4.reg)) return false;
     // The second load must not overwrite the first register.
     if (SameRegisterFamily(L2.reg, L1.reg)) return false;
@@ -200,12 +199,10 @@ bool Peep4LOD(Rule& r) {
 
   // Two loads, logical operation or add, store.
   // LOD r,[m] / LOD s,[n] / AND r,s / STO r,[m]  ->  LOD s,[n] / AND [m],s
-  // LOD r,[m] / LOD s,[n] / AND r,s / STO r,[k]  ->  LOD r,[m] / AND r,[n] / STO r,[k]
-  // LOD r,[m] / LOD s,[n] / AND s,r / STO s,[k]  ->  LOD s,[n] / AND s,[m] / STO s,[k]
+  // LOD r,[m] / LOD s,[n] / AND r,s / STO r,[q]  ->  LOD r,[m] / AND r,[n] / STO r,[q]
+  // LOD r,[m] / LOD s,[n] / AND s,r / STO s,[q]  ->  LOD s,[n] / AND s,[m] / STO s,[q]
   if (CodesMatch(r, {{kLOD}, {kLOg, kADD}, {kSTO}})) {
-    if (!TypeIs(r, {TypeNumber("BBBB"), TypeNumber("IIIB"), TypeNumber("IIII"), TypeNumber("LLLB"),
-                    TypeNumber("LLLI"), TypeNumber("LLLL")}))
-      return false;
+    if (!TypesAre(r, {"BBBB", "IIIB", "IIII", "LLLB", "LLLI", "LLLL"})) return false;
     // Stored back to the first cell: the operation on memory. As for the
     // subtract: two registers, and the addresses use neither.
     if (L1.operand == L4.operand) {
@@ -257,7 +254,7 @@ bool Peep5LOD(Rule& r) {
   // number: compare the addressed cell directly.
   // LOD p,[m] / ADD p,k / LDI s,[p] / MSX t,s / CMP t,j  ->  LOD p,[m] / CMP T: [p+k],j
   if (CodesMatch(r, {{kADD}, {kLDI}, {kMSX}, {kCMP, kTEST}})) {
-    if (r.w.T != TypeNumber("LLILL") || L1.reg != L2.reg || !IsNumber(L2.operand)) return false;
+    if (!TypesAre(r, {"LLILL"}) || L1.reg != L2.reg || !IsNumber(L2.operand)) return false;
     if (!Holds(L3.operand, L1.reg) || L3.reg != L4.operand || L4.reg != L5.reg) return false;
     // The compare is narrowed to the 16-bit cell: the number must fit it.
     if (!IsNumber(L5.operand) || !SignedI(NumberValue(L5.operand))) return false;
@@ -274,7 +271,7 @@ bool Peep5LOD(Rule& r) {
   // reads memory and sets the flags itself.
   // LOD r,[m] / LOD s,[n] / AND r,s / OR r,r / Jz l  ->  LOD r,[m] / AND r,[n] / Jz l
   if (CodesAre(r, {kLOD, kLOg, kLOg, kJJt})) {
-    if (r.w.T != TypeNumber("LLLL\xFA") || L4.reg != L4.operand) return false;
+    if (!TypesAre(r, {"LLLL\xFA"}) || L4.reg != L4.operand) return false;
     if (L1.reg != L3.reg || L2.reg != L3.operand) return false;
     // The second load must not overwrite the first register.
     if (SameRegisterFamily(L2.reg, L1.reg)) return false;
@@ -285,12 +282,12 @@ bool Peep5LOD(Rule& r) {
   }
 
   // Complement, load, logical operation, store.
-  // LOD r,[k] / NOT r / LOD s,[m] / AND r,s / STO r,[n]
-  //   ->  LOD r,[k] / NOT r / AND r,[m] / STO r,[n]
-  // LOD r,[k] / NOT r / LOD s,[m] / AND s,r / STO s,[n]
-  //   ->  LOD r,[k] / NOT r / AND r,[m] / STO r,[n]
+  // LOD r,[m] / NOT r / LOD s,[n] / AND r,s / STO r,[q]
+  //   ->  LOD r,[m] / NOT r / AND r,[n] / STO r,[q]
+  // LOD r,[m] / NOT r / LOD s,[n] / AND s,r / STO s,[q]
+  //   ->  LOD r,[m] / NOT r / AND r,[n] / STO r,[q]
   if (CodesAre(r, {kNOT, kLOD, kLOg, kSTO})) {
-    if (!TypeIs(r, {TypeNumber("IIIII"), TypeNumber("LLLLL")})) return false;
+    if (!TypesAre(r, {"IIIII", "LLLLL"})) return false;
     // The dropped load must not overwrite the complemented register, and
     // the store's address must not use the dropped load's register.
     if (SameRegisterFamily(L3.reg, L1.reg) || NamesFamily(L5.operand, L3.reg)) return false;
@@ -312,7 +309,7 @@ bool Peep5LOD(Rule& r) {
     return false;
   }
 
-  // Two loads, add, move into eax before a 0x86 line: compute in eax.
+  // Two loads, add, move into eax before a CCALL line: compute in eax.
   // LOD r,[m] / LOD s,[n] / ADD r,s / MOV eax,r / CHR  ->  LOD eax,[m] / ADD eax,[n] / CHR
   if (CodesAre(r, {kLOD, kADD, kMOV, kCCALL})) return SumMovedToAccumulator(r, {2, 3, 4});
 
@@ -320,7 +317,7 @@ bool Peep5LOD(Rule& r) {
   // stack from there: load it from its source.
   // LOD r,[m] / LOD s,[m+4] / STO r,[t] / STO s,[t+4] / fild [t]  ->  fild [m]
   if (CodesAre(r, {kLOD, kSTO, kSTO, kFILD})) {
-    if (r.w.T != TypeNumber("llllC") || L1.reg != L3.reg || L2.reg != L4.reg) return false;
+    if (!TypesAre(r, {"llllC"}) || L1.reg != L3.reg || L2.reg != L4.reg) return false;
     if (!IsJoined(L2.operand, L1.operand, "+4") || !IsJoined(L4.operand, L3.operand, "+4"))
       return false;
     if (!IsJoined(L3.operand, "L: ", L5.operand)) return false;
@@ -333,7 +330,7 @@ bool Peep5LOD(Rule& r) {
     return r.Replace({1, 2, 3, 4, 5}, a);
   }
 
-  // Literal, add, move into eax before a 0x86 line: compute in eax.
+  // Literal, add, move into eax before a CCALL line: compute in eax.
   // LOD r,[m] / LIT s,k / ADD r,s / MOV eax,r / CHR  ->  LOD eax,[m] / ADD eax,k / CHR
   if (CodesAre(r, {kLIT, kADD, kMOV, kCCALL})) return SumMovedToAccumulator(r, {1, 2, 3, 4});
 

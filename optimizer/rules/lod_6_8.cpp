@@ -61,8 +61,10 @@ bool Peep6LOD(Rule& r) {
 
   // Both halves of a 64-bit cell loaded, two other pushes, then the halves
   // pushed: the other pushes first, then the halves from memory, high first.
+  // LOD r,[m] / LOD s,[m+4] / PSH x / PSH y / PSH s / PSH r
+  //   ->  PSH x / PSH y / PSH [m+4] / PSH [m]
   if (CodesAre(r, {kLOD, kPSH, kPSH, kPSH, kPSH})) {
-    if (r.w.T != TypeNumber("llllll") || L1.reg != L6.reg || L2.reg != L5.reg) return false;
+    if (!TypesAre(r, {"llllll"}) || L1.reg != L6.reg || L2.reg != L5.reg) return false;
     if (!IsJoined(L2.operand, L1.operand, "+4")) return false;
     // The halves are read from memory after the other two pushes: those must
     // not push or address through the halves' registers, the halves' two
@@ -80,8 +82,10 @@ bool Peep6LOD(Rule& r) {
 
   // Both halves of a 64-bit cell loaded, two complements, then the halves
   // combined into the complemented pair: the operations read memory.
+  // LOD r,[m] / LOD s,[m+4] / NOT t / NOT u / AND t,r / AND u,s
+  //   ->  NOT t / NOT u / AND t,[m] / AND u,[m+4]
   if (CodesAre(r, {kLOD, kNOT, kNOT, kLOg, kLOg})) {
-    if (r.w.T != TypeNumber("llllll") || !IsJoined(L2.operand, L1.operand, "+4")) return false;
+    if (!TypesAre(r, {"llllll"}) || !IsJoined(L2.operand, L1.operand, "+4")) return false;
     if (L1.reg != L5.operand || L2.reg != L6.operand) return false;
     if (L3.reg != L5.reg || L4.reg != L6.reg) return false;
     // The complemented pair is neither of the halves' registers, the halves'
@@ -98,8 +102,10 @@ bool Peep6LOD(Rule& r) {
 
   // A cell loaded through a pointer, 1 added and stored back through the
   // same pointer: one INC on the cell.
+  // LOD p,[m] / LDI r,L: [p] / LIT s,1 / ADD r,s / LOD q,[m] / STX r,L: [q]
+  //   ->  LOD p,[m] / INC L: [p]
   if (CodesAre(r, {kLDI, kLIT, kADD, kLOD, kSTX})) {
-    if (r.w.T != TypeNumber("LLLLLL") || L3.operand != "1" || L1.operand != L5.operand)
+    if (!TypesAre(r, {"LLLLLL"}) || L3.operand != "1" || L1.operand != L5.operand)
       return false;
     if (!IsJoined(L2.operand, "L: [", L1.reg, "]")) return false;
     if (L2.reg != L4.reg || L2.reg != L6.reg || L3.reg != L4.operand) return false;
@@ -119,13 +125,15 @@ bool Peep6LOD(Rule& r) {
     return r.Replace({2, 3, 4, 5, 6}, a);
   }
 
-  // The same sequence with a subtract (0x9E, 0x9F, 0xC6, 0x9D, 0xC5) is left
+  // The same sequence with a subtract (LDI, LIT, SUB, LOD, STX) is left
   // alone.
 
   // Two 64-bit values loaded as halves and added: the addition reads the
   // second value from memory.
+  // LOD r,[m+4] / LOD s,[m] / LOD t,[n+4] / LOD u,[n] / ADD s,u / ADC r,t
+  //   ->  LOD r,[m+4] / LOD s,[m] / ADD s,[n] / ADC r,[n+4]
   if (CodesAre(r, {kLOD, kLOD, kLOD, kADD, kADC})) {
-    if (r.w.T != TypeNumber("LLLLLL") || L1.reg != L6.reg || L2.reg != L5.reg) return false;
+    if (!TypesAre(r, {"LLLLLL"}) || L1.reg != L6.reg || L2.reg != L5.reg) return false;
     if (L3.reg != L6.operand || L4.reg != L5.operand) return false;
     if (!IsJoined(L1.operand, L2.operand, "+4") || !IsJoined(L3.operand, L4.operand, "+4"))
       return false;
@@ -156,8 +164,10 @@ bool Peep7LOD(Rule& r) {
 
   // A pointer plus a constant offset loaded through, combined and stored
   // back through the same pointer and offset: one operation on the cell.
+  // LOD p,[m] / ADD p,k / LDI r,[p] / AND r,x / LOD q,[m] / ADD q,k / STX r,[q]
+  //   ->  LOD p,[m] / AND T: [p+k],x
   if (!CodesAre(r, {kADD, kLDI, kLOg, kLOD, kADD, kSTX})) return false;
-  if (!TypeIs(r, {TypeNumber("LLIILLI"), TypeNumber("LLLLLLL")})) return false;
+  if (!TypesAre(r, {"LLIILLI", "LLLLLLL"})) return false;
   // The new address is built as [pointer+offset]: the load and the store
   // through the pointer must be bare [register], nothing around it.
   if (L1.reg != L2.reg || L1.operand != L5.operand || !IsBareAddress(L3.operand, L2.reg))
@@ -193,8 +203,10 @@ bool Peep8LOD(Rule& r) {
 
   // Two 64-bit values loaded as halves, added, and the sum added into a
   // third register pair: that pair adds both values from memory.
+  // LOD r,[m+4] / LOD s,[m] / LOD t,[n+4] / LOD u,[n] / ADD s,u / ADC r,t / ADD v,s / ADC w,r
+  //   ->  ADD v,[m] / ADC w,[m+4] / ADD v,[n] / ADC w,[n+4]
   if (!CodesAre(r, {kLOD, kLOD, kLOD, kADD, kADC, kADD, kADC})) return false;
-  if (r.w.T != TypeNumber("llllllll")) return false;
+  if (!TypesAre(r, {"llllllll"})) return false;
   if (L1.reg != L6.reg || L2.reg != L5.reg || L3.reg != L6.operand) return false;
   if (L4.reg != L5.operand || L5.reg != L7.operand || L6.reg != L8.operand) return false;
   if (L1.reg != L8.operand || L2.reg != L7.operand) return false;

@@ -26,9 +26,10 @@ inline bool IsJoined(std::string_view s, std::string_view a, std::string_view b,
 inline bool IsCFamily(std::string_view reg) { return SameRegisterFamily("ecx", reg); }
 
 // The rewrite shared by the four-line load and sign-extend rules for the
-// codes (ADD, MOV, 0x86): line 1 puts a value in a register, line 2 adds to
-// that register, line 3 moves the sum into eax for the 0x86 line. Lines 1
+// codes (ADD, MOV, CCALL): line 1 puts a value in a register, line 2 adds to
+// that register, line 3 moves the sum into eax for the CCALL line. Lines 1
 // and 2 then work on eax directly. Returns whether it fired.
+// LOD r,x / ADD r,y / MOV eax,r / CHR  ->  LOD eax,x / ADD eax,y / CHR   (MSX alike)
 bool AddMovedToAccumulator(Rule& r);
 
 }  // namespace trimmo::lodmsx
