@@ -31,14 +31,6 @@ class Types {
 };
 static_assert(Types("LLLC").number() == TypeNumber("LLLC") && Types("PI").number() == 0x42);
 
-// Type numbers written in hexadecimal: being replaced by TypesAre.
-inline bool TypeIs(const Rule& r, std::initializer_list<uint32_t> allowed) {
-  for (uint32_t t : allowed) {
-    if (r.w.T == t) return true;
-  }
-  return false;
-}
-
 // True when the window's type letters are one of `allowed`: its type number
 // equals theirs, so "P" counts as "L" (windows of one to eight lines).
 inline bool TypesAre(const Rule& r, std::initializer_list<Types> allowed) {
