@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,13 @@ class HandMadeWindow {
   WindowLine lines_[kMaxWindow + 1];
   Window window_;
 };
+
+// A code string of the given codes, one byte each.
+inline std::string CodeString(std::initializer_list<unsigned char> codes) {
+  std::string s;
+  for (unsigned char c : codes) s.push_back(static_cast<char>(c));
+  return s;
+}
 
 // One code per line: `first`, then plain moves (0xA0).
 inline std::string FittingCodes(unsigned char first, int lines) {

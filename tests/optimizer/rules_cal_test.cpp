@@ -18,12 +18,7 @@
 namespace trimmo::cal {
 namespace {
 
-// Window codes as the code string holds them, one byte each.
-std::string Text(std::initializer_list<unsigned char> codes) {
-  std::string s;
-  for (unsigned char c : codes) s += static_cast<char>(c);
-  return s;
-}
+using testing::CodeString;
 
 struct FusionCase {
   std::string_view first;
@@ -79,7 +74,7 @@ TEST(CallMatchers, BracketedRegisterAndNames) {
 }
 
 TEST(CallMatchers, CodeSequences) {
-  const std::string codes = Text({kPSH, kLEA, kPSH});
+  const std::string codes = CodeString({kPSH, kLEA, kPSH});
   EXPECT_TRUE(CodesMatch(codes, {{kPSH}, {kLA, kLEA}, {kPSH}}));
   EXPECT_FALSE(CodesMatch(codes, {{kPSH}, {kLA, kLOD}, {kPSH}}));
   EXPECT_FALSE(CodesMatch(codes, {{kPSH}, {kLEA}}));                 // shorter pattern
@@ -101,8 +96,9 @@ class CallCodeStringCheck : public ::testing::TestWithParam<LengthCase> {
   }
   // The code string: a call, `second`, then `rest` further moves.
   static std::string Codes(unsigned char second, int rest) {
-    return Text({kCAL, second}) +
-           std::string(static_cast<std::size_t>(rest), static_cast<char>(kMOV));
+    std::string codes = CodeString({kCAL, second});
+    codes.append(static_cast<std::size_t>(rest), static_cast<char>(kMOV));
+    return codes;
   }
   bool Untouched() const {
     for (int k = 1; k <= store.count(); ++k) {

@@ -17,15 +17,9 @@
 namespace trimmo {
 namespace {
 
+using testing::CodeString;
 using testing::HandMadeWindow;
 using testing::Record;
-
-// A code string of the named codes, one byte each.
-std::string CodeString(std::initializer_list<unsigned char> codes) {
-  std::string s;
-  for (unsigned char c : codes) s.push_back(static_cast<char>(c));
-  return s;
-}
 
 struct LengthCase {
   const char* message_regex;
