@@ -1,6 +1,9 @@
 // Register family tests.
 #include "registers.h"
 
+#include <array>
+#include <cstddef>
+
 namespace trimmo {
 
 namespace {
@@ -26,9 +29,35 @@ const Family* FamilyOf(std::string_view text) {
   return nullptr;
 }
 
-bool IsWordChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-         c == '_' || c == '$' || c == '@';
+constexpr std::array<bool, 256> MakeWordChars() {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    t[static_cast<std::size_t>(c)] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                     (c >= '0' && c <= '9') || c == '_' || c == '$' || c == '@';
+  }
+  return t;
+}
+constexpr std::array<bool, 256> kWordChars = MakeWordChars();
+
+bool IsWordChar(char c) { return kWordChars[static_cast<unsigned char>(c)]; }
+
+// True when one of the operand's words (runs of word characters) is a
+// member of `f`. A register name is all word characters, so it stands in
+// the operand as a whole word exactly when it is one of these runs: one
+// pass finds all three widths.
+bool NamesMember(std::string_view operand, const Family& f) {
+  std::size_t i = 0;
+  while (i < operand.size()) {
+    if (!IsWordChar(operand[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < operand.size() && IsWordChar(operand[end])) ++end;
+    if (end - i <= 3 && IsMember(f, operand.substr(i, end - i))) return true;
+    i = end;
+  }
+  return false;
 }
 
 }  // namespace
@@ -62,17 +91,12 @@ bool NamesRegister(std::string_view operand, std::string_view reg) {
   return false;
 }
 
-bool NamesAFamily(std::string_view operand) {
-  const Family& a = kFamilies[0];
-  return NamesRegister(operand, a.wide) || NamesRegister(operand, a.half) ||
-         NamesRegister(operand, a.low);
-}
+bool NamesAFamily(std::string_view operand) { return NamesMember(operand, kFamilies[0]); }
 
 bool NamesFamily(std::string_view operand, std::string_view reg) {
   const Family* f = FamilyOf(reg);
   if (f == nullptr) return NamesRegister(operand, reg);
-  return NamesRegister(operand, f->wide) || NamesRegister(operand, f->half) ||
-         NamesRegister(operand, f->low);
+  return NamesMember(operand, *f);
 }
 
 int RegisterWidth(std::string_view reg) {

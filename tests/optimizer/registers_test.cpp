@@ -80,4 +80,37 @@ TEST(Registers, FamilyNamesWidthsAndBareAddresses) {
 }
 
 }  // namespace
+// A family is named when one of its three widths is named as a whole word:
+// the family tests must agree with NamesRegister on each width, for words
+// next to every kind of neighbour.
+TEST(Registers, FamilyNamesAgreeWithTheWholeWordTestOfEachWidth) {
+  const std::string_view operands[] = {
+      "", "eax", "[eax]", "al", "xal", "alx", "$ax", "ax$", "@al", "_ax", "ax_", "1al", "al1",
+      "[ebx+ecx*4]", "L: [ebp-8], dl", "esi,di", "di", "d i", "bl\xB3", "\xB3" "cx", "[bh]",
+      "eaxax", "ax,ax", "EAX", "e ax", "[edx-ed]"};
+  const std::string_view regs[] = {"eax", "ax", "al", "ebx", "bl", "ecx", "cx", "edx", "dl",
+                                   "esi", "si", "edi", "di", "ebp", "bh", "", "[x]"};
+  struct Widths {
+    std::string_view wide, half, low;
+  };
+  const Widths families[] = {{"eax", "ax", "al"}, {"ebx", "bx", "bl"}, {"ecx", "cx", "cl"},
+                             {"edx", "dx", "dl"}, {"esi", "si", ""},   {"edi", "di", ""}};
+  for (std::string_view operand : operands) {
+    for (std::string_view reg : regs) {
+      bool expected = NamesRegister(operand, reg);
+      for (const Widths& f : families) {
+        if (reg == f.wide || reg == f.half || (!f.low.empty() && reg == f.low)) {
+          expected = NamesRegister(operand, f.wide) || NamesRegister(operand, f.half) ||
+                     NamesRegister(operand, f.low);
+        }
+      }
+      EXPECT_EQ(NamesFamily(operand, reg), expected) << operand << " / " << reg;
+    }
+    EXPECT_EQ(NamesAFamily(operand), NamesRegister(operand, "eax") ||
+                                         NamesRegister(operand, "ax") ||
+                                         NamesRegister(operand, "al"))
+        << operand;
+  }
+}
+
 }  // namespace trimmo
