@@ -44,6 +44,9 @@ class NewLine {
   NewLine& operand(StrRef text);
   NewLine& note(StrRef text);
   NewLine& note(JoinedNotes&& joined);
+  NewLine& mnemonic(const RuleText& text) { return mnemonic(text.view()); }
+  NewLine& reg(const RuleText& text) { return reg(text.view()); }
+  NewLine& operand(const RuleText& text) { return operand(text.view()); }
   LineRecord& record() { return rec_; }
   const LineRecord& record() const { return rec_; }
 

@@ -140,17 +140,17 @@ bool HasPrefix(std::string_view operand) {
   return operand.size() >= 3 && operand[1] == ':' && operand[2] == ' ';
 }
 
-Temp FR$(std::string_view size, std::string_view family) {
+std::string_view FR$(std::string_view size, std::string_view family) {
   const RegisterRow* row = RowOf(family);
   int width = WidthClass(size);
   if (row == nullptr || width < 0 || row->by_width[width].empty()) {
     Halt("missing: '" + std::string(size) + "|" + std::string(family) + "' in FR$");
   }
-  return NewText(row->by_width[width]);
+  return row->by_width[width];
 }
 
-Temp MemOperand(StrRef s) {
-  std::string_view text = s.view();
+RuleText MemOperand(std::string_view s) {
+  std::string_view text = s;
   std::string_view prefix;
   if (HasPrefix(text)) {
     prefix = text.substr(0, 3);
@@ -166,11 +166,11 @@ Temp MemOperand(StrRef s) {
   out += '[';
   AppendStripped(out, rest);
   out += ']';
-  return NewText(out);
+  return RuleText(out);
 }
 
-Temp FO$(StrRef s) {
-  std::string_view text = s.view();
+RuleText FO$(std::string_view s) {
+  std::string_view text = s;
   std::string_view prefix;
   if (HasPrefix(text)) {
     prefix = text.substr(0, 3);
@@ -180,11 +180,11 @@ Temp FO$(StrRef s) {
   std::string& out = Scratch(0);
   out.assign(prefix);
   AppendSqueezed(out, text);
-  return NewText(out);
+  return RuleText(out);
 }
 
-Temp FOO$(std::string_view type, StrRef s) {
-  std::string_view source = s.view();
+RuleText FOO$(std::string_view type, std::string_view s) {
+  std::string_view source = s;
   bool bracketed = !source.empty() && source[0] == '[';
   std::string& t = Scratch(0);
   if (bracketed) {
@@ -205,7 +205,7 @@ Temp FOO$(std::string_view type, StrRef s) {
   std::string& out = Scratch(1);
   out.assign(prefix);
   AppendSqueezed(out, text);
-  return NewText(out);
+  return RuleText(out);
 }
 
 Temp TrimBars(StrRef s) {

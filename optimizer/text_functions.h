@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -19,14 +20,52 @@ using velt::Temp;
 // the fatal error report for STOP.
 [[noreturn]] void Halt(StrRef message);
 
+// A text the rules build for a new line, held in place rather than in the
+// string pool: the rules build one each time they fire. Its pieces are
+// window fields and short literals, so it is far below its capacity; a
+// text that would pass it stops the run.
+class RuleText {
+ public:
+  static constexpr std::size_t kCapacity = 2048;
+
+  RuleText() = default;
+  explicit RuleText(std::string_view text) { Append(text); }
+  RuleText(const RuleText& other) : size_(other.size_) { std::memcpy(text_, other.text_, size_); }
+  RuleText& operator=(const RuleText& other) {
+    size_ = other.size_;
+    std::memmove(text_, other.text_, size_);
+    return *this;
+  }
+
+  void Append(std::string_view text) {
+    if (text.size() > kCapacity - size_) Halt("Rule text too long");
+    if (!text.empty()) std::memcpy(text_ + size_, text.data(), text.size());
+    size_ += text.size();
+  }
+  std::string_view view() const noexcept { return std::string_view(text_, size_); }
+  operator std::string_view() const noexcept { return view(); }  // NOLINT: reads as a text
+
+ private:
+  char text_[kCapacity];
+  std::size_t size_ = 0;
+};
+
+// The pieces one after the other ("a" + "b" + ...).
+template <class... Pieces>
+RuleText Concat(const Pieces&... pieces) {
+  RuleText t;
+  (t.Append(std::string_view(pieces)), ...);
+  return t;
+}
+
 // The register of `family`'s family with the width class of `size`.
-Temp FR$(std::string_view size, std::string_view family);
+std::string_view FR$(std::string_view size, std::string_view family);
 // `s` as a bracketed memory operand, prefix kept.
-Temp MemOperand(StrRef s);
+RuleText MemOperand(std::string_view s);
 // `s` with at most one prefix and squeezed text.
-Temp FO$(StrRef s);
+RuleText FO$(std::string_view s);
 // Like FO$, but a bracketed operand without prefix gets `type` as prefix.
-Temp FOO$(std::string_view type, StrRef s);
+RuleText FOO$(std::string_view type, std::string_view s);
 // `s` without the empty-note marks at its ends.
 Temp TrimBars(StrRef s);
 // The notes joined by blanks, trimmed, then TrimBars.

@@ -83,7 +83,7 @@ bool Peep3CAL(Rule& r) {
     if (L2.operand != "eax" || !IsBareAddress(L3.operand, L2.reg)) return false;
     // STX r,[r] stores the element address itself, which eax does not replace.
     if (Code(r, 3) == kSTX && moves && SameRegisterFamily(L3.reg, L2.reg)) return false;
-    NewLine x = r.Copy(3).operand(MemOperand(velt::Concat(L3.type, ": ", L2.operand)));
+    NewLine x = r.Copy(3).operand(MemOperand(Concat(L3.type, ": ", L2.operand)));
     return FoldMove(r, x);
   }
 
@@ -233,7 +233,7 @@ bool Peep4CAL(Rule& r) {
     if (!r.w.ArrayAddressCall || !TypesAre(r, {"LLIL"})) return false;
     if (!IsBareAddress(L3.operand, L2.reg) || L3.reg != L4.operand) return false;
     NewLine a = r.Copy(4)
-                    .operand(MemOperand(velt::Concat(L3.type, ": ", L2.operand)))
+                    .operand(MemOperand(Concat(L3.type, ": ", L2.operand)))
                     .note(r.Join({2, 3, 4}));
     return r.Replace({2, 3, 4}, a);
   }

@@ -103,7 +103,7 @@ bool Peep5CAL(Rule& r) {
     NewLine a = r.Copy(4);
     if (L2.reg == L4.operand && L3.reg == L4.reg) {
       // memory first, the accumulator second: the compare keeps its order
-      a.reg(" ").operand(velt::Concat(L3.operand, ", ", L2.operand));
+      a.reg(" ").operand(Concat(L3.operand, ", ", L2.operand));
     } else if (L2.reg == L4.reg && L3.reg == L4.operand) {
       a.reg(L2.operand).operand(L3.operand);
     } else {
@@ -129,7 +129,7 @@ bool Peep5CAL(Rule& r) {
       if (L2.reg != L4.operand || !SameRegisterFamily3(L3.reg, L4.reg, L5.reg)) return false;
       NewLine a = r.Copy(4)
                       .reg(" ")
-                      .operand(velt::Concat(L3.operand, ", ", L2.operand))
+                      .operand(Concat(L3.operand, ", ", L2.operand))
                       .note(r.Join({2, 3, 4, 5}));
       return r.Replace({2, 3, 4, 5}, a);
     }
@@ -185,7 +185,7 @@ bool Peep5CAL(Rule& r) {
       if (reads_result) return false;
       NewLine a = r.Copy(4)
                       .reg(" ")
-                      .operand(FOO$(L3.type, velt::Concat(L3.operand, ", ", L2.operand)))
+                      .operand(FOO$(L3.type, Concat(L3.operand, ", ", L2.operand)))
                       .note(r.Join({2, 3, 4, 5}));
       return r.Replace({2, 3, 4, 5}, a);
     }
@@ -219,7 +219,7 @@ bool Peep5CAL(Rule& r) {
       return false;
     NewLine a = r.Copy(5)
                     .reg(FR$(L5.reg, L2.operand))
-                    .operand(MemOperand(velt::Concat(L5.operand, "+", L4.operand)))
+                    .operand(MemOperand(Concat(L5.operand, "+", L4.operand)))
                     .note(r.Join({2, 3, 4}));
     return r.Replace({2, 4, 5}, a);
   }

@@ -39,7 +39,7 @@ bool Peep3fld(Rule& r) {
   if (TypesAre(r, {"SLS"})) {
     if (L2.operand != "-4" || L3.reg != "fps") return false;
     NewLine push = r.Copy(1);
-    push.code(kPSH).mnemonic("PSH").type("L").reg(kStackTop).operand(velt::Concat("L: ", L1.operand));
+    push.code(kPSH).mnemonic("PSH").type("L").reg(kStackTop).operand(Concat("L: ", L1.operand));
     return r.Replace({1, 2, 3}, push);
   }
   // A double: push the upper half first, then the lower half.
@@ -50,10 +50,10 @@ bool Peep3fld(Rule& r) {
     if (NamesFamily(L1.operand, "esp")) return false;
     NewLine upper = r.Copy(1);
     upper.code(kPSH).mnemonic("PSH").type("L").reg(kStackTop)
-        .operand(velt::Concat("L: ", L1.operand, "+4"));
+        .operand(Concat("L: ", L1.operand, "+4"));
     NewLine lower = r.Copy(1);
     lower.code(kPSH).mnemonic("PSH").type("L").reg(kStackTop)
-        .operand(velt::Concat("L: ", L1.operand)).note("");
+        .operand(Concat("L: ", L1.operand)).note("");
     SetField(lower.record().aux3, sizeof lower.record().aux3, "");
     return r.Replace({1, 2, 3}, upper, lower);  // the lower half right behind the upper
   }

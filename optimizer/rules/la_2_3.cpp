@@ -13,7 +13,7 @@ bool Peep2LA(Rule& r) {
     if (!TypesAre(r, {"LL"}) || L1.reg != L2.reg) return false;
     return r.Replace({1, 2}, r.Copy(2)
                                  .reg(" ")
-                                 .operand(velt::Concat("O: ", L1.operand))
+                                 .operand(Concat("O: ", L1.operand))
                                  .note(r.Join({1, 2})));
   }
   // LA r,name / STO r,[m]  ->  MOV [m], Offset name
@@ -26,7 +26,7 @@ bool Peep2LA(Rule& r) {
                                  .mnemonic("MOV")
                                  .code(kMOV)
                                  .reg(" ")
-                                 .operand(velt::Concat(L2.operand, ", Offset ", L1.operand))
+                                 .operand(Concat(L2.operand, ", Offset ", L1.operand))
                                  .note(r.Join({1, 2})));
   }
   return false;

@@ -13,7 +13,7 @@ bool Peep2LDI(Rule& r) {
     if (!TypesAre(r, {"II", "LL"}) || L1.reg != L2.reg || !IsNumber(L2.operand)) return false;
     return r.Replace({1, 2}, r.Copy(2)
                                  .reg(" ")
-                                 .operand(FOO$(L1.type, velt::Concat(L1.operand, ", ", L2.operand)))
+                                 .operand(FOO$(L1.type, Concat(L1.operand, ", ", L2.operand)))
                                  .note(r.Join({1, 2})));
   }
   // LDI r,[m] / PSH r  ->  PSH [m]
@@ -39,7 +39,7 @@ bool Peep3LDI(Rule& r) {
 
   return r.Replace({1, 2, 3}, r.Copy(3)
                                   .reg(" ")
-                                  .operand(FOO$(L3.type, velt::Concat(L1.operand, ", ", L2.operand)))
+                                  .operand(FOO$(L3.type, Concat(L1.operand, ", ", L2.operand)))
                                   .note(r.Join({1, 2, 3})));
 }
 

@@ -9,7 +9,6 @@
 
 namespace trimmo {
 
-using velt::Concat;
 
 namespace {
 
@@ -340,10 +339,10 @@ bool Peep4LIT(Rule& r) {
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
     if (Wider(L4.reg, L1.reg)) return false;
     if (!FitsCell(L4.type, literal)) return false;
-    Temp cell = FO$(Concat(L4.type, ": ", MemOperand(Concat(L4.operand, "+", L3.operand))));
+    const RuleText cell = FO$(Concat(L4.type, ": ", MemOperand(Concat(L4.operand, "+", L3.operand))));
     return r.Replace({1, 3, 4}, r.Copy(4)
                                     .reg(" ")
-                                    .operand(Concat(std::move(cell), ", ", L1.operand))
+                                    .operand(Concat(cell, ", ", L1.operand))
                                     .note(r.Join({1, 3, 4})));
   }
 
@@ -535,10 +534,10 @@ bool Peep5LIT(Rule& r) {
     if (!SameRegisterFamily(L5.reg, L2.reg) || Wider(L5.reg, L2.reg)) return false;
     if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
       return false;
-    Temp cell = FO$(Concat(L5.type, ": ", MemOperand(Concat(L5.operand, "+", L4.operand))));
+    const RuleText cell = FO$(Concat(L5.type, ": ", MemOperand(Concat(L5.operand, "+", L4.operand))));
     return r.Replace({1, 2, 4, 5}, r.Copy(5)
                                        .reg(" ")
-                                       .operand(Concat(std::move(cell), ", ", L1.operand))
+                                       .operand(Concat(cell, ", ", L1.operand))
                                        .note(r.Join({1, 2, 4, 5})));
   }
 

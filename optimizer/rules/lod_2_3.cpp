@@ -6,7 +6,6 @@
 namespace trimmo {
 
 using namespace lodmsx;
-using velt::Concat;
 
 bool Peep2LOD(Rule& r) {
   const WindowLine& L1 = r.L(1);

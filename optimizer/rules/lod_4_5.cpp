@@ -6,7 +6,6 @@
 namespace trimmo {
 
 using namespace lodmsx;
-using velt::Concat;
 
 namespace lodmsx {
 

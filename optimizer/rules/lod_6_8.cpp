@@ -8,7 +8,6 @@
 namespace trimmo {
 
 using namespace lodmsx;
-using velt::Concat;
 
 namespace {
 

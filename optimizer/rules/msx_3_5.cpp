@@ -125,9 +125,9 @@ bool Peep4MSX(Rule& r) {
     if (L1.reg == L3.operand && L2.reg == L3.reg && is_r(L2.reg)) {
       if (NamesFamily(L2.operand, L1.reg) || NamesFamily(L2.operand, L2.reg)) return false;
       if (NamesFamily(L4.operand, L1.reg)) return false;
-      NewLine a = r.Copy(1).reg(velt::Concat(prefix, L4.reg));
+      NewLine a = r.Copy(1).reg(Concat(prefix, L4.reg));
       NewLine b =
-          r.Copy(3).reg(velt::Concat(prefix, L4.reg)).operand(L2.operand).note(r.Join({2, 3}));
+          r.Copy(3).reg(Concat(prefix, L4.reg)).operand(L2.operand).note(r.Join({2, 3}));
       return r.Replace({1, 2, 3}, a, b);
     }
     return false;

@@ -10,11 +10,29 @@ namespace trimmo {
 namespace {
 
 std::string S(Temp t) { return std::string(t.view()); }
+std::string S(std::string_view t) { return std::string(t); }
 
 struct Pair {
   std::string_view in;
   std::string_view out;
 };
+
+// Rule texts are built in place: pieces of every kind, nested, copied, and
+// up to the capacity exactly; one byte more stops the run.
+TEST(RuleText, ConcatenatesInPlaceUpToItsCapacity) {
+  const std::string operand = "[ebp-8]";
+  const RuleText cell = FO$(Concat("L", ": ", MemOperand(Concat(std::string_view(operand), "+", "4"))));
+  EXPECT_EQ(S(Concat(cell, ", ", "al")), "L: [ebp-8+4], al");
+  RuleText copy = cell;
+  copy = Concat(copy, "!");
+  EXPECT_EQ(S(copy), "L: [ebp-8+4]!");
+  EXPECT_EQ(S(cell), "L: [ebp-8+4]");
+  EXPECT_EQ(S(Concat()), "");
+
+  const std::string half(RuleText::kCapacity / 2, 'x');
+  EXPECT_EQ(Concat(half, half).view().size(), RuleText::kCapacity);
+  EXPECT_HALT(Concat(half, half, "y"), "Rule text too long");
+}
 
 TEST(FR, PicksTheFamilyRegisterOfTheSizesWidth) {
   struct Case {
