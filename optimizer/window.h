@@ -73,12 +73,31 @@ class PatternText {
 // A line with every field empty: what a window shows past its last line.
 inline constexpr WindowLine kNoWindowLine{};
 
+// The store indices of a window's lines: N[1] .. N[n] are those of its
+// lines, and past the window N[k] is N[k - 1] + 1. Read from the indices
+// the scan collected when a rule asks (most windows are declined without),
+// so that handing a window over sets none of them.
+class StoreIndices {
+ public:
+  // `indices[1 .. n]` are the window's; they must stay put while it is used.
+  void Point(const int* indices, int n) {
+    indices_ = indices;
+    n_ = n;
+  }
+  int operator[](int k) const { return k <= n_ ? indices_[k] : indices_[n_] + (k - n_); }
+
+ private:
+  static constexpr int kNone[1] = {0};
+  const int* indices_ = kNone;
+  int n_ = 0;
+};
+
 struct Window {
   int n = 0;                       // window size
   // L[1] .. L[n], by reference: the scan's fields of the lines, which stay
   // put while a rule runs; past the window, kNoWindowLine.
   const WindowLine* L[kMaxWindow + 1] = {};
-  int N[16] = {};                  // N[1] .. N[15]; past the window N[k-1] + 1
+  StoreIndices N;                   // N[1] .. N[15]
   unsigned char K1 = 0;            // the first line's window code
   std::string_view code_string;    // window codes, one byte per line
   std::string_view PL2$;           // code string from its second byte

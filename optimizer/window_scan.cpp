@@ -197,11 +197,7 @@ bool WindowScan::Dispatch(int n) {
   for (int k = n + 1; k <= filled_; ++k) w.L[k] = &kNoWindowLine;
   filled_ = n;
   copied_ = n;
-  // The window's store indices, then counting on from the last of them:
-  // one loop of fixed length, which the compiler turns into a few vector
-  // steps.
-  const int past = index_[n] - n;
-  for (int k = 1; k <= 15; ++k) w.N[k] = k <= n ? index_[k] : past + k;
+  w.N.Point(index_, n);
 
   w.code_string = std::string_view(codes_, n);
   w.K1 = static_cast<unsigned char>(codes_[0]);

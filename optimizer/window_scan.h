@@ -131,7 +131,7 @@ class WindowScan {
   // The collected lines: store indices and the running texts, so that every
   // window size at one start line is a prefix.
   int collected_ = 0;
-  int index_[16] = {};  // 1..collected_; the rest only pads Dispatch's loop
+  int index_[kMaxWindow + 1] = {};  // 1..collected_
   int slots_[kMaxWindow + 1] = {};  // their storage slots
   const LineFacts* line_facts_[kMaxWindow + 1] = {};
   char codes_[kMaxWindow] = {};

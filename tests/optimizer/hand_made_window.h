@@ -33,7 +33,8 @@ class HandMadeWindow {
                 Trimmed(r.note, sizeof r.note)};
       w.L[k] = &lines_[k];
     }
-    for (int k = 1; k < 16; ++k) w.N[k] = k;
+    for (int k = 0; k <= kMaxWindow; ++k) indices_[k] = k;
+    w.N.Point(indices_, lines);
     const std::string_view c = codes_;
     w.code_string = c;
     w.PL2$ = c.size() > 1 ? c.substr(1) : std::string_view();
@@ -49,6 +50,7 @@ class HandMadeWindow {
  private:
   std::string codes_;
   WindowLine lines_[kMaxWindow + 1];
+  int indices_[kMaxWindow + 1];
   Window window_;
 };
 

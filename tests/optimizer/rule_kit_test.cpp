@@ -27,8 +27,9 @@ class RuleKitTest : public ::testing::Test {
       lines_[k].operand = Trimmed(r.operand, sizeof r.operand);
       lines_[k].note = Trimmed(r.note, sizeof r.note);
       window_.L[k] = &lines_[k];
-      window_.N[k] = k;
+      indices_[k] = k;
     }
+    window_.N.Point(indices_, 2);
   }
   std::string Line(int n) const {
     const LineRecord& r = store_[n];
@@ -38,6 +39,7 @@ class RuleKitTest : public ::testing::Test {
 
   LineStore store_;
   WindowLine lines_[4];
+  int indices_[4] = {};
   Window window_;
 };
 
@@ -81,9 +83,8 @@ TEST(RuleKit, ReplaceInsertsEachFurtherLineAfterTheNextWindowIndex) {
   store.Append() = Record({.code = 0x92, .mnemonic = "JMP", .operand = "L$1"});
   Window w;
   w.n = 2;
-  w.N[1] = 1;
-  w.N[2] = 3;
-  w.N[3] = 4;
+  const int indices[] = {0, 1, 3};  // past the window: N(3) = 4
+  w.N.Point(indices, 2);
   Rule r(w, store);
   r.Replace({1}, r.Copy(1).mnemonic("X"), r.Copy(1).mnemonic("Y"));
   ASSERT_EQ(store.count(), 6);
