@@ -61,7 +61,7 @@ JoinedNotes Rule::Join(std::initializer_list<int> ks) const {
   std::string_view notes[kMaxWindow];
   std::size_t n = 0;
   for (int k : ks) {
-    if (n < kMaxWindow) notes[n++] = w.L[k]->note;
+    if (n < kMaxWindow) notes[n++] = L(k).note;
   }
   return JoinedNotes(JoinNotesText(std::span<const std::string_view>(notes, n)));
 }

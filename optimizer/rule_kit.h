@@ -92,7 +92,8 @@ class Rule {
 
   const Window& w;
 
-  const WindowLine& L(int k) const { return *w.L[k]; }
+  // Window line k, 1 <= k; past the window a line with every field empty.
+  const WindowLine& L(int k) const { return k <= w.n ? *w.L[k] : kNoWindowLine; }
   int N(int k) const { return w.N[k]; }
 
   // copy Lk {...}: a copy of store record Nk as it is held now.

@@ -95,8 +95,9 @@ class StoreIndices {
 struct Window {
   int n = 0;                       // window size
   // L[1] .. L[n], by reference: the scan's fields of the lines, which stay
-  // put while a rule runs; past the window, kNoWindowLine.
-  const WindowLine* L[kMaxWindow + 1] = {};
+  // put while a rule runs (read them through Rule::L, which shows
+  // kNoWindowLine past the window).
+  const WindowLine* const* L = nullptr;
   StoreIndices N;                   // N[1] .. N[15]
   unsigned char K1 = 0;            // the first line's window code
   std::string_view code_string;    // window codes, one byte per line

@@ -151,10 +151,12 @@ int WindowScan::Collect(int start, int wanted) {
     type_number_[k] = t;
   }
   collected_ = k;
-  copied_ = 0;
   ++collects_;
   // Pointers into facts_ are taken only now: Facts may grow the vector.
-  for (int m = 1; m <= k; ++m) line_facts_[m] = &facts_[static_cast<std::size_t>(slots_[m])];
+  for (int m = 1; m <= k; ++m) {
+    line_facts_[m] = &facts_[static_cast<std::size_t>(slots_[m])];
+    window_lines_[m] = &line_facts_[m]->line;
+  }
 
   array_address_call_ = false;
   return_string_call_ = false;
@@ -193,10 +195,7 @@ std::string_view WindowScan::BuildPattern(const void* owner) {
 bool WindowScan::Dispatch(int n) {
   Window& w = window_;
   w.n = n;
-  for (int k = copied_ + 1; k <= n; ++k) w.L[k] = &line_facts_[k]->line;
-  for (int k = n + 1; k <= filled_; ++k) w.L[k] = &kNoWindowLine;
-  filled_ = n;
-  copied_ = n;
+  w.L = window_lines_;
   w.N.Point(index_, n);
 
   w.code_string = std::string_view(codes_, n);

@@ -134,6 +134,7 @@ class WindowScan {
   int index_[kMaxWindow + 1] = {};  // 1..collected_
   int slots_[kMaxWindow + 1] = {};  // their storage slots
   const LineFacts* line_facts_[kMaxWindow + 1] = {};
+  const WindowLine* window_lines_[kMaxWindow + 1] = {};  // their fields, as windows show them
   char codes_[kMaxWindow] = {};
   char pattern_[kMaxWindow * 9] = {};
   char types_[kMaxWindow] = {};
@@ -144,10 +145,6 @@ class WindowScan {
   // Where the edit of the rule that last fired was written.
   SourceLocation fired_at_;
   bool fired_at_known_ = false;
-  int filled_ = 0;  // window lines set by the last Dispatch
-  // Window lines 1..copied_ already hold the lines of the last Collect: the
-  // sizes tried at one start line only go down, so each line is copied once.
-  int copied_ = 0;
   // Collections made, and the one the last dispatched window came from.
   uint64_t collects_ = 0;
   uint64_t pattern_collect_ = 0;

@@ -31,8 +31,9 @@ class HandMadeWindow {
       lines_[k] = {r.code, Trimmed(r.mnemonic, sizeof r.mnemonic), Trimmed(&r.type, 1),
                 Trimmed(r.reg, sizeof r.reg), Trimmed(r.operand, sizeof r.operand),
                 Trimmed(r.note, sizeof r.note)};
-      w.L[k] = &lines_[k];
+      line_pointers_[k] = &lines_[k];
     }
+    w.L = line_pointers_;
     for (int k = 0; k <= kMaxWindow; ++k) indices_[k] = k;
     w.N.Point(indices_, lines);
     const std::string_view c = codes_;
@@ -50,6 +51,7 @@ class HandMadeWindow {
  private:
   std::string codes_;
   WindowLine lines_[kMaxWindow + 1];
+  const WindowLine* line_pointers_[kMaxWindow + 1] = {};
   int indices_[kMaxWindow + 1];
   Window window_;
 };

@@ -26,10 +26,11 @@ class RuleKitTest : public ::testing::Test {
       lines_[k].mnemonic = Trimmed(r.mnemonic, sizeof r.mnemonic);
       lines_[k].operand = Trimmed(r.operand, sizeof r.operand);
       lines_[k].note = Trimmed(r.note, sizeof r.note);
-      window_.L[k] = &lines_[k];
+      line_pointers_[k] = &lines_[k];
       indices_[k] = k;
     }
     window_.N.Point(indices_, 2);
+    window_.L = line_pointers_;
   }
   std::string Line(int n) const {
     const LineRecord& r = store_[n];
@@ -40,6 +41,7 @@ class RuleKitTest : public ::testing::Test {
   LineStore store_;
   WindowLine lines_[4];
   int indices_[4] = {};
+  const WindowLine* line_pointers_[4] = {};
   Window window_;
 };
 
