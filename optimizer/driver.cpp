@@ -81,8 +81,9 @@ void OptimizeListing(ReportSink& report) {
           velt::ReserveOutput(kOutputChannel, kMostLineBytes * static_cast<uint32_t>(last - first + 1));
       char* p = out;
       for (int n = first; n <= last; ++n) {
-        const LineRecord& r = store[n];
-        if (const WindowLine* l = scan.Current(n)) {
+        const LineStore::Entry& e = store.EntryOf(n);  // 1 <= n <= count()
+        const LineRecord& r = *e.record;
+        if (const WindowLine* l = scan.CurrentInSlot(e.slot)) {
           p += LayOutLine(r, p, l->operand, l->note);
         } else {
           p += LayOutLine(r, p, Trimmed(r.operand, sizeof r.operand), Trimmed(r.note, sizeof r.note));

@@ -68,10 +68,12 @@ class WindowScan {
   // The trimmed fields the last ScanGroup took of record `index`, or null
   // when it holds none that are current (a record inserted after the scan
   // last passed it). REQUIRES: the store is as ScanGroup left it.
-  const WindowLine* Current(int index) const {
-    std::size_t slot = static_cast<std::size_t>(store_.SlotOf(index));
-    if (slot >= facts_size_ || facts_[slot].stamp != stamp_) return nullptr;
-    return &facts_[slot].line;
+  const WindowLine* Current(int index) const { return CurrentInSlot(store_.SlotOf(index)); }
+  // The same for the record in storage slot `slot`.
+  const WindowLine* CurrentInSlot(int slot) const {
+    const auto s = static_cast<std::size_t>(slot);
+    if (s >= facts_size_ || facts_[s].stamp != stamp_) return nullptr;
+    return &facts_[s].line;
   }
 
  private:
