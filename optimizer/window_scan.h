@@ -61,8 +61,9 @@ class WindowScan {
   // calls the procedure of (n, K1). REQUIRES: at least n lines collected.
   bool Dispatch(int n);
 
-  // The window last built (valid while the store is unchanged; its pattern
-  // only until the scan collects the next window's lines).
+  // The window last built (valid while the store is unchanged; its lines,
+  // store indices and pattern only until the scan collects the next
+  // window's lines).
   const Window& window() const { return window_; }
 
   // The trimmed fields the last ScanGroup took of record `index`, or null
