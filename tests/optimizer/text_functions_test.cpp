@@ -18,7 +18,7 @@ struct Pair {
 };
 
 // Rule texts are built in place: pieces of every kind, nested, copied, and
-// up to the capacity exactly; one byte more stops the run.
+// up to the capacity exactly.
 TEST(RuleText, ConcatenatesInPlaceUpToItsCapacity) {
   const std::string operand = "[ebp-8]";
   const RuleText cell = FO$(Concat("L", ": ", MemOperand(Concat(std::string_view(operand), "+", "4"))));
@@ -31,6 +31,11 @@ TEST(RuleText, ConcatenatesInPlaceUpToItsCapacity) {
 
   const std::string half(RuleText::kCapacity / 2, 'x');
   EXPECT_EQ(Concat(half, half).view().size(), RuleText::kCapacity);
+}
+
+// One byte past the capacity stops the run rather than cutting the text.
+TEST(RuleTextDeath, PastItsCapacityHalts) {
+  const std::string half(RuleText::kCapacity / 2, 'x');
   EXPECT_HALT(Concat(half, half, "y"), "Rule text too long");
 }
 
