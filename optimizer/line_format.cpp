@@ -13,8 +13,8 @@
 namespace trimmo {
 
 bool LineReader::Next() {
-  if (!velt::NextLine(channel_, place_)) return false;
-  std::string_view s = velt::LineText(channel_, place_);
+  std::string_view s;
+  if (!velt::NextLine(channel_, place_, s)) return false;
   std::size_t b = 0;
   std::size_t e = s.size();
   while (b < e && s[b] == ' ') ++b;

@@ -75,7 +75,11 @@ class Channels : public ::testing::Test {
     velt::Open(path, 1, record_length, velt::kOpenReadText);
     std::vector<std::string> lines;
     velt::LinePlace place;
-    while (velt::NextLine(1, place)) lines.emplace_back(velt::LineText(1, place));
+    std::string_view text;
+    while (velt::NextLine(1, place, text)) {
+      EXPECT_EQ(text, velt::LineText(1, place));
+      lines.emplace_back(text);
+    }
     EXPECT_EQ(velt::AtEnd(1), -1);
     velt::Close(1);
     return lines;

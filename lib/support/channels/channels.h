@@ -65,6 +65,8 @@ struct LinePlace {
 // it lies instead of copying it into a string. False, with nothing read,
 // where AtEnd is true.
 bool NextLine(int channel, LinePlace& place);
+// The same, also giving the line's text as LineText would.
+bool NextLine(int channel, LinePlace& place, std::string_view& text);
 // The text of the line at `place`. Valid until the next pool allocation,
 // which may move the channel's input buffer: ask again after one.
 std::string_view LineText(int channel, const LinePlace& place);

@@ -296,11 +296,23 @@ const char* SpanText(Channel& c, const LineSpan& line) {
 }  // namespace
 
 bool NextLine(int channel, LinePlace& place) {
+  std::string_view text;
+  return NextLine(channel, place, text);
+}
+
+bool NextLine(int channel, LinePlace& place, std::string_view& text) {
   Channel& c = Entry(channel);
-  if (AtEnd(channel) == kTrue) return false;
-  LineSpan span = ReadLine(c);
+  // A buffered channel whose next byte is in the load and is not the
+  // end-of-file byte is not at its end: the line is read straight away,
+  // without AtEnd's look at it.
+  const bool more = c.buffered && c.pushed == kNoByte &&
+                    c.index < static_cast<uint32_t>(c.record_length) &&
+                    InputBytes(c)[c.index] != kEndOfFileByte;
+  if (!more && AtEnd(channel) == kTrue) return false;
+  const LineSpan span = ReadLine(c);
   place.start = span.start;
   place.length = span.length;
+  text = std::string_view(SpanText(c, span), span.length);
   return true;
 }
 
