@@ -22,7 +22,7 @@ bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\0'; }
 
 // Appends `s` to `out` with runs of blanks, TABs and NULs made one blank;
 // leading and trailing ones go.
-void AppendSqueezed(std::string& out, std::string_view s) {
+void AppendSqueezed(RuleText& out, std::string_view s) {
   const std::size_t start = out.size();
   bool in_run = false;
   for (char c : s) {
@@ -36,19 +36,12 @@ void AppendSqueezed(std::string& out, std::string_view s) {
   }
 }
 
-// Appends `s` to `out` with every blank, TAB and NUL removed.
-void AppendStripped(std::string& out, std::string_view s) {
-  for (char c : s) {
-    if (!IsWhite(c)) out.push_back(c);
-  }
-}
-
-// Buffers the operand functions build their texts in, kept between calls:
-// the rules call them each time they fire.
-std::string& Scratch(int which) {
-  static std::string buffers[2];
-  buffers[which].clear();
-  return buffers[which];
+// A buffer kept between calls for texts that must leave the pool before
+// a new pool text is made of them.
+std::string& Scratch() {
+  static std::string buffer;
+  buffer.clear();
+  return buffer;
 }
 
 std::string_view TrimmedBlanks(std::string_view s) {
@@ -156,17 +149,14 @@ RuleText MemOperand(std::string_view s) {
     prefix = text.substr(0, 3);
     text.remove_prefix(3);
   }
-  std::string& rest = Scratch(0);
-  rest.assign(text);
-  for (char& c : rest) {
-    if (c == '[' || c == ']') c = ' ';
+  // The rest without its brackets, blanks, TABs and NULs, bracketed anew.
+  RuleText out(prefix);
+  out.push_back('[');
+  for (char c : text) {
+    if (!IsWhite(c) && c != '[' && c != ']') out.push_back(c);
   }
-  std::string& out = Scratch(1);
-  out.assign(prefix);
-  out += '[';
-  AppendStripped(out, rest);
-  out += ']';
-  return RuleText(out);
+  out.push_back(']');
+  return out;
 }
 
 RuleText FO$(std::string_view s) {
@@ -177,21 +167,20 @@ RuleText FO$(std::string_view s) {
     text.remove_prefix(3);
     if (HasPrefix(text)) text.remove_prefix(3);  // the first prefix stands
   }
-  std::string& out = Scratch(0);
-  out.assign(prefix);
+  RuleText out(prefix);
   AppendSqueezed(out, text);
-  return RuleText(out);
+  return out;
 }
 
 RuleText FOO$(std::string_view type, std::string_view s) {
   std::string_view source = s;
   bool bracketed = !source.empty() && source[0] == '[';
-  std::string& t = Scratch(0);
+  RuleText t;
   if (bracketed) {
-    t.append(type);
-    t.append(": ");
+    t.Append(type);
+    t.Append(": ");
   }
-  t.append(source);
+  t.Append(source);
   std::string_view text = t;
   std::string_view prefix;
   if (HasPrefix(text)) {
@@ -202,14 +191,13 @@ RuleText FOO$(std::string_view type, std::string_view s) {
     if (bracketed) Halt("Halt in FOO$");
     text.remove_prefix(3);
   }
-  std::string& out = Scratch(1);
-  out.assign(prefix);
+  RuleText out(prefix);
   AppendSqueezed(out, text);
-  return RuleText(out);
+  return out;
 }
 
 Temp TrimBars(StrRef s) {
-  std::string& text = Scratch(0);
+  std::string& text = Scratch();
   text.assign(WithoutBars(s.view()));
   return NewText(text);
 }

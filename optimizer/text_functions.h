@@ -42,6 +42,11 @@ class RuleText {
     if (!text.empty()) std::memcpy(text_ + size_, text.data(), text.size());
     size_ += text.size();
   }
+  void push_back(char c) {
+    if (size_ == kCapacity) Halt("Rule text too long");
+    text_[size_++] = c;
+  }
+  std::size_t size() const noexcept { return size_; }
   std::string_view view() const noexcept { return std::string_view(text_, size_); }
   operator std::string_view() const noexcept { return view(); }  // NOLINT: reads as a text
 

@@ -62,6 +62,13 @@ bool Fold(std::string_view mnemonic, int32_t a, int32_t b, int32_t& result) {
   return true;
 }
 
+// Line 1's literal moved straight into a memory cell of type `type`, as a
+// copy of window line k:  MOV T: [m],k
+NewLine LiteralIntoCell(const Rule& r, int k, std::string_view type, std::string_view cell) {
+  return r.Copy(k).mnemonic("MOV").code(kMOV).reg(" ").operand(
+      FO$(Concat(type, ": ", cell, ", ", r.L(1).operand)));
+}
+
 }  // namespace
 
 bool Peep1LIT(Rule& r) {
@@ -113,12 +120,7 @@ bool Peep2LIT(Rule& r) {
     // An address through the literal's register would be taken from a
     // stale register once the literal load is gone.
     if (NamesFamily(L2.operand, L1.reg)) return false;
-    return r.Replace({1, 2}, r.Copy(2)
-                                 .mnemonic("MOV")
-                                 .code(kMOV)
-                                 .reg(" ")
-                                 .operand(FO$(Concat(L2.type, ": ", L2.operand, ", ", L1.operand)))
-                                 .note(r.Join({2, 1})));
+    return r.Replace({1, 2}, LiteralIntoCell(r, 2, L2.type, L2.operand).note(r.Join({2, 1})));
   }
 
   if (CodesMatch(r, {{kADD, kLOg}})) {
@@ -187,12 +189,7 @@ bool Peep3LIT(Rule& r) {
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg)) return false;
     if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
       return false;
-    return r.Replace({1, 2, 3}, r.Copy(3)
-                                    .mnemonic("MOV")
-                                    .code(kMOV)
-                                    .reg(" ")
-                                    .operand(FO$(Concat(L2.type, ": ", L3.operand, ", ", L1.operand)))
-                                    .note(r.Join({1, 2, 3})));
+    return r.Replace({1, 2, 3}, LiteralIntoCell(r, 3, L2.type, L3.operand).note(r.Join({1, 2, 3})));
   }
 
   // LIT, load of a pointer, store of the literal through the pointer: move
@@ -339,7 +336,8 @@ bool Peep4LIT(Rule& r) {
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
     if (Wider(L4.reg, L1.reg)) return false;
     if (!FitsCell(L4.type, literal)) return false;
-    const RuleText cell = FO$(Concat(L4.type, ": ", MemOperand(Concat(L4.operand, "+", L3.operand))));
+    const RuleText cell =
+        FO$(Concat(L4.type, ": ", MemOperand(Concat(L4.operand, "+", L3.operand))));
     return r.Replace({1, 3, 4}, r.Copy(4)
                                     .reg(" ")
                                     .operand(Concat(cell, ", ", L1.operand))
@@ -360,12 +358,7 @@ bool Peep4LIT(Rule& r) {
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg)) return false;
     if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
       return false;
-    return r.Replace({1, 2, 4}, r.Copy(4)
-                                    .mnemonic("MOV")
-                                    .code(kMOV)
-                                    .reg(" ")
-                                    .operand(FO$(Concat(L4.type, ": ", L4.operand, ", ", L1.operand)))
-                                    .note(r.Join({1, 2, 4})));
+    return r.Replace({1, 2, 4}, LiteralIntoCell(r, 4, L4.type, L4.operand).note(r.Join({1, 2, 4})));
   }
 
   // LIT, load of a cell, logical operation with the literal, store back to
@@ -482,12 +475,7 @@ bool Peep4LIT(Rule& r) {
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg) ||
         NamesFamily(L4.operand, L1.reg) || NamesFamily(L4.operand, L2.reg))
       return false;
-    return r.Replace({1, 2, 3}, r.Copy(3)
-                                    .mnemonic("MOV")
-                                    .code(kMOV)
-                                    .reg(" ")
-                                    .operand(FO$(Concat(L2.type, ": ", L3.operand, ", ", L1.operand)))
-                                    .note(r.Join({1, 2, 3})));
+    return r.Replace({1, 2, 3}, LiteralIntoCell(r, 3, L2.type, L3.operand).note(r.Join({1, 2, 3})));
   }
 
   // Two literals for a 64-bit value, pushed high half first: push the
@@ -534,7 +522,8 @@ bool Peep5LIT(Rule& r) {
     if (!SameRegisterFamily(L5.reg, L2.reg) || Wider(L5.reg, L2.reg)) return false;
     if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
       return false;
-    const RuleText cell = FO$(Concat(L5.type, ": ", MemOperand(Concat(L5.operand, "+", L4.operand))));
+    const RuleText cell =
+        FO$(Concat(L5.type, ": ", MemOperand(Concat(L5.operand, "+", L4.operand))));
     return r.Replace({1, 2, 4, 5}, r.Copy(5)
                                        .reg(" ")
                                        .operand(Concat(cell, ", ", L1.operand))

@@ -289,6 +289,9 @@ LineSpan ReadLine(Channel& c) {
   return line;
 }
 
+// True when the channel has no more data (AtEnd's test, on its entry).
+bool EndReached(Channel& c) { return c.buffered ? PeekByte(c) == kNoByte : c.end_of_file; }
+
 const char* SpanText(Channel& c, const LineSpan& line) {
   return line.start >= 0 ? reinterpret_cast<const char*>(InputBytes(c)) + line.start : g_line;
 }
@@ -302,13 +305,7 @@ bool NextLine(int channel, LinePlace& place) {
 
 bool NextLine(int channel, LinePlace& place, std::string_view& text) {
   Channel& c = Entry(channel);
-  // A buffered channel whose next byte is in the load and is not the
-  // end-of-file byte is not at its end: the line is read straight away,
-  // without AtEnd's look at it.
-  const bool more = c.buffered && c.pushed == kNoByte &&
-                    c.index < static_cast<uint32_t>(c.record_length) &&
-                    InputBytes(c)[c.index] != kEndOfFileByte;
-  if (!more && AtEnd(channel) == kTrue) return false;
+  if (EndReached(c)) return false;
   const LineSpan span = ReadLine(c);
   place.start = span.start;
   place.length = span.length;
@@ -341,11 +338,7 @@ void LineInput(Str& target) {
   std::memcpy(text, SpanText(c, line), line.length);
 }
 
-int AtEnd(int channel) {
-  Channel& c = Entry(channel);
-  if (c.buffered) return PeekByte(c) == kNoByte ? kTrue : kFalse;
-  return c.end_of_file ? kTrue : kFalse;
-}
+int AtEnd(int channel) { return EndReached(Entry(channel)) ? kTrue : kFalse; }
 
 void GetRecord(int channel, int64_t record_number, void* buffer, uint32_t length) {
   Channel& c = Entry(channel);

@@ -39,16 +39,15 @@ inline size_t WriteSignedField(int32_t v, int width, char* out) {
 // keeps the sign position (" 5", "-5"), plain() drops its blank ("5", "-5").
 class SignedText {
  public:
-  explicit SignedText(int32_t v) : length_(WriteSignedField(v, 0, text_)), negative_(v < 0) {}
+  explicit SignedText(int32_t v) : length_(WriteSignedField(v, 0, text_)) {}
   std::string_view view() const { return std::string_view(text_, length_); }
   std::string_view plain() const {
-    return negative_ ? view() : std::string_view(text_ + 1, length_ - 1);
+    return text_[0] == ' ' ? std::string_view(text_ + 1, length_ - 1) : view();
   }
 
  private:
   char text_[12];
   size_t length_;
-  bool negative_;
 };
 
 // The signed decimal of n with its sign position, as SignedText::view().
