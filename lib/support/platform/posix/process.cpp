@@ -53,12 +53,19 @@ int64_t LocalMillisecondsOfDay() noexcept {
 // about a microsecond here, and the programs yield once per statement group
 // or statement: calling it every time made the yields alone slower than the
 // whole of a plain line copy of the same input, while a time slice is far
-// longer than a millisecond, so other processes still get their turn.
+// longer than a millisecond, so other processes still get their turn. The
+// coarse clock is read where there is one: it costs a fifth of the precise
+// one, and its tick (a few milliseconds) only spaces the yields further.
 void ZeroLengthSleep() noexcept {
   constexpr int64_t kMinimumGapNanoseconds = 1000000;
+#if defined(CLOCK_MONOTONIC_COARSE)
+  constexpr clockid_t kClock = CLOCK_MONOTONIC_COARSE;
+#else
+  constexpr clockid_t kClock = CLOCK_MONOTONIC;
+#endif
   static int64_t last = 0;
   struct timespec now;
-  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  ::clock_gettime(kClock, &now);
   int64_t t = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
   if (last != 0 && t - last < kMinimumGapNanoseconds) return;
   last = t;
