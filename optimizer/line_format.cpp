@@ -13,20 +13,16 @@
 namespace trimmo {
 
 bool LineReader::Next() {
+  velt::LinePlace place;
   std::string_view s;
-  if (!velt::NextLine(channel_, place_, s)) return false;
+  if (!velt::NextLine(channel_, place, s)) return false;
   std::size_t b = 0;
   std::size_t e = s.size();
   while (b < e && s[b] == ' ') ++b;
   while (e > b && s[e - 1] == ' ') --e;
-  begin_ = static_cast<uint32_t>(b);
-  length_ = static_cast<uint32_t>(e - b);
-  instruction_ = length_ != 0 && s[b] == '+';
+  text_ = s.substr(b, e - b);
+  instruction_ = !text_.empty() && text_[0] == '+';
   return true;
-}
-
-std::string_view LineReader::text() const {
-  return velt::LineText(channel_, place_).substr(begin_, length_);
 }
 
 namespace {

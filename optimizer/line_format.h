@@ -20,17 +20,15 @@ class LineReader {
 
   // Reads the next line; false at the end of input.
   bool Next();
-  // The current line, trimmed. REQUIRES: valid only until the next pool
-  // allocation (the line lies in the channel's input buffer, which the pool
-  // may move); call again after anything that allocates.
-  std::string_view text() const;
+  // The current line, trimmed. REQUIRES: nothing allocated from the pool
+  // since Next (the line lies in the channel's input buffer, which the pool
+  // may move): take it before anything that allocates.
+  std::string_view text() const { return text_; }
   bool IsInstruction() const { return instruction_; }
 
  private:
   int channel_;
-  velt::LinePlace place_;
-  uint32_t begin_ = 0;
-  uint32_t length_ = 0;
+  std::string_view text_;
   bool instruction_ = false;
 };
 
