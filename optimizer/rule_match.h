@@ -51,38 +51,89 @@ inline unsigned char Code(const Rule& r, int k) {
   return static_cast<unsigned char>(r.w.code_string[k - 1]);
 }
 
-// True when the window codes of lines 2 .. n are exactly `codes`.
-inline bool CodesAre(const Rule& r, std::initializer_list<unsigned char> codes) {
-  if (r.w.PL2$.size() != codes.size()) return false;
-  std::size_t i = 0;
-  for (unsigned char c : codes) {
-    if (static_cast<unsigned char>(r.w.PL2$[i++]) != c) return false;
-  }
-  return true;
-}
-
 // One line's position in a code row: the window codes allowed there.
 using Choice = std::initializer_list<unsigned char>;
 
-// True when `codes` has exactly one code per position and each code is one
-// of its position's choices.
-inline bool CodesMatch(std::string_view codes, std::initializer_list<Choice> positions) {
-  if (codes.size() != positions.size()) return false;
-  std::size_t i = 0;
-  for (const Choice& choice : positions) {
-    const auto c = static_cast<unsigned char>(codes[i++]);
-    bool found = false;
-    for (unsigned char allowed : choice) found = found || c == allowed;
-    if (!found) return false;
+// The window codes a rule case allows for its lines, one position per line
+// with the codes allowed there, `{{kLOD}, {kCMP, kTEST}}`, made at compile
+// time: a case's code test is then a few compares against constants, not
+// lists laid out afresh at every call.
+class CodeRow {
+ public:
+  static constexpr std::size_t kMostPositions = kMaxWindow;
+  static constexpr std::size_t kMostChoices = 8;
+
+  consteval CodeRow() {
+    // Unused positions are filled, not left zero: one compiler in use lays
+    // out a constant array with a zero tail in a form its own link-time
+    // optimiser then rejects.
+    for (uint64_t& word : choices_) word = ~uint64_t{0};
   }
-  return true;
-}
+  consteval CodeRow(std::initializer_list<Choice> positions) : CodeRow() {  // NOLINT: reads as the choices
+    for (const Choice& choice : positions) Add(choice);
+  }
+
+  // Appends a position (at compile time only).
+  consteval void Add(Choice choice) {
+    if (size_ == kMostPositions) throw "more positions than a window has lines";
+    if (choice.size() == 0 || choice.size() > kMostChoices) throw "a position needs 1 to 8 codes";
+    // Eight code bytes; the places a shorter choice leaves repeat its first
+    // code, so that every position is tested as eight codes.
+    uint64_t word = 0;
+    std::size_t k = 0;
+    for (unsigned char c : choice) word |= uint64_t{c} << (8 * k++);
+    for (; k < kMostChoices; ++k) word |= uint64_t{*choice.begin()} << (8 * k);
+    choices_[size_++] = word;
+  }
+
+  // True when `codes` has exactly one code per position and each code is
+  // one of its position's choices.
+  constexpr bool Matches(std::string_view codes) const {
+    if (codes.size() != size_) return false;
+    for (std::size_t i = 0; i < size_; ++i) {
+      const auto c = static_cast<unsigned char>(codes[i]);
+      bool found = false;
+      for (std::size_t k = 0; k < kMostChoices; ++k) {
+        found = found || static_cast<unsigned char>(choices_[i] >> (8 * k)) == c;
+      }
+      if (!found) return false;
+    }
+    return true;
+  }
+
+ private:
+  uint64_t choices_[kMostPositions];
+  std::size_t size_ = 0;
+};
+
+// The window codes of a rule case written as the codes themselves,
+// `{kLOD, kCMP}`: a code row of one choice per position.
+class Codes {
+ public:
+  consteval Codes(std::initializer_list<unsigned char> codes) {  // NOLINT: reads as the codes
+    for (unsigned char c : codes) row_.Add({c});
+  }
+  constexpr const CodeRow& row() const { return row_; }
+
+ private:
+  CodeRow row_;
+};
+
+// A shorter choice's padding allows nothing more, and the row's length counts.
+static_assert(CodeRow{{1}, {2, 3}}.Matches("\x01\x03") && !CodeRow{{1}, {2, 3}}.Matches("\x01\x01") &&
+              !CodeRow{{1}, {2, 3}}.Matches("\x01") && !CodeRow{{1}}.Matches("\x01\x02") &&
+              Codes{1, 2}.row().Matches("\x01\x02") && !Codes{1, 2}.row().Matches("\x02\x01"));
+
+// True when the window codes of lines 2 .. n are exactly `codes`.
+inline bool CodesAre(const Rule& r, const Codes& codes) { return codes.row().Matches(r.w.PL2$); }
+
+// True when `codes` matches the row: one code per position, each one of its
+// position's choices.
+inline bool CodesMatch(std::string_view codes, const CodeRow& row) { return row.Matches(codes); }
 
 // The same for the window codes of lines 2 .. n: CodesMatch(r, {{kLOD}, {kCMP,
 // kTEST}}) is CodesAre(r, {kLOD, kCMP}) || CodesAre(r, {kLOD, kTEST}).
-inline bool CodesMatch(const Rule& r, std::initializer_list<Choice> positions) {
-  return CodesMatch(r.w.PL2$, positions);
-}
+inline bool CodesMatch(const Rule& r, const CodeRow& row) { return row.Matches(r.w.PL2$); }
 
 // True when `operand` contains "[" + reg + "]".
 inline bool Holds(std::string_view operand, std::string_view reg) {
