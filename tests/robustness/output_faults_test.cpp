@@ -17,8 +17,8 @@ namespace robust {
 namespace {
 
 constexpr char kBase[] = "prog";
-// Larger than the 64 KB that a file channel collects before it writes.
-constexpr int kOutputBuffer = 64 * 1024;
+// The 256 KB that a file channel collects before it writes.
+constexpr int kOutputBuffer = 256 * 1024;
 
 std::string Input(const Tool& tool) { return kBase + tool.input_ext; }
 std::string Output(const Tool& tool) { return kBase + tool.output_ext; }
@@ -71,11 +71,11 @@ TEST_P(FullDisk, ReportsDiskFullAndKeepsTheInput) {
 INSTANTIATE_TEST_SUITE_P(
     Outputs, FullDisk,
     ::testing::Values(FullDiskCase{Trimmo(), 1, "trimmo_small"},
-                      FullDiskCase{Trimmo(), 60, "trimmo_past_buffer"},
+                      FullDiskCase{Trimmo(), 240, "trimmo_past_buffer"},
                       FullDiskCase{Listak(), 1, "listak_small"},
-                      FullDiskCase{Listak(), 400, "listak_past_buffer"},
+                      FullDiskCase{Listak(), 1600, "listak_past_buffer"},
                       FullDiskCase{Shapix(), 1, "shapix_small"},
-                      FullDiskCase{Shapix(), 1500, "shapix_past_buffer"}),
+                      FullDiskCase{Shapix(), 6000, "shapix_past_buffer"}),
     [](const auto& info) { return info.param.label; });
 
 // --- File-size limit ---------------------------------------------------

@@ -428,32 +428,19 @@ TEST_F(Channels, OutputLaidOutInPlaceIsWrittenAsWriteRawWritesIt) {
 }
 
 TEST_F(Channels, OutputLaidOutInPlaceIsHandedOverWhenTheBufferIsFull) {
-  // Into a pipe, whose reader sees the bytes as soon as they are handed to
-  // the system, and not before.
-  std::string path = Path("full.fifo");
-  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-  int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(reader, 0);
+  // The file shows the bytes as soon as they are handed to the system, and
+  // not before.
+  const std::string path = Path("full.txt");
+  const uint32_t full = velt::channel::kOutputBufferBytes;
   velt::Open(path, 3, -1, velt::kOpenWriteText);
-  auto readable = [reader](int wait_ms) {
-    pollfd p{reader, POLLIN, 0};
-    return poll(&p, 1, wait_ms) == 1 && (p.revents & POLLIN);
-  };
-  velt::WriteRaw(3, std::string(65536 - 100, 'x').data(), 65536 - 100);
+  velt::WriteRaw(3, std::string(full - 100, 'x').data(), full - 100);
   char* room = velt::ReserveOutput(3, 100);
   std::memset(room, 'y', 100);
-  EXPECT_FALSE(readable(0));  // nothing handed over before the commit
+  EXPECT_EQ(ReadFile(path), "");  // nothing handed over before the commit
   velt::CommitOutput(3, 100);
-  std::string got;
-  char chunk[8192];
-  while (got.size() < 65536 && readable(30000)) {
-    ssize_t n = read(reader, chunk, sizeof chunk);
-    if (n <= 0) break;
-    got.append(chunk, static_cast<size_t>(n));
-  }
-  EXPECT_EQ(got, std::string(65436, 'x') + std::string(100, 'y'));  // a full buffer goes at once
+  // a full buffer goes at once
+  EXPECT_EQ(ReadFile(path), std::string(full - 100, 'x') + std::string(100, 'y'));
   velt::Close(3);
-  close(reader);
 }
 
 TEST_F(Channels, AChildOfForkWritesItsOwnOutputAndTheParentGoesOn) {
@@ -463,8 +450,10 @@ TEST_F(Channels, AChildOfForkWritesItsOwnOutputAndTheParentGoesOn) {
   const std::string parent_path = Path("parent.txt");
   const std::string child_path = Path("child.txt");
   const std::string block(50000, 'p');
+  // Two full buffers and part of a third.
+  const int blocks = static_cast<int>(2 * velt::channel::kOutputBufferBytes / block.size()) + 1;
   velt::Open(parent_path, 3, -1, velt::kOpenWriteText);
-  for (int i = 0; i < 5; ++i) velt::WriteRaw(3, block.data(), static_cast<uint32_t>(block.size()));
+  for (int i = 0; i < blocks; ++i) velt::WriteRaw(3, block.data(), static_cast<uint32_t>(block.size()));
   pid_t child = fork();
   if (child == 0) {
     velt::Open(child_path, 4, -1, velt::kOpenWriteText);
@@ -478,7 +467,7 @@ TEST_F(Channels, AChildOfForkWritesItsOwnOutputAndTheParentGoesOn) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
   for (int i = 0; i < 5; ++i) velt::WriteRaw(3, block.data(), static_cast<uint32_t>(block.size()));
   velt::Close(3);
-  EXPECT_EQ(ReadFile(parent_path), std::string(500000, 'p'));
+  EXPECT_EQ(ReadFile(parent_path), std::string((blocks + 5) * block.size(), 'p'));
 }
 
 TEST_F(Channels, AppendWritesBehindTheOldContents) {

@@ -15,7 +15,7 @@ constexpr int kFirstChannel = -2;
 constexpr int kLastChannel = 255;
 constexpr int kChannelCount = kLastChannel - kFirstChannel + 1;  // 258
 constexpr int kLineWidth = 80;
-constexpr uint32_t kOutputBufferBytes = 64 * 1024;
+constexpr uint32_t kOutputBufferBytes = 256 * 1024;
 constexpr uint32_t kChunkBytes = 64 * 1024;
 constexpr int kNoByte = -1;
 
