@@ -198,7 +198,9 @@ std::string_view WindowScan::BuildPattern(const void* owner) {
   std::size_t at = 0;
   for (int k = 1; k <= scan.window_.n; ++k) {
     const LineFacts& f = *scan.line_facts_[k];
-    std::memcpy(out + at, f.word, f.word_size);
+    // All eight bytes: the next word and bar overwrite those past this
+    // word, and the buffer has nine bytes for each line.
+    std::memcpy(out + at, f.word, sizeof f.word);
     at += f.word_size;
     out[at++] = '|';
   }
