@@ -41,6 +41,7 @@ constexpr std::array<ByteFacts, 256> MakeByteFacts() {
   return t;
 }
 constexpr std::array<ByteFacts, 256> kByteFacts = MakeByteFacts();
+static_assert(kByteFacts[' '].type_digit == 0);
 
 // A narrow field (mnemonic, register) trimmed, from one 8-byte word: bit 7
 // of each byte of `m` is set where the byte is not a blank.
@@ -55,7 +56,8 @@ inline std::string_view NarrowTrimmed(const char (&field)[Width]) {
     const uint64_t m = (((t & low7) + low7) | t) & ~low7;
     if (m == 0) return std::string_view(field, 0);
     const std::size_t begin = static_cast<std::size_t>(std::countr_zero(m) / 8);
-    const std::size_t end = static_cast<std::size_t>(8 - std::countl_zero(m) / 8);
+    // The highest non-blank byte's bit 7 is bit 8 * end - 1.
+    const std::size_t end = static_cast<std::size_t>(std::bit_width(m) / 8);
     return std::string_view(field + begin, end - begin);
   } else {
     return Trimmed(field, Width);
@@ -71,6 +73,35 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
 WindowScan::WindowScan(LineStore& store, const RuleSet& rules) : store_(store), rules_(rules) {
   facts_.resize(4096);
   facts_size_ = facts_.size();
+}
+
+// Inline: it is most of the work of Parsed, which runs for every parsed line.
+inline void WindowScan::Fill(LineFacts& f, const LineRecord& r, std::string_view operand,
+                             std::string_view note) {
+  f.stamp = stamp_;
+  f.line.code = r.code;
+  f.line.type = r.type == ' ' ? std::string_view() : std::string_view(&r.type, 1);
+  f.line.mnemonic = NarrowTrimmed(r.mnemonic);
+  f.line.reg = NarrowTrimmed(r.reg);
+  f.line.operand = operand;
+  f.line.note = note;
+  const ByteFacts& code = kByteFacts[r.code];
+  f.window_code = code.window_code;
+  // Eight bytes copied whole: the word is at most a mnemonic's width.
+  if (code.category != 0) {
+    std::memcpy(f.word, kCategoryWords[code.category], sizeof f.word);
+    f.word_size = 3;
+  } else {
+    f.word_size = static_cast<uint8_t>(f.line.mnemonic.size());
+    std::memcpy(f.word, r.mnemonic, sizeof f.word);
+    const std::size_t lead = static_cast<std::size_t>(f.line.mnemonic.data() - r.mnemonic);
+    if (lead != 0) std::memmove(f.word, f.word + lead, f.word_size);
+  }
+  f.has_type = r.type != ' ';
+  f.type_letter = r.type;
+  // No letter has the digit 0, so 0 means a letter without a digit (the
+  // blank among them).
+  f.type_digit = kByteFacts[static_cast<unsigned char>(r.type)].type_digit;
 }
 
 void WindowScan::GrowFacts(std::size_t slot) {
@@ -97,33 +128,6 @@ const WindowScan::LineFacts& WindowScan::FirstSight(const LineStore::Entry& entr
   const LineRecord& r = *entry.record;
   Fill(f, r, Trimmed(r.operand, sizeof r.operand), Trimmed(r.note, sizeof r.note));
   return f;
-}
-
-void WindowScan::Fill(LineFacts& f, const LineRecord& r, std::string_view operand,
-                      std::string_view note) {
-  f.stamp = stamp_;
-  f.line.code = r.code;
-  f.line.type = r.type == ' ' ? std::string_view() : std::string_view(&r.type, 1);
-  f.line.mnemonic = NarrowTrimmed(r.mnemonic);
-  f.line.reg = NarrowTrimmed(r.reg);
-  f.line.operand = operand;
-  f.line.note = note;
-  const ByteFacts& code = kByteFacts[r.code];
-  f.window_code = code.window_code;
-  // Eight bytes copied whole: the word is at most a mnemonic's width.
-  if (code.category != 0) {
-    std::memcpy(f.word, kCategoryWords[code.category], sizeof f.word);
-    f.word_size = 3;
-  } else {
-    f.word_size = static_cast<uint8_t>(f.line.mnemonic.size());
-    std::memcpy(f.word, r.mnemonic, sizeof f.word);
-    const std::size_t lead = static_cast<std::size_t>(f.line.mnemonic.data() - r.mnemonic);
-    if (lead != 0) std::memmove(f.word, f.word + lead, f.word_size);
-  }
-  f.has_type = r.type != ' ';
-  f.type_letter = r.type;
-  // No letter has the digit 0, so 0 means a letter without a digit.
-  f.type_digit = r.type == ' ' ? 0 : kByteFacts[static_cast<unsigned char>(r.type)].type_digit;
 }
 
 bool WindowScan::PatternStartsWith(std::string_view prefix) const {
