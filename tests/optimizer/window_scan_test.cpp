@@ -279,12 +279,15 @@ TEST_F(WindowScanTest, ParsedGroupsInReusedSlotsShowTheirOwnFields) {
     const FieldEnds ends = ParseLine(line, store_.Append());
     scan_.Parsed(store_.count(), ends);
   };
-  for (const char* operand : {"first 1", "first 2", "first 3"}) {
-    parse({.code = kNone, .mnemonic = "XYZ", .operand = operand, .note = "n"});
+  for (const char* operand : {"first 1", "", "first 3"}) {
+    parse({.code = kNone, .mnemonic = "XYZ", .operand = operand, .note = "  n"});
   }
   scan_.ScanGroup(report_);
   ASSERT_NE(scan_.Current(3), nullptr);
   EXPECT_EQ(scan_.Current(3)->operand, "first 3");
+  EXPECT_EQ(scan_.Current(2)->operand, "");
+  EXPECT_EQ(scan_.Current(2)->note, "n");
+  ExpectCurrentFieldsAreTheRecords();
 
   store_.Clear();
   parse({.code = kA, .mnemonic = "LOD", .operand = "grow", .note = "second"});
