@@ -127,7 +127,10 @@ void WindowScan::Parsed(int index, FieldEnds ends) {
   Fill(facts_[slot], r, ParsedField(r.operand, ends.operand), ParsedField(r.note, ends.note));
 }
 
-const WindowScan::LineFacts& WindowScan::FirstSight(const LineStore::Entry& entry) {
+// Out of line: inlined, its trimming would crowd Collect's loop, where
+// parsed lines (nearly all) never take it.
+[[gnu::noinline]] const WindowScan::LineFacts& WindowScan::FirstSight(
+    const LineStore::Entry& entry) {
   std::size_t slot = static_cast<std::size_t>(entry.slot);
   if (slot >= facts_size_) GrowFacts(slot);
   LineFacts& f = facts_[slot];
