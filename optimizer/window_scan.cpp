@@ -41,6 +41,7 @@ constexpr std::array<ByteFacts, 256> MakeByteFacts() {
   return t;
 }
 constexpr std::array<ByteFacts, 256> kByteFacts = MakeByteFacts();
+static_assert(kByteFacts[' '].type_digit == 0);
 
 // A narrow field (mnemonic, register) trimmed, from one 8-byte word: bit 7
 // of each byte of `m` is set where the byte is not a blank.
@@ -55,11 +56,19 @@ inline std::string_view NarrowTrimmed(const char (&field)[Width]) {
     const uint64_t m = (((t & low7) + low7) | t) & ~low7;
     if (m == 0) return std::string_view(field, 0);
     const std::size_t begin = static_cast<std::size_t>(std::countr_zero(m) / 8);
-    const std::size_t end = static_cast<std::size_t>(8 - std::countl_zero(m) / 8);
+    // The highest non-blank byte's bit 7 is bit 8 * end - 1.
+    const std::size_t end = static_cast<std::size_t>(std::bit_width(m) / 8);
     return std::string_view(field + begin, end - begin);
   } else {
     return Trimmed(field, Width);
   }
+}
+
+// A parsed field's text, `end` being its length without trailing blanks:
+// the field seldom starts with a blank, so the look for leading ones is
+// made only when it does (an all-blank field does, and ends up empty).
+inline std::string_view ParsedField(const char* field, std::size_t end) {
+  return field[0] != ' ' ? std::string_view(field, end) : TrimmedToEnd(field, end);
 }
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
@@ -73,45 +82,61 @@ WindowScan::WindowScan(LineStore& store, const RuleSet& rules) : store_(store), 
   facts_size_ = facts_.size();
 }
 
-const WindowScan::LineFacts& WindowScan::Facts(const LineStore::Entry& entry) {
+// Inline: it is most of the work of Parsed, which runs for every parsed line.
+inline void WindowScan::Fill(LineFacts& f, const LineRecord& r, std::string_view operand,
+                             std::string_view note) {
+  f.stamp = stamp_;
+  f.line.code = r.code;
+  f.line.type = r.type == ' ' ? std::string_view() : std::string_view(&r.type, 1);
+  f.line.mnemonic = NarrowTrimmed(r.mnemonic);
+  f.line.reg = NarrowTrimmed(r.reg);
+  f.line.operand = operand;
+  f.line.note = note;
+  const ByteFacts& code = kByteFacts[r.code];
+  f.window_code = code.window_code;
+  // Eight bytes copied whole: the word is at most a mnemonic's width.
+  if (code.category != 0) {
+    std::memcpy(f.word, kCategoryWords[code.category], sizeof f.word);
+    f.word_size = 3;
+  } else {
+    f.word_size = static_cast<uint8_t>(f.line.mnemonic.size());
+    std::memcpy(f.word, r.mnemonic, sizeof f.word);
+    const std::size_t lead = static_cast<std::size_t>(f.line.mnemonic.data() - r.mnemonic);
+    if (lead != 0) std::memmove(f.word, f.word + lead, f.word_size);
+  }
+  f.has_type = r.type != ' ';
+  f.type_letter = r.type;
+  // No letter has the digit 0, so 0 means a letter without a digit (the
+  // blank among them).
+  f.type_digit = kByteFacts[static_cast<unsigned char>(r.type)].type_digit;
+}
+
+void WindowScan::GrowFacts(std::size_t slot) {
+  facts_.resize(slot + slot / 2 + 1);
+  facts_size_ = facts_.size();
+}
+
+void WindowScan::Parsed(int index, FieldEnds ends) {
+  if (!parsing_) {
+    Forget();  // the previous group's facts are gone with its records
+    parsing_ = true;
+  }
+  const std::size_t slot = static_cast<std::size_t>(store_.SlotOf(index));  // range-tested
+  if (slot >= facts_size_) GrowFacts(slot);
+  const LineRecord& r = *store_.EntryOf(index).record;
+  Fill(facts_[slot], r, ParsedField(r.operand, ends.operand), ParsedField(r.note, ends.note));
+}
+
+// Out of line: inlined, its trimming would crowd Collect's loop, where
+// parsed lines (nearly all) never take it.
+[[gnu::noinline]] const WindowScan::LineFacts& WindowScan::FirstSight(
+    const LineStore::Entry& entry) {
   std::size_t slot = static_cast<std::size_t>(entry.slot);
-  if (slot >= facts_size_) {
-    facts_.resize(slot + slot / 2 + 1);
-    facts_size_ = facts_.size();
-  }
+  if (slot >= facts_size_) GrowFacts(slot);
   LineFacts& f = facts_[slot];
-  if (f.stamp != stamp_) {
-    const LineRecord& r = *entry.record;
-    f.stamp = stamp_;
-    f.line.code = r.code;
-    f.line.type = r.type == ' ' ? std::string_view() : std::string_view(&r.type, 1);
-    f.line.mnemonic = NarrowTrimmed(r.mnemonic);
-    f.line.reg = NarrowTrimmed(r.reg);
-    if (slot < parsed_.size() && parsed_[slot].stamp == parse_stamp_) {
-      // The ends were found when the line was parsed.
-      f.line.operand = TrimmedToEnd(r.operand, parsed_[slot].ends.operand);
-      f.line.note = TrimmedToEnd(r.note, parsed_[slot].ends.note);
-    } else {
-      f.line.operand = Trimmed(r.operand, sizeof r.operand);
-      f.line.note = Trimmed(r.note, sizeof r.note);
-    }
-    const ByteFacts& code = kByteFacts[r.code];
-    f.window_code = code.window_code;
-    // Eight bytes copied whole: the word is at most a mnemonic's width.
-    if (code.category != 0) {
-      std::memcpy(f.word, kCategoryWords[code.category], sizeof f.word);
-      f.word_size = 3;
-    } else {
-      f.word_size = static_cast<uint8_t>(f.line.mnemonic.size());
-      std::memcpy(f.word, r.mnemonic, sizeof f.word);
-      const std::size_t lead = static_cast<std::size_t>(f.line.mnemonic.data() - r.mnemonic);
-      if (lead != 0) std::memmove(f.word, f.word + lead, f.word_size);
-    }
-    f.has_type = r.type != ' ';
-    f.type_letter = r.type;
-    // No letter has the digit 0, so 0 means a letter without a digit.
-    f.type_digit = r.type == ' ' ? 0 : kByteFacts[static_cast<unsigned char>(r.type)].type_digit;
-  }
+  // Its field ends are not known: the fields are trimmed whole.
+  const LineRecord& r = *entry.record;
+  Fill(f, r, Trimmed(r.operand, sizeof r.operand), Trimmed(r.note, sizeof r.note));
   return f;
 }
 
@@ -131,6 +156,11 @@ bool WindowScan::PatternStartsWith(std::string_view prefix) const {
 }
 
 int WindowScan::Collect(int start, int wanted) {
+  // Room for every slot first, so that no facts move while pointers to
+  // them are taken.
+  const auto slots = static_cast<std::size_t>(store_.slots());
+  if (slots > facts_size_) GrowFacts(slots);
+  LineFacts* const facts = facts_.data();
   int k = 0;
   int types_at = 0;
   uint32_t t = 0;
@@ -138,25 +168,22 @@ int WindowScan::Collect(int start, int wanted) {
   for (int j = start; j <= count && k < wanted; ++j) {
     const LineStore::Entry& e = store_.EntryOf(j);
     if (!IsLive(*e.record)) continue;
-    const LineFacts& f = Facts(e);
+    const LineFacts* f = &facts[e.slot];
+    if (f->stamp != stamp_) f = &FirstSight(e);
     ++k;
     index_[k] = j;
-    slots_[k] = e.slot;
-    codes_[k - 1] = static_cast<char>(f.window_code);
-    if (f.has_type) {
-      types_[types_at++] = f.type_letter;
-      if (f.type_digit != 0) t = t * 16 + f.type_digit;
-    }
+    line_facts_[k] = f;
+    window_lines_[k] = &f->line;
+    codes_[k - 1] = static_cast<char>(f->window_code);
+    // Written always, kept only when the type is not blank.
+    types_[types_at] = f->type_letter;
+    types_at += f->has_type;
+    if (f->type_digit != 0) t = t * 16 + f->type_digit;
     types_end_[k] = types_at;
     type_number_[k] = t;
   }
   collected_ = k;
   ++collects_;
-  // Pointers into facts_ are taken only now: Facts may grow the vector.
-  for (int m = 1; m <= k; ++m) {
-    line_facts_[m] = &facts_[static_cast<std::size_t>(slots_[m])];
-    window_lines_[m] = &line_facts_[m]->line;
-  }
 
   array_address_call_ = false;
   return_string_call_ = false;
@@ -185,7 +212,9 @@ std::string_view WindowScan::BuildPattern(const void* owner) {
   std::size_t at = 0;
   for (int k = 1; k <= scan.window_.n; ++k) {
     const LineFacts& f = *scan.line_facts_[k];
-    std::memcpy(out + at, f.word, f.word_size);
+    // All eight bytes: the next word and bar overwrite those past this
+    // word, and the buffer has nine bytes for each line.
+    std::memcpy(out + at, f.word, sizeof f.word);
     at += f.word_size;
     out[at++] = '|';
   }
@@ -220,11 +249,11 @@ bool WindowScan::Dispatch(int n) {
 
 void WindowScan::ScanGroup(ReportSink& report) {
   // Always, even for a group too short to scan: Current must not answer
-  // with the facts of an earlier group's records in the same slots.
-  Forget();
+  // with the facts of an earlier group's records in the same slots. Facts
+  // found by Parsed belong to this group.
+  if (!parsing_) Forget();
+  parsing_ = false;
   ScanLines(report);
-  // The next group's records are parsed into the same slots.
-  ForgetParsed();
 }
 
 void WindowScan::ScanLines(ReportSink& report) {

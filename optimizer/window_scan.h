@@ -42,13 +42,11 @@ class WindowScan {
   WindowScan(const WindowScan&) = delete;
   WindowScan& operator=(const WindowScan&) = delete;
 
-  // Takes the field ends ParseLine found for record `index`, so that the
-  // scan need not look for them; they count until the group is scanned.
-  void Parsed(int index, FieldEnds ends) {
-    std::size_t slot = static_cast<std::size_t>(store_.SlotOf(index));
-    if (slot >= parsed_.size()) parsed_.resize(slot * 2 + 1);
-    parsed_[slot] = {parse_stamp_, ends};
-  }
+  // Takes record `index` as ParseLine left it, with the field ends it
+  // found: its facts are found now, while the record is at hand. The record
+  // must not change before the group is scanned. The first call after a
+  // scan starts the next group.
+  void Parsed(int index, FieldEnds ends);
 
   // Scans records 1 .. line count of the store: at each live start line
   // (the last record excepted) windows of the largest size down to 1 are
@@ -92,7 +90,12 @@ class WindowScan {
     uint8_t type_digit = 0; // 0 for a letter without a digit
   };
 
-  const LineFacts& Facts(const LineStore::Entry& entry);
+  // The facts of a record that has none current: one a rule inserted, or
+  // one of a group whose lines were not handed over by Parsed.
+  const LineFacts& FirstSight(const LineStore::Entry& entry);
+  // Sets `f` from record `r`, whose trimmed operand and note are given.
+  void Fill(LineFacts& f, const LineRecord& r, std::string_view operand, std::string_view note);
+  void GrowFacts(std::size_t slot);
   void ScanLines(ReportSink& report);
   // Collects up to `wanted` live lines from `start`; returns how many.
   int Collect(int start, int wanted);
@@ -108,13 +111,6 @@ class WindowScan {
       stamp_ = 1;
     }
   }
-  void ForgetParsed() {
-    if (++parse_stamp_ == 0) {
-      for (ParsedEnds& p : parsed_) p.stamp = 0;
-      parse_stamp_ = 1;
-    }
-  }
-
   LineStore& store_;
   const RuleSet& rules_;
   Window window_;
@@ -122,20 +118,13 @@ class WindowScan {
   std::size_t facts_size_ = 0;    // facts_.size(), kept at hand: it is
                                   // tested for every line of every window
   uint32_t stamp_ = 1;
-  // The field ends of records as parsed, by storage slot; those with
-  // parse_stamp_ belong to the group being scanned and are unchanged.
-  struct ParsedEnds {
-    uint32_t stamp = 0;
-    FieldEnds ends;
-  };
-  std::vector<ParsedEnds> parsed_;
-  uint32_t parse_stamp_ = 1;
+  // Set by Parsed until the group is scanned: its facts are current.
+  bool parsing_ = false;
 
   // The collected lines: store indices and the running texts, so that every
   // window size at one start line is a prefix.
   int collected_ = 0;
   int index_[kMaxWindow + 1] = {};  // 1..collected_
-  int slots_[kMaxWindow + 1] = {};  // their storage slots
   const LineFacts* line_facts_[kMaxWindow + 1] = {};
   const WindowLine* window_lines_[kMaxWindow + 1] = {};  // their fields, as windows show them
   char codes_[kMaxWindow] = {};

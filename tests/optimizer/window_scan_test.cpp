@@ -267,6 +267,47 @@ TEST_F(WindowScanTest, TheScanFollowsLinesThatRulesInsert) {
   ExpectCurrentFieldsAreTheRecords();
 }
 
+// Lines handed over as parsed carry their facts from the parse; a later
+// group reuses the storage slots, and a line a rule inserts there must show
+// its own fields, not those of the earlier group's line in that slot.
+TEST_F(WindowScanTest, ParsedGroupsInReusedSlotsShowTheirOwnFields) {
+  auto parse = [this](const Fields& f) {
+    char text[kMostLineBytes];
+    const LineRecord r = Record(f);
+    std::string_view line(text, LayOutLine(r, text, testing::Operand(r), testing::Note(r)));
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    const FieldEnds ends = ParseLine(line, store_.Append());
+    scan_.Parsed(store_.count(), ends);
+  };
+  for (const char* operand : {"first 1", "", "first 3"}) {
+    parse({.code = kNone, .mnemonic = "XYZ", .operand = operand, .note = "  n"});
+  }
+  scan_.ScanGroup(report_);
+  ASSERT_NE(scan_.Current(3), nullptr);
+  EXPECT_EQ(scan_.Current(3)->operand, "first 3");
+  EXPECT_EQ(scan_.Current(2)->operand, "");
+  EXPECT_EQ(scan_.Current(2)->note, "n");
+  ExpectCurrentFieldsAreTheRecords();
+
+  store_.Clear();
+  parse({.code = kA, .mnemonic = "LOD", .operand = "grow", .note = "second"});
+  parse({.code = kNone, .mnemonic = "XYZ", .operand = "  lead", .note = "x"});
+  std::vector<std::string> seen_operands;
+  g_action = [&seen_operands](Rule& r) {
+    for (int k = 1; k <= r.w.n; ++k) seen_operands.emplace_back(r.L(k).operand);
+    if (r.w.n != 1 || r.L(1).operand != "grow") return false;
+    NewLine x = r.Copy(1);
+    x.operand("grown");
+    r.Replace({1}, x);  // the new record takes the third slot
+    return true;
+  };
+  scan_.ScanGroup(report_);
+  ASSERT_EQ(Markers(), "-++");
+  EXPECT_EQ(seen_operands, (std::vector<std::string>{"grow", "lead", "grow", "grown", "lead", "grown"}));
+  for (int i = 1; i <= 3; ++i) EXPECT_NE(scan_.Current(i), nullptr) << "record " << i;
+  ExpectCurrentFieldsAreTheRecords();
+}
+
 TEST_F(WindowScanTest, WindowFieldsOfAFourLineCallWindow) {
   Add({.code = 0xAD, .mnemonic = "CALL", .type = "L", .reg = "", .operand = "j$AryEleAddr@8",
        .note = "  a(i)  "});
