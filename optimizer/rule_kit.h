@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "line_record.h"
 #include "line_store.h"
@@ -33,25 +34,60 @@ class [[nodiscard]] JoinedNotes {
 
 // A new line record: a copy of a store record with fields replaced. Texts
 // are stored at once (padded or cut to the field width), so temporaries may
-// be passed freely.
+// be passed freely. The record is laid down in a storage slot of the store
+// that is not numbered yet, so that inserting it numbers it without copying
+// it again; one that is never inserted leaves its slot unused for the rest
+// of the group. A line inserted and then changed, or inserted twice, is
+// copied to a fresh slot first, so that every inserted record keeps the
+// fields it had when it was inserted. Moved, not copied: a setter called
+// on a temporary hands the temporary on (`NewLine a = r.Copy(1).reg(x)`).
 class NewLine {
  public:
-  explicit NewLine(const LineRecord& from) : rec_(from) {}
-  NewLine& code(unsigned char c) { rec_.code = c; return *this; }
-  NewLine& mnemonic(StrRef text);
-  NewLine& type(StrRef text);
-  NewLine& reg(StrRef text);
-  NewLine& operand(StrRef text);
-  NewLine& note(StrRef text);
-  NewLine& note(JoinedNotes&& joined);
-  NewLine& mnemonic(const RuleText& text) { return mnemonic(text.view()); }
-  NewLine& reg(const RuleText& text) { return reg(text.view()); }
-  NewLine& operand(const RuleText& text) { return operand(text.view()); }
-  LineRecord& record() { return rec_; }
-  const LineRecord& record() const { return rec_; }
+  NewLine(const LineRecord& from, LineStore& store) : store_(&store), at_(store.NewEntry()) {
+    *at_.record = from;
+  }
+  NewLine(NewLine&&) = default;
+  NewLine& operator=(NewLine&&) = default;
+
+  NewLine& code(unsigned char c) & { Own().code = c; return *this; }
+  NewLine& mnemonic(StrRef text) &;
+  NewLine& type(StrRef text) &;
+  NewLine& reg(StrRef text) &;
+  NewLine& operand(StrRef text) &;
+  NewLine& note(StrRef text) &;
+  NewLine& note(JoinedNotes&& joined) &;
+  NewLine& mnemonic(const RuleText& text) & { return mnemonic(text.view()); }
+  NewLine& reg(const RuleText& text) & { return reg(text.view()); }
+  NewLine& operand(const RuleText& text) & { return operand(text.view()); }
+
+  NewLine&& code(unsigned char c) && { return std::move(code(c)); }
+  NewLine&& mnemonic(StrRef text) && { return std::move(mnemonic(std::move(text))); }
+  NewLine&& type(StrRef text) && { return std::move(type(std::move(text))); }
+  NewLine&& reg(StrRef text) && { return std::move(reg(std::move(text))); }
+  NewLine&& operand(StrRef text) && { return std::move(operand(std::move(text))); }
+  NewLine&& note(StrRef text) && { return std::move(note(std::move(text))); }
+  NewLine&& note(JoinedNotes&& joined) && { return std::move(note(std::move(joined))); }
+  NewLine&& mnemonic(const RuleText& text) && { return std::move(mnemonic(text.view())); }
+  NewLine&& reg(const RuleText& text) && { return std::move(reg(text.view())); }
+  NewLine&& operand(const RuleText& text) && { return std::move(operand(text.view())); }
+
+  LineRecord& record() { return Own(); }
+  const LineRecord& record() const { return *at_.record; }
+
+  // Puts the line into the store as record n + 1 (the store's InsertAfter).
+  void InsertInto(int n) const;
 
  private:
-  LineRecord rec_;
+  // The record, first moved to a slot of its own if it is numbered already.
+  LineRecord& Own() {
+    if (numbered_) Unshare();
+    return *at_.record;
+  }
+  void Unshare();
+
+  LineStore* store_;
+  LineStore::Entry at_;
+  mutable bool numbered_ = false;  // at_ is a record of the store's numbering
 };
 
 // A place in the source: file and line, as std::source_location gives
@@ -97,7 +133,7 @@ class Rule {
   int N(int k) const { return w.N[k]; }
 
   // copy Lk {...}: a copy of store record Nk as it is held now.
-  NewLine Copy(int k) const { return NewLine(store_[w.N[k]]); }
+  NewLine Copy(int k) const { return NewLine(store_[w.N[k]], store_); }
   // Gives `x` the register field of store record Nk byte for byte, as it
   // is stored (blank padding and any bytes behind a shorter text kept).
   void CopyRegisterField(NewLine& x, int k) const;
@@ -105,9 +141,7 @@ class Rule {
   // that a rule case ends `return r.Delete({...});`.
   bool Delete(EditLines ks);
   // insert X after store index `store_index`.
-  void InsertAfter(int store_index, const NewLine& x) {
-    store_.InsertAfter(store_index, x.record());
-  }
+  void InsertAfter(int store_index, const NewLine& x) { x.InsertInto(store_index); }
   // replace by X, Y, ...: delete the listed window lines, insert X after
   // the last of them (line k), then Y after N(k+1), and so on: the rules'
   // "insert X after Nk, insert Y after Nk+1". When line k ends the window,
@@ -116,8 +150,8 @@ class Rule {
     requires(std::same_as<More, NewLine> && ...)
   bool Replace(EditLines ks, const NewLine& x, const More&... more) {
     int k = DeleteReturningLast(ks);
-    store_.InsertAfter(w.N[k], x.record());
-    (store_.InsertAfter(w.N[++k], more.record()), ...);
+    x.InsertInto(w.N[k]);
+    (more.InsertInto(w.N[++k]), ...);
     return true;
   }
   // join(Lj, Lk, ...): the window lines' notes joined (two to six lines).

@@ -108,6 +108,32 @@ TEST(LineStore, InsertedRecordIsACopy) {
   EXPECT_EQ(Operands(store), "2 1 x 2");
 }
 
+// A record laid down in fresh storage is outside the numbering until it is
+// inserted; inserting it numbers that very record, and one never inserted
+// only uses up its slot.
+TEST(LineStore, AFreshEntryIsNumberedOnlyWhenInserted) {
+  LineStore store;
+  Fill(store, 3);
+  const LineStore::Entry unused = store.NewEntry();
+  *unused.record = Record({.operand = "never"});
+  const LineStore::Entry entry = store.NewEntry();
+  *entry.record = Record({.operand = "new"});
+  EXPECT_EQ(store.count(), 3);
+  EXPECT_EQ(Operands(store), "1 2 3");
+  EXPECT_NE(unused.slot, entry.slot);
+  store.InsertAfter(1, entry);
+  EXPECT_EQ(Operands(store), "1 new 2 3");
+  EXPECT_EQ(&store[2], entry.record);
+  EXPECT_EQ(store.SlotOf(2), entry.slot);
+  EXPECT_EQ(store.slots(), 5);  // the unused one counts: slots stay unique
+  for (int i = 1; i <= store.count(); ++i) EXPECT_NE(store.SlotOf(i), unused.slot);
+  // Appended: after the last record or one past it.
+  const LineStore::Entry last = store.NewEntry();
+  *last.record = Record({.operand = "end"});
+  store.InsertAfter(store.count() + 1, last);
+  EXPECT_EQ(Operands(store), "1 new 2 3 end");
+}
+
 TEST(LineStore, RecordsAndFieldViewsSurviveInsertions) {
   LineStore store;
   Fill(store, 3);
@@ -200,6 +226,7 @@ TEST(LineStoreDeath, IndexOutsideTheGroupHalts) {
   Fill(store, 2);
   EXPECT_HALT(store[3], "Line store index out of range");
   EXPECT_HALT(store.InsertAfter(4, Record({})), "Line store index out of range");
+  EXPECT_HALT(store.InsertAfter(4, store.NewEntry()), "Line store index out of range");
 }
 
 }  // namespace

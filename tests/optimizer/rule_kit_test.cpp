@@ -112,6 +112,30 @@ TEST_F(RuleKitTest, NewLineFieldsArePaddedCutOrBlanked) {
   EXPECT_EQ(store_.count(), 3);             // nothing inserted yet
 }
 
+// Every inserted record keeps the fields the new line had when it was
+// inserted: a line changed after its insertion, or inserted twice, does not
+// change a record already in the store.
+TEST_F(RuleKitTest, ANewLineChangedOrInsertedAgainLeavesEarlierInsertionsAlone) {
+  Rule r(window_, store_);
+  NewLine x = r.Copy(1);
+  x.mnemonic("ONE");
+  r.InsertAfter(3, x);
+  x.mnemonic("TWO");
+  r.InsertAfter(4, x);
+  r.InsertAfter(5, x);
+  x.operand("y");
+  ASSERT_EQ(store_.count(), 6);
+  EXPECT_EQ(Line(4), "+ONE [x] / \xB3 a");
+  EXPECT_EQ(Line(5), "+TWO [x] / \xB3 a");
+  EXPECT_EQ(Line(6), "+TWO [x] / \xB3 a");
+  EXPECT_NE(&store_[5], &store_[6]);
+  EXPECT_EQ(testing::Operand(x.record()), "y");
+  EXPECT_EQ(Line(1), "+LOD [x] / \xB3 a");  // the source record is untouched
+  // A line made and dropped inserts nothing.
+  (void)r.Copy(2).mnemonic("GONE");
+  EXPECT_EQ(store_.count(), 6);
+}
+
 TEST_F(RuleKitTest, DeleteMarksEachListedLine) {
   Rule r(window_, store_);
   EXPECT_TRUE(r.Delete({2, 1}));
