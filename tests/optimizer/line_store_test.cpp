@@ -48,6 +48,28 @@ TEST(LineRecordFields, SetFieldPadsOrCutsAndTrimmedReadsBack) {
   EXPECT_EQ(Trimmed(field, sizeof field), "\tx\t");
 }
 
+// A text of every length, also one that is a view of the same field a few
+// bytes on or back (the rules pass fields of the record being changed).
+TEST(LineRecordFields, SetFieldTakesTextsOfEveryLengthAlsoFromTheFieldItself) {
+  for (std::size_t width : {3u, 8u, 84u}) {
+    for (std::size_t n = 0; n <= width + 2; ++n) {
+      for (int shift : {0, 1, 3, -2}) {
+        std::string field(width + 8, '?');
+        for (std::size_t i = 0; i < field.size(); ++i) field[i] = static_cast<char>('a' + i % 26);
+        char* at = field.data() + 4;  // the field proper: field[4 .. 4 + width)
+        const std::size_t from = static_cast<std::size_t>(4 + shift);
+        const std::size_t len = std::min(n, field.size() - from);
+        std::string text = field.substr(from, len);
+        std::string expected = field;
+        const std::size_t copied = std::min(len, width);
+        expected.replace(4, width, text.substr(0, copied) + std::string(width - copied, ' '));
+        SetField(at, width, std::string_view(field.data() + from, len));
+        ASSERT_EQ(field, expected) << width << " " << n << " " << shift;
+      }
+    }
+  }
+}
+
 TEST(LineRecordFields, TrimmedAgreesWithAPlainScanAtEveryPosition) {
   // Content of every length at every offset, in fields of many widths, so
   // that every chunk boundary of the blank skipping is crossed.
