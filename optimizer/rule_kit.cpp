@@ -84,7 +84,7 @@ JoinedNotes Rule::Join(std::initializer_list<int> ks) const {
   for (int k : ks) {
     if (n < kMaxWindow) notes[n++] = L(k).note;
   }
-  return JoinedNotes(JoinNotesText(std::span<const std::string_view>(notes, n)));
+  return JoinedNotes(JoinFieldNotes(std::span<const std::string_view>(notes, n)));
 }
 
 }  // namespace trimmo

@@ -20,7 +20,8 @@
 namespace trimmo {
 
 // The notes of window lines joined, as a new note: taken by NewLine::note
-// at once (the text lives in a buffer that the next join overwrites).
+// at once (the text lives in a buffer that the next join overwrites, or is
+// a view of the one note that is not empty).
 class [[nodiscard]] JoinedNotes {
  public:
   explicit JoinedNotes(std::string_view text) : text_(text) {}
