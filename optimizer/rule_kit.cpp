@@ -5,30 +5,30 @@
 
 namespace trimmo {
 
-NewLine& NewLine::mnemonic(StrRef text) & {
+NewLine& NewLine::mnemonic(FieldText text) & {
   LineRecord& r = Own();
   SetField(r.mnemonic, sizeof r.mnemonic, text.view());
   return *this;
 }
 
-NewLine& NewLine::type(StrRef text) & {
+NewLine& NewLine::type(FieldText text) & {
   SetField(&Own().type, 1, text.view());
   return *this;
 }
 
-NewLine& NewLine::reg(StrRef text) & {
+NewLine& NewLine::reg(FieldText text) & {
   LineRecord& r = Own();
   SetField(r.reg, sizeof r.reg, text.view());
   return *this;
 }
 
-NewLine& NewLine::operand(StrRef text) & {
+NewLine& NewLine::operand(FieldText text) & {
   LineRecord& r = Own();
   SetField(r.operand, sizeof r.operand, text.view());
   return *this;
 }
 
-NewLine& NewLine::note(StrRef text) & {
+NewLine& NewLine::note(FieldText text) & {
   LineRecord& r = Own();
   SetField(r.note, sizeof r.note, text.view());
   return *this;

@@ -7,6 +7,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -33,6 +34,24 @@ class [[nodiscard]] JoinedNotes {
   std::string_view text_;
 };
 
+// A text handed to a field of a new line: its view is taken once, of
+// outside text, a rule text or a pool string; a pool temporary is held
+// until the setter returns (consumed by the call, as a string argument is).
+class FieldText {
+ public:
+  FieldText(std::string_view text) : text_(text) {}  // NOLINT: any text converts
+  FieldText(const char* text) : text_(text ? std::string_view(text) : std::string_view()) {}  // NOLINT
+  FieldText(const std::string& text) : text_(text) {}  // NOLINT
+  FieldText(const RuleText& text) : text_(text.view()) {}  // NOLINT
+  FieldText(const velt::Str& text) : text_(text.view()) {}  // NOLINT
+  FieldText(velt::Temp&& text) : temp_(std::move(text)), text_(temp_.view()) {}  // NOLINT
+  std::string_view view() const { return text_; }
+
+ private:
+  velt::Temp temp_;
+  std::string_view text_;
+};
+
 // A new line record: a copy of a store record with fields replaced. Texts
 // are stored at once (padded or cut to the field width), so temporaries may
 // be passed freely. The record is laid down in a storage slot of the store
@@ -51,26 +70,20 @@ class NewLine {
   NewLine& operator=(NewLine&&) = default;
 
   NewLine& code(unsigned char c) & { Own().code = c; return *this; }
-  NewLine& mnemonic(StrRef text) &;
-  NewLine& type(StrRef text) &;
-  NewLine& reg(StrRef text) &;
-  NewLine& operand(StrRef text) &;
-  NewLine& note(StrRef text) &;
+  NewLine& mnemonic(FieldText text) &;
+  NewLine& type(FieldText text) &;
+  NewLine& reg(FieldText text) &;
+  NewLine& operand(FieldText text) &;
+  NewLine& note(FieldText text) &;
   NewLine& note(JoinedNotes&& joined) &;
-  NewLine& mnemonic(const RuleText& text) & { return mnemonic(text.view()); }
-  NewLine& reg(const RuleText& text) & { return reg(text.view()); }
-  NewLine& operand(const RuleText& text) & { return operand(text.view()); }
 
   NewLine&& code(unsigned char c) && { return std::move(code(c)); }
-  NewLine&& mnemonic(StrRef text) && { return std::move(mnemonic(std::move(text))); }
-  NewLine&& type(StrRef text) && { return std::move(type(std::move(text))); }
-  NewLine&& reg(StrRef text) && { return std::move(reg(std::move(text))); }
-  NewLine&& operand(StrRef text) && { return std::move(operand(std::move(text))); }
-  NewLine&& note(StrRef text) && { return std::move(note(std::move(text))); }
+  NewLine&& mnemonic(FieldText text) && { return std::move(mnemonic(std::move(text))); }
+  NewLine&& type(FieldText text) && { return std::move(type(std::move(text))); }
+  NewLine&& reg(FieldText text) && { return std::move(reg(std::move(text))); }
+  NewLine&& operand(FieldText text) && { return std::move(operand(std::move(text))); }
+  NewLine&& note(FieldText text) && { return std::move(note(std::move(text))); }
   NewLine&& note(JoinedNotes&& joined) && { return std::move(note(std::move(joined))); }
-  NewLine&& mnemonic(const RuleText& text) && { return std::move(mnemonic(text.view())); }
-  NewLine&& reg(const RuleText& text) && { return std::move(reg(text.view())); }
-  NewLine&& operand(const RuleText& text) && { return std::move(operand(text.view())); }
 
   LineRecord& record() { return Own(); }
   const LineRecord& record() const { return *at_.record; }

@@ -136,6 +136,31 @@ TEST_F(RuleKitTest, ANewLineChangedOrInsertedAgainLeavesEarlierInsertionsAlone) 
   EXPECT_EQ(store_.count(), 6);
 }
 
+// Every kind of text a rule hands to a field lands in it as that text: a
+// literal, a view, a standard string, a rule text, a pool string and a pool
+// temporary (taken over by the call).
+TEST_F(RuleKitTest, NewLineFieldsTakeEveryKindOfText) {
+  Rule r(window_, store_);
+  const char* literal = "lit";
+  const std::string standard = "std text";
+  const velt::Str pooled("pool");
+  NewLine x = r.Copy(1);
+  x.operand(literal);
+  EXPECT_EQ(testing::Operand(x.record()), "lit");
+  x.operand(std::string_view("view of it").substr(0, 4));
+  EXPECT_EQ(testing::Operand(x.record()), "view");
+  x.operand(standard);
+  EXPECT_EQ(testing::Operand(x.record()), "std text");
+  x.operand(Concat("rule", " ", "text"));
+  EXPECT_EQ(testing::Operand(x.record()), "rule text");
+  x.operand(pooled);
+  EXPECT_EQ(testing::Operand(x.record()), "pool");
+  x.note(velt::Concat("tem", "porary"));
+  EXPECT_EQ(testing::Note(x.record()), "temporary");
+  x.note(static_cast<const char*>(nullptr));
+  EXPECT_EQ(testing::Note(x.record()), "");
+}
+
 TEST_F(RuleKitTest, DeleteMarksEachListedLine) {
   Rule r(window_, store_);
   EXPECT_TRUE(r.Delete({2, 1}));
