@@ -158,10 +158,39 @@ void FillBlanks(char* p, std::size_t n) {
 #endif
 }
 
+namespace {
+
+// memmove of n bytes: up to sixteen in two overlapping words, both read
+// before either is written (the text may be a view of this very field), so
+// that the short texts of rules cost no library call.
+inline void MoveBytes(char* to, const char* from, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 8, &tail, 8);
+  } else if (n >= 4 && n < 8) {
+    uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + n - 4, &tail, 4);
+  } else if (n > 0 && n < 4) {
+    const char a = from[0], b = from[n / 2], c = from[n - 1];
+    to[0] = a;
+    to[n / 2] = b;
+    to[n - 1] = c;
+  } else if (n != 0) {
+    std::memmove(to, from, n);
+  }
+}
+
+}  // namespace
+
 void SetField(char* field, std::size_t width, std::string_view text) {
   std::size_t copied = text.size() < width ? text.size() : width;
-  // memmove: the text may be a view of this very field.
-  if (copied != 0) std::memmove(field, text.data(), copied);
+  MoveBytes(field, text.data(), copied);
   FillBlanks(field + copied, width - copied);
 }
 

@@ -10,7 +10,6 @@
 namespace trimmo {
 
 namespace {
-constexpr int kRecordsPerBlock = 512;
 constexpr int kInitialCapacity = 4096;
 }  // namespace
 
@@ -27,14 +26,7 @@ LineStore::LineStore() {
 
 void LineStore::OutOfRange() { Halt("Line store index out of range"); }
 
-LineRecord* LineStore::NewSlot() {
-  const auto used = static_cast<std::size_t>(used_);  // unsigned: a shift and a mask
-  const std::size_t block = used / kRecordsPerBlock;
-  if (block == blocks_.size()) blocks_.push_back(std::make_unique<LineRecord[]>(kRecordsPerBlock));
-  LineRecord* slot = &blocks_[block][used % kRecordsPerBlock];
-  ++used_;
-  return slot;
-}
+void LineStore::AddBlock() { blocks_.push_back(std::make_unique<LineRecord[]>(kRecordsPerBlock)); }
 
 void LineStore::Clear() noexcept {
   gap_at_ = 1;
@@ -84,14 +76,22 @@ void LineStore::GapTo(int at) {
 }
 
 void LineStore::InsertAfter(int n, const LineRecord& record) {
-  int last = count();
-  if (n < 0 || n > last + 1) OutOfRange();
-  int slot = used_;
-  LineRecord* copy = NewSlot();
-  *copy = record;  // copied before any renumbering: `record` may be in the store
+  if (n < 0 || n > count() + 1) OutOfRange();
+  const Entry entry = NewEntry();
+  *entry.record = record;  // copied before any renumbering: `record` may be in the store
+  Number(n, entry);
+}
+
+void LineStore::InsertAfter(int n, const Entry& entry) {
+  if (n < 0 || n > count() + 1) OutOfRange();
+  Number(n, entry);
+}
+
+void LineStore::Number(int n, const Entry& entry) {
+  const int last = count();
   // After the last record, or one past it: appended.
   GapTo(n >= last ? last + 1 : n + 1);
-  index_[static_cast<std::size_t>(gap_at_)] = {copy, slot};
+  index_[static_cast<std::size_t>(gap_at_)] = entry;
   ++gap_at_;
   --gap_size_;
   ++count_;

@@ -15,7 +15,9 @@ namespace trimmo {
 // and keep showing that record's contents until the store is cleared for the
 // next group, even across InsertAfter (which renumbers the records behind the
 // insertion point but never moves record contents). Window fields rely on
-// this while a rule edits the store.
+// this while a rule edits the store. A record taken by NewEntry lies outside
+// the numbering until InsertAfter numbers it, or unused until the store is
+// cleared.
 class LineStore {
  public:
   LineStore();
@@ -58,10 +60,33 @@ class LineStore {
   };
   const Entry& EntryOf(int n) const { return index_[Place(n)]; }
 
+  // A record in fresh storage with a slot of its own, not numbered: the
+  // caller fills it in place and may then number it with InsertAfter, so
+  // that a new record is laid down once instead of copied in.
+  Entry NewEntry() {
+    const int slot = used_;
+    return {NewSlot(), slot};
+  }
+  // Numbers `entry`, which NewEntry gave in this group and which is not
+  // numbered yet, as record n + 1 (appended when n = count + 1), like the
+  // copying InsertAfter.
+  void InsertAfter(int n, const Entry& entry);
+
  private:
 
   [[noreturn]] static void OutOfRange();
-  LineRecord* NewSlot();
+  // The next slot's storage; inline, as every record appended or inserted
+  // takes one.
+  LineRecord* NewSlot() {
+    const auto used = static_cast<std::size_t>(used_);  // unsigned: a shift and a mask
+    const std::size_t block = used / kRecordsPerBlock;
+    if (block == blocks_.size()) AddBlock();
+    ++used_;
+    return &blocks_[block][used % kRecordsPerBlock];
+  }
+  void AddBlock();
+  // Puts `entry` into the numbering as record n + 1 (n already checked).
+  void Number(int n, const Entry& entry);
   // The place in index_ of record n: numbers from the gap on lie behind it.
   std::size_t Place(int n) const {
     return static_cast<std::size_t>(n) + (n < gap_at_ ? 0 : gap_size_);
@@ -70,6 +95,7 @@ class LineStore {
   // array when the gap is used up.
   void GapTo(int at);
 
+  static constexpr int kRecordsPerBlock = 512;
   // Storage: blocks allocated when the store first grows past them and kept
   // for the rest of the run; slots are handed out in order within a group.
   std::vector<std::unique_ptr<LineRecord[]>> blocks_;

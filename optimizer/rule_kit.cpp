@@ -5,34 +5,55 @@
 
 namespace trimmo {
 
-NewLine& NewLine::mnemonic(StrRef text) {
-  SetField(rec_.mnemonic, sizeof rec_.mnemonic, text.view());
+NewLine& NewLine::mnemonic(FieldText text) & {
+  LineRecord& r = Own();
+  SetField(r.mnemonic, sizeof r.mnemonic, text.view());
   return *this;
 }
 
-NewLine& NewLine::type(StrRef text) {
-  SetField(&rec_.type, 1, text.view());
+NewLine& NewLine::type(FieldText text) & {
+  SetField(&Own().type, 1, text.view());
   return *this;
 }
 
-NewLine& NewLine::reg(StrRef text) {
-  SetField(rec_.reg, sizeof rec_.reg, text.view());
+NewLine& NewLine::reg(FieldText text) & {
+  LineRecord& r = Own();
+  SetField(r.reg, sizeof r.reg, text.view());
   return *this;
 }
 
-NewLine& NewLine::operand(StrRef text) {
-  SetField(rec_.operand, sizeof rec_.operand, text.view());
+NewLine& NewLine::operand(FieldText text) & {
+  LineRecord& r = Own();
+  SetField(r.operand, sizeof r.operand, text.view());
   return *this;
 }
 
-NewLine& NewLine::note(StrRef text) {
-  SetField(rec_.note, sizeof rec_.note, text.view());
+NewLine& NewLine::note(FieldText text) & {
+  LineRecord& r = Own();
+  SetField(r.note, sizeof r.note, text.view());
   return *this;
 }
 
-NewLine& NewLine::note(JoinedNotes&& joined) {
-  SetField(rec_.note, sizeof rec_.note, joined.text());
+NewLine& NewLine::note(JoinedNotes&& joined) & {
+  LineRecord& r = Own();
+  SetField(r.note, sizeof r.note, joined.text());
   return *this;
+}
+
+void NewLine::Unshare() {
+  const LineStore::Entry fresh = store_->NewEntry();
+  *fresh.record = *at_.record;
+  at_ = fresh;
+  numbered_ = false;
+}
+
+void NewLine::InsertInto(int n) const {
+  if (numbered_) {
+    store_->InsertAfter(n, *at_.record);
+  } else {
+    store_->InsertAfter(n, at_);
+    numbered_ = true;
+  }
 }
 
 void Rule::CopyRegisterField(NewLine& x, int k) const {
@@ -63,7 +84,7 @@ JoinedNotes Rule::Join(std::initializer_list<int> ks) const {
   for (int k : ks) {
     if (n < kMaxWindow) notes[n++] = L(k).note;
   }
-  return JoinedNotes(JoinNotesText(std::span<const std::string_view>(notes, n)));
+  return JoinedNotes(JoinFieldNotes(std::span<const std::string_view>(notes, n)));
 }
 
 }  // namespace trimmo

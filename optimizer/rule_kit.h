@@ -7,7 +7,9 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "line_record.h"
 #include "line_store.h"
@@ -19,7 +21,8 @@
 namespace trimmo {
 
 // The notes of window lines joined, as a new note: taken by NewLine::note
-// at once (the text lives in a buffer that the next join overwrites).
+// at once (the text lives in a buffer that the next join overwrites, or is
+// a view of the one note that is not empty).
 class [[nodiscard]] JoinedNotes {
  public:
   explicit JoinedNotes(std::string_view text) : text_(text) {}
@@ -31,27 +34,74 @@ class [[nodiscard]] JoinedNotes {
   std::string_view text_;
 };
 
-// A new line record: a copy of a store record with fields replaced. Texts
-// are stored at once (padded or cut to the field width), so temporaries may
-// be passed freely.
-class NewLine {
+// A text handed to a field of a new line: its view is taken once, of
+// outside text, a rule text or a pool string; a pool temporary is held
+// until the setter returns (consumed by the call, as a string argument is).
+class FieldText {
  public:
-  explicit NewLine(const LineRecord& from) : rec_(from) {}
-  NewLine& code(unsigned char c) { rec_.code = c; return *this; }
-  NewLine& mnemonic(StrRef text);
-  NewLine& type(StrRef text);
-  NewLine& reg(StrRef text);
-  NewLine& operand(StrRef text);
-  NewLine& note(StrRef text);
-  NewLine& note(JoinedNotes&& joined);
-  NewLine& mnemonic(const RuleText& text) { return mnemonic(text.view()); }
-  NewLine& reg(const RuleText& text) { return reg(text.view()); }
-  NewLine& operand(const RuleText& text) { return operand(text.view()); }
-  LineRecord& record() { return rec_; }
-  const LineRecord& record() const { return rec_; }
+  FieldText(std::string_view text) : text_(text) {}  // NOLINT: any text converts
+  FieldText(const char* text) : text_(text ? std::string_view(text) : std::string_view()) {}  // NOLINT
+  FieldText(const std::string& text) : text_(text) {}  // NOLINT
+  FieldText(const RuleText& text) : text_(text.view()) {}  // NOLINT
+  FieldText(const velt::Str& text) : text_(text.view()) {}  // NOLINT
+  FieldText(velt::Temp&& text) : temp_(std::move(text)), text_(temp_.view()) {}  // NOLINT
+  std::string_view view() const { return text_; }
 
  private:
-  LineRecord rec_;
+  velt::Temp temp_;
+  std::string_view text_;
+};
+
+// A new line record: a copy of a store record with fields replaced. Texts
+// are stored at once (padded or cut to the field width), so temporaries may
+// be passed freely. The record is laid down in a storage slot of the store
+// that is not numbered yet, so that inserting it numbers it without copying
+// it again; one that is never inserted leaves its slot unused for the rest
+// of the group. A line inserted and then changed, or inserted twice, is
+// copied to a fresh slot first, so that every inserted record keeps the
+// fields it had when it was inserted. Moved, not copied: a setter called
+// on a temporary hands the temporary on (`NewLine a = r.Copy(1).reg(x)`).
+class NewLine {
+ public:
+  NewLine(const LineRecord& from, LineStore& store) : store_(&store), at_(store.NewEntry()) {
+    *at_.record = from;
+  }
+  NewLine(NewLine&&) = default;
+  NewLine& operator=(NewLine&&) = default;
+
+  NewLine& code(unsigned char c) & { Own().code = c; return *this; }
+  NewLine& mnemonic(FieldText text) &;
+  NewLine& type(FieldText text) &;
+  NewLine& reg(FieldText text) &;
+  NewLine& operand(FieldText text) &;
+  NewLine& note(FieldText text) &;
+  NewLine& note(JoinedNotes&& joined) &;
+
+  NewLine&& code(unsigned char c) && { return std::move(code(c)); }
+  NewLine&& mnemonic(FieldText text) && { return std::move(mnemonic(std::move(text))); }
+  NewLine&& type(FieldText text) && { return std::move(type(std::move(text))); }
+  NewLine&& reg(FieldText text) && { return std::move(reg(std::move(text))); }
+  NewLine&& operand(FieldText text) && { return std::move(operand(std::move(text))); }
+  NewLine&& note(FieldText text) && { return std::move(note(std::move(text))); }
+  NewLine&& note(JoinedNotes&& joined) && { return std::move(note(std::move(joined))); }
+
+  LineRecord& record() { return Own(); }
+  const LineRecord& record() const { return *at_.record; }
+
+  // Puts the line into the store as record n + 1 (the store's InsertAfter).
+  void InsertInto(int n) const;
+
+ private:
+  // The record, first moved to a slot of its own if it is numbered already.
+  LineRecord& Own() {
+    if (numbered_) Unshare();
+    return *at_.record;
+  }
+  void Unshare();
+
+  LineStore* store_;
+  LineStore::Entry at_;
+  mutable bool numbered_ = false;  // at_ is a record of the store's numbering
 };
 
 // A place in the source: file and line, as std::source_location gives
@@ -97,7 +147,7 @@ class Rule {
   int N(int k) const { return w.N[k]; }
 
   // copy Lk {...}: a copy of store record Nk as it is held now.
-  NewLine Copy(int k) const { return NewLine(store_[w.N[k]]); }
+  NewLine Copy(int k) const { return NewLine(store_[w.N[k]], store_); }
   // Gives `x` the register field of store record Nk byte for byte, as it
   // is stored (blank padding and any bytes behind a shorter text kept).
   void CopyRegisterField(NewLine& x, int k) const;
@@ -105,9 +155,7 @@ class Rule {
   // that a rule case ends `return r.Delete({...});`.
   bool Delete(EditLines ks);
   // insert X after store index `store_index`.
-  void InsertAfter(int store_index, const NewLine& x) {
-    store_.InsertAfter(store_index, x.record());
-  }
+  void InsertAfter(int store_index, const NewLine& x) { x.InsertInto(store_index); }
   // replace by X, Y, ...: delete the listed window lines, insert X after
   // the last of them (line k), then Y after N(k+1), and so on: the rules'
   // "insert X after Nk, insert Y after Nk+1". When line k ends the window,
@@ -116,8 +164,8 @@ class Rule {
     requires(std::same_as<More, NewLine> && ...)
   bool Replace(EditLines ks, const NewLine& x, const More&... more) {
     int k = DeleteReturningLast(ks);
-    store_.InsertAfter(w.N[k], x.record());
-    (store_.InsertAfter(w.N[++k], more.record()), ...);
+    x.InsertInto(w.N[k]);
+    (more.InsertInto(w.N[++k]), ...);
     return true;
   }
   // join(Lj, Lk, ...): the window lines' notes joined (two to six lines).

@@ -206,14 +206,29 @@ std::string_view JoinNotesText(std::span<const std::string_view> notes) {
   // Built in a buffer that is kept between calls: notes are joined each
   // time a rule fires.
   static std::string joined;
-  joined.clear();
-  bool first = true;
-  for (std::string_view n : notes) {
-    if (!first) joined.push_back(' ');
-    joined.append(n);
-    first = false;
+  std::size_t total = notes.size();
+  for (std::string_view n : notes) total += n.size();
+  if (joined.size() < total) joined.resize(total);
+  char* const out = joined.data();
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    if (i != 0) out[at++] = ' ';
+    if (!notes[i].empty()) std::memcpy(out + at, notes[i].data(), notes[i].size());
+    at += notes[i].size();
   }
-  return WithoutBars(TrimmedBlanks(joined));
+  return WithoutBars(TrimmedBlanks(std::string_view(out, at)));
+}
+
+std::string_view JoinFieldNotes(std::span<const std::string_view> notes) {
+  // Blanks around one note are trimmed off again, so a join of one note
+  // that is not empty and empty ones is that note.
+  const std::string_view* only = nullptr;
+  for (const std::string_view& n : notes) {
+    if (n.empty()) continue;
+    if (only != nullptr) return JoinNotesText(notes);
+    only = &n;
+  }
+  return only == nullptr ? std::string_view() : WithoutBars(TrimmedBlanks(*only));
 }
 
 Temp JoinNoteSpan(std::span<const std::string_view> notes) {

@@ -85,6 +85,9 @@ Temp JoinNoteList(std::initializer_list<std::string_view> notes);
 Temp JoinNoteSpan(std::span<const std::string_view> notes);
 // The same text, in a buffer of its own that the next join overwrites.
 std::string_view JoinNotesText(std::span<const std::string_view> notes);
+// The same for notes that are not pool text (fields of records): when only
+// one of them is not empty the text is a view of that note.
+std::string_view JoinFieldNotes(std::span<const std::string_view> notes);
 
 bool IsNumber(std::string_view s);
 // Signed 32-bit value; larger values wrap (two's complement of the low 32 bits).

@@ -48,6 +48,28 @@ TEST(LineRecordFields, SetFieldPadsOrCutsAndTrimmedReadsBack) {
   EXPECT_EQ(Trimmed(field, sizeof field), "\tx\t");
 }
 
+// A text of every length, also one that is a view of the same field a few
+// bytes on or back (the rules pass fields of the record being changed).
+TEST(LineRecordFields, SetFieldTakesTextsOfEveryLengthAlsoFromTheFieldItself) {
+  for (std::size_t width : {3u, 8u, 84u}) {
+    for (std::size_t n = 0; n <= width + 2; ++n) {
+      for (int shift : {0, 1, 3, -2}) {
+        std::string field(width + 8, '?');
+        for (std::size_t i = 0; i < field.size(); ++i) field[i] = static_cast<char>('a' + i % 26);
+        char* at = field.data() + 4;  // the field proper: field[4 .. 4 + width)
+        const std::size_t from = static_cast<std::size_t>(4 + shift);
+        const std::size_t len = std::min(n, field.size() - from);
+        std::string text = field.substr(from, len);
+        std::string expected = field;
+        const std::size_t copied = std::min(len, width);
+        expected.replace(4, width, text.substr(0, copied) + std::string(width - copied, ' '));
+        SetField(at, width, std::string_view(field.data() + from, len));
+        ASSERT_EQ(field, expected) << width << " " << n << " " << shift;
+      }
+    }
+  }
+}
+
 TEST(LineRecordFields, TrimmedAgreesWithAPlainScanAtEveryPosition) {
   // Content of every length at every offset, in fields of many widths, so
   // that every chunk boundary of the blank skipping is crossed.
@@ -106,6 +128,32 @@ TEST(LineStore, InsertedRecordIsACopy) {
   // A record of the store itself may be the source.
   store.InsertAfter(0, store[3]);
   EXPECT_EQ(Operands(store), "2 1 x 2");
+}
+
+// A record laid down in fresh storage is outside the numbering until it is
+// inserted; inserting it numbers that very record, and one never inserted
+// only uses up its slot.
+TEST(LineStore, AFreshEntryIsNumberedOnlyWhenInserted) {
+  LineStore store;
+  Fill(store, 3);
+  const LineStore::Entry unused = store.NewEntry();
+  *unused.record = Record({.operand = "never"});
+  const LineStore::Entry entry = store.NewEntry();
+  *entry.record = Record({.operand = "new"});
+  EXPECT_EQ(store.count(), 3);
+  EXPECT_EQ(Operands(store), "1 2 3");
+  EXPECT_NE(unused.slot, entry.slot);
+  store.InsertAfter(1, entry);
+  EXPECT_EQ(Operands(store), "1 new 2 3");
+  EXPECT_EQ(&store[2], entry.record);
+  EXPECT_EQ(store.SlotOf(2), entry.slot);
+  EXPECT_EQ(store.slots(), 5);  // the unused one counts: slots stay unique
+  for (int i = 1; i <= store.count(); ++i) EXPECT_NE(store.SlotOf(i), unused.slot);
+  // Appended: after the last record or one past it.
+  const LineStore::Entry last = store.NewEntry();
+  *last.record = Record({.operand = "end"});
+  store.InsertAfter(store.count() + 1, last);
+  EXPECT_EQ(Operands(store), "1 new 2 3 end");
 }
 
 TEST(LineStore, RecordsAndFieldViewsSurviveInsertions) {
@@ -200,6 +248,7 @@ TEST(LineStoreDeath, IndexOutsideTheGroupHalts) {
   Fill(store, 2);
   EXPECT_HALT(store[3], "Line store index out of range");
   EXPECT_HALT(store.InsertAfter(4, Record({})), "Line store index out of range");
+  EXPECT_HALT(store.InsertAfter(4, store.NewEntry()), "Line store index out of range");
 }
 
 }  // namespace

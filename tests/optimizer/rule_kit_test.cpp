@@ -112,6 +112,55 @@ TEST_F(RuleKitTest, NewLineFieldsArePaddedCutOrBlanked) {
   EXPECT_EQ(store_.count(), 3);             // nothing inserted yet
 }
 
+// Every inserted record keeps the fields the new line had when it was
+// inserted: a line changed after its insertion, or inserted twice, does not
+// change a record already in the store.
+TEST_F(RuleKitTest, ANewLineChangedOrInsertedAgainLeavesEarlierInsertionsAlone) {
+  Rule r(window_, store_);
+  NewLine x = r.Copy(1);
+  x.mnemonic("ONE");
+  r.InsertAfter(3, x);
+  x.mnemonic("TWO");
+  r.InsertAfter(4, x);
+  r.InsertAfter(5, x);
+  x.operand("y");
+  ASSERT_EQ(store_.count(), 6);
+  EXPECT_EQ(Line(4), "+ONE [x] / \xB3 a");
+  EXPECT_EQ(Line(5), "+TWO [x] / \xB3 a");
+  EXPECT_EQ(Line(6), "+TWO [x] / \xB3 a");
+  EXPECT_NE(&store_[5], &store_[6]);
+  EXPECT_EQ(testing::Operand(x.record()), "y");
+  EXPECT_EQ(Line(1), "+LOD [x] / \xB3 a");  // the source record is untouched
+  // A line made and dropped inserts nothing.
+  (void)r.Copy(2).mnemonic("GONE");
+  EXPECT_EQ(store_.count(), 6);
+}
+
+// Every kind of text a rule hands to a field lands in it as that text: a
+// literal, a view, a standard string, a rule text, a pool string and a pool
+// temporary (taken over by the call).
+TEST_F(RuleKitTest, NewLineFieldsTakeEveryKindOfText) {
+  Rule r(window_, store_);
+  const char* literal = "lit";
+  const std::string standard = "std text";
+  const velt::Str pooled("pool");
+  NewLine x = r.Copy(1);
+  x.operand(literal);
+  EXPECT_EQ(testing::Operand(x.record()), "lit");
+  x.operand(std::string_view("view of it").substr(0, 4));
+  EXPECT_EQ(testing::Operand(x.record()), "view");
+  x.operand(standard);
+  EXPECT_EQ(testing::Operand(x.record()), "std text");
+  x.operand(Concat("rule", " ", "text"));
+  EXPECT_EQ(testing::Operand(x.record()), "rule text");
+  x.operand(pooled);
+  EXPECT_EQ(testing::Operand(x.record()), "pool");
+  x.note(velt::Concat("tem", "porary"));
+  EXPECT_EQ(testing::Note(x.record()), "temporary");
+  x.note(static_cast<const char*>(nullptr));
+  EXPECT_EQ(testing::Note(x.record()), "");
+}
+
 TEST_F(RuleKitTest, DeleteMarksEachListedLine) {
   Rule r(window_, store_);
   EXPECT_TRUE(r.Delete({2, 1}));

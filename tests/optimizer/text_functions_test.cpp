@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "halt_expect.h"
 #include "test_records.h"
@@ -124,6 +125,32 @@ TEST(Notes, JoinNotesJoinsTrimsAndDropsBars) {
   EXPECT_EQ(S(JoinNotes(first, velt::Concat("ri", "ght"))), "left right");
 }
 
+// The join of record fields may hand back one of the notes itself; it must
+// give the same text as the general join in every case.
+TEST(Notes, JoinOfFieldNotesIsTheGeneralJoin) {
+  const std::string wide(282, 'w');
+  struct Case {
+    std::vector<std::string_view> notes;
+    std::string joined;
+  } cases[] = {
+      {{}, ""},
+      {{"", ""}, ""},
+      {{"", " a ", ""}, "a"},
+      {{"\xB3 x \xB3", ""}, "x"},
+      {{"", "", "\xB3"}, ""},
+      {{" ", "b"}, "b"},
+      {{"a", "", "c"}, "a  c"},
+      {{"\xB3 a", "b \xB3"}, "a b"},
+      {{wide, wide, wide, wide, wide, wide}, wide + " " + wide + " " + wide + " " + wide + " " + wide + " " + wide},
+      {{"short", "again"}, "short again"},  // after a longer join
+  };
+  for (const Case& c : cases) {
+    std::span<const std::string_view> notes(c.notes.data(), c.notes.size());
+    EXPECT_EQ(std::string(JoinNotesText(notes)), c.joined);
+    EXPECT_EQ(std::string(JoinFieldNotes(notes)), c.joined);
+  }
+}
+
 TEST(Numbers, IsNumberForTheThreeForms) {
   struct Case {
     std::string_view text;
@@ -132,6 +159,8 @@ TEST(Numbers, IsNumberForTheThreeForms) {
       {"0FFH", true}, {"17o", true},  {"-12", true}, {"+7", true},   {"H", true},
       {"0ffh", true}, {"O", true},    {"12H3", false}, {"+", false}, {"", false},
       {"18o", false}, {"1-2", false}, {"--1", false}, {"eax", false}, {"FFH ", false},
+      {"9", true},    {"09O", false}, {"0gH", false}, {"\xB3", false}, {"1\xB7", false},
+      {"-0FH", false}, {"a", false},  {"0:", false}, {"/1", false},  {"0@H", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsNumber(c.text), c.number) << c.text;
 }
@@ -154,6 +183,13 @@ TEST(Numbers, NumberValueReadsEachFormAndWrapsTo32Bits) {
       {"0FFFFFFFFh", -1},
       {"1FFFFFFFFH", -1},
       {"37777777777o", -1},
+      // Read up to the first byte that is no digit of the base.
+      {"12x", 12},
+      {"19o", 1},
+      {"0FGFH", 15},
+      {"7\xB3", 7},
+      {"-3:", -3},
+      {"", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(NumberValue(c.text), c.value) << c.text;
 }
