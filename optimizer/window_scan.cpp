@@ -2,6 +2,7 @@
 // same start line after a rule fires, never a window from the last record.
 #include "window_scan.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -112,7 +113,12 @@ inline void WindowScan::Fill(LineFacts& f, const LineRecord& r, std::string_view
 }
 
 void WindowScan::GrowFacts(std::size_t slot) {
-  facts_.resize(slot + slot / 2 + 1);
+  // The storage doubles, but only the next few thousand slots are made, so
+  // that a huge group does not lay out and touch half as many facts again
+  // as it has lines.
+  constexpr std::size_t kStep = 4096;
+  if (slot + 1 > facts_.capacity()) facts_.reserve(std::max(2 * facts_.capacity(), slot + kStep));
+  facts_.resize(std::min(facts_.capacity(), slot + kStep));
   facts_size_ = facts_.size();
 }
 
