@@ -261,7 +261,6 @@ static bool IsHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 static bool IsOctDigit(char c) { return c >= '0' && c <= '7'; }
-static bool IsDecDigit(char c) { return c >= '0' && c <= '9'; }
 
 template <typename Pred>
 static bool AllOf(std::string_view s, Pred digit) {
@@ -271,14 +270,12 @@ static bool AllOf(std::string_view s, Pred digit) {
   return true;
 }
 
-bool IsNumber(std::string_view s) {
-  if (s.empty()) return false;
-  char last = s.back();
+bool IsSuffixedNumber(std::string_view s) {
+  const char last = s.back();
   std::string_view body = s.substr(0, s.size() - 1);
   if (last == 'H' || last == 'h') return AllOf(body, IsHexDigit);
   if (last == 'O' || last == 'o') return AllOf(body, IsOctDigit);
-  if (s[0] == '-' || s[0] == '+') s.remove_prefix(1);
-  return !s.empty() && AllOf(s, IsDecDigit);
+  return false;
 }
 
 static int DigitValue(char c) {

@@ -89,7 +89,25 @@ std::string_view JoinNotesText(std::span<const std::string_view> notes);
 // one of them is not empty the text is a view of that note.
 std::string_view JoinFieldNotes(std::span<const std::string_view> notes);
 
-bool IsNumber(std::string_view s);
+inline bool IsDecDigit(char c) { return c >= '0' && c <= '9'; }
+// IsNumber for a text that is not empty and whose last character is not a
+// decimal digit: hex digits followed by H or h, or octal digits followed by
+// O or o.
+bool IsSuffixedNumber(std::string_view s);
+
+// A decimal number with an optional sign, or the hex or octal form (an
+// empty run of digits before the base letter counts). Inline: every
+// literal rule tests its literal first, at every call.
+inline bool IsNumber(std::string_view s) {
+  if (s.empty()) return false;
+  // Most numbers are decimal: a last digit leaves no room for a base letter.
+  if (!IsDecDigit(s.back())) return IsSuffixedNumber(s);
+  const std::size_t first = s[0] == '-' || s[0] == '+' ? 1 : 0;
+  for (std::size_t i = first; i + 1 < s.size(); ++i) {
+    if (!IsDecDigit(s[i])) return false;
+  }
+  return true;
+}
 // Signed 32-bit value; larger values wrap (two's complement of the low 32 bits).
 int32_t NumberValue(std::string_view s);
 

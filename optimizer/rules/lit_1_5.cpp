@@ -12,10 +12,15 @@ namespace trimmo {
 
 namespace {
 
-// A literal stored into a cell of type B or I must fit the cell.
-bool FitsCell(std::string_view type, int32_t value) {
-  if (type == "B") return FitsB(value);
-  if (type == "I") return FitsI(value);
+// Line 1's literal value. Read only by the cases that test it, after their
+// codes and registers: most calls decline before that.
+int32_t Literal(const Rule& r) { return NumberValue(r.L(1).operand); }
+
+// Line 1's literal stored into a cell of type B or I must fit the cell;
+// other cells take any value (and need not read it).
+bool LiteralFitsCell(const Rule& r, std::string_view type) {
+  if (type == "B") return FitsB(Literal(r));
+  if (type == "I") return FitsI(Literal(r));
   return true;
 }
 
@@ -39,6 +44,13 @@ bool SurvivesExtension(std::string_view part, int32_t value) {
     default:
       return true;
   }
+}
+
+// Whether line 1's literal survives line 2's sign extension: it fits its
+// own type and the part of the register that the extension reads.
+bool LiteralSurvivesExtension(const Rule& r) {
+  const int32_t literal = Literal(r);
+  return SignedFitsType(r.L(1).type, literal) && SurvivesExtension(r.L(2).operand, literal);
 }
 
 // Combines two literals by the operation named by `mnemonic`, in 32-bit
@@ -84,7 +96,6 @@ bool Peep2LIT(Rule& r) {
   const WindowLine& L1 = r.L(1);
   const WindowLine& L2 = r.L(2);
   if (!IsNumber(L1.operand)) Halt("Not Numbers in Peep2LIT");
-  const int32_t literal = NumberValue(L1.operand);
 
   // Compare with or subtract the literal's register: take the literal as
   // the immediate operand.
@@ -116,7 +127,7 @@ bool Peep2LIT(Rule& r) {
     } else {
       return false;
     }
-    if (!same_register || !FitsCell(L2.type, literal)) return false;
+    if (!same_register || !LiteralFitsCell(r, L2.type)) return false;
     // An address through the literal's register would be taken from a
     // stale register once the literal load is gone.
     if (NamesFamily(L2.operand, L1.reg)) return false;
@@ -136,7 +147,7 @@ bool Peep2LIT(Rule& r) {
     // LIT r,k / ADD r,j  ->  LIT r,(k+j)   (AND, OR, XOR likewise)
     if (!IsNumber(L2.operand) || L1.reg != L2.reg) return false;
     int32_t folded;
-    if (!Fold(L2.mnemonic, literal, NumberValue(L2.operand), folded)) return false;
+    if (!Fold(L2.mnemonic, Literal(r), NumberValue(L2.operand), folded)) return false;
     if (!FitsRegisters(r, folded)) return false;
     return r.Replace({1, 2}, r.Copy(1)
                                  .operand(velt::SignedText(folded).plain())
@@ -148,7 +159,7 @@ bool Peep2LIT(Rule& r) {
   // LIT r,k / MSX s,r  ->  LIT s,k
   if (CodesAre(r, {kMSX})) {
     if (!TypesAre(r, {"BI", "BL", "IL", "II", "LI"}) || L1.reg != L2.operand) return false;
-    if (!SignedFitsType(L1.type, literal)) return false;
+    if (!SignedFitsType(L1.type, Literal(r))) return false;
     return r.Replace({1, 2}, r.Copy(1).type(L2.type).reg(L2.reg).note(r.Join({1, 2})));
   }
 
@@ -161,7 +172,6 @@ bool Peep3LIT(Rule& r) {
   const WindowLine& L3 = r.L(3);
   if (!IsNumber(L1.operand)) Halt("Not Numbers in Peep3LIT");
   if (r.w.PL2$.size() != 2) Halt("LEN(PL2$) <> 2 Peep3LIT");
-  const int32_t literal = NumberValue(L1.operand);
 
   // LIT, sign extension, push of the extended register: push the literal.
   // LIT r,k / MSX s,r / PSH s  ->  PSH k
@@ -171,8 +181,7 @@ bool Peep3LIT(Rule& r) {
       return false;
     // Wider reads would take bits that the literal load did not set.
     if (Wider(L2.operand, L1.reg) || Wider(L3.reg, L2.reg)) return false;
-    if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
-      return false;
+    if (!LiteralSurvivesExtension(r)) return false;
     return r.Replace({1, 2, 3}, r.Copy(3).reg(" ").operand(L1.operand).note(r.Join({1, 2, 3})));
   }
 
@@ -187,8 +196,7 @@ bool Peep3LIT(Rule& r) {
     if (Wider(L2.operand, L1.reg) || Wider(L3.reg, L2.reg)) return false;
     // The store's address must not use the registers of the deleted lines.
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg)) return false;
-    if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
-      return false;
+    if (!LiteralSurvivesExtension(r)) return false;
     return r.Replace({1, 2, 3}, LiteralIntoCell(r, 3, L2.type, L3.operand).note(r.Join({1, 2, 3})));
   }
 
@@ -221,7 +229,7 @@ bool Peep3LIT(Rule& r) {
     // place, its own window stops the run with the literal-load message.
     if (!IsNumber(L2.operand)) return false;
     int32_t folded;
-    if (!Fold(L3.mnemonic, literal, NumberValue(L2.operand), folded)) return false;
+    if (!Fold(L3.mnemonic, Literal(r), NumberValue(L2.operand), folded)) return false;
     if (!FitsRegisters(r, folded)) return false;
     return r.Replace({1, 2, 3},
                      r.Copy(1).operand(velt::SignedText(folded).plain()).note(r.Join({1, 2, 3})));
@@ -298,7 +306,7 @@ bool Peep3LIT(Rule& r) {
     if (!TypesAre(r, {"BB\xFA", "II\xFA", "LL\xFA"})) return false;
     if (L1.reg != L2.reg || L2.reg != L2.operand) return false;
     if (L3.mnemonic != "Jz" || L2.mnemonic != "OR") return false;
-    if (literal == 0) {
+    if (Literal(r) == 0) {
       // Always taken: an unconditional jump.
       return r.Replace({1, 2, 3}, r.Copy(3)
                                              .reg(kStackTop)
@@ -320,7 +328,6 @@ bool Peep4LIT(Rule& r) {
   const WindowLine& L4 = r.L(4);
   if (!IsNumber(L1.operand)) Halt("Not Numbers in Peep4LIT");
   if (r.w.PL2$.size() != 3) Halt("LEN(PL2$) <> 3 Peep4LIT");
-  const int32_t literal = NumberValue(L1.operand);
 
   // LIT, load of a pointer, add of a constant to it, store of the literal
   // through it: move the literal into the cell at pointer + constant; the
@@ -335,7 +342,7 @@ bool Peep4LIT(Rule& r) {
     // it, and the store must not take bits the literal load did not set.
     if (SameRegisterFamily(L2.reg, L1.reg) || NamesFamily(L2.operand, L1.reg)) return false;
     if (Wider(L4.reg, L1.reg)) return false;
-    if (!FitsCell(L4.type, literal)) return false;
+    if (!LiteralFitsCell(r, L4.type)) return false;
     const RuleText cell =
         FO$(Concat(L4.type, ": ", MemOperand(Concat(L4.operand, "+", L3.operand))));
     return r.Replace({1, 3, 4}, r.Copy(4)
@@ -356,8 +363,7 @@ bool Peep4LIT(Rule& r) {
     // through the registers of the deleted lines.
     if (SameRegisterFamily(L3.reg, L2.reg)) return false;
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg)) return false;
-    if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
-      return false;
+    if (!LiteralSurvivesExtension(r)) return false;
     return r.Replace({1, 2, 4}, LiteralIntoCell(r, 4, L4.type, L4.operand).note(r.Join({1, 2, 4})));
   }
 
@@ -471,7 +477,7 @@ bool Peep4LIT(Rule& r) {
     // the cell nor the kept load may address through the deleted lines'
     // registers.
     // LIT r,k / MSX s,r / STO s,[m] / fild [n]  ->  MOV T: [m],k / fild [n]
-    if (!SignedFitsType(L1.type, literal)) return false;
+    if (!SignedFitsType(L1.type, Literal(r))) return false;
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg) ||
         NamesFamily(L4.operand, L1.reg) || NamesFamily(L4.operand, L2.reg))
       return false;
@@ -502,7 +508,6 @@ bool Peep5LIT(Rule& r) {
   const WindowLine& L5 = r.L(5);
   if (!IsNumber(L1.operand)) Halt("Not Numbers in Peep5LIT");
   if (r.w.PL2$.size() != 4) Halt("LEN(PL2$) <> 4 Peep5LIT");
-  const int32_t literal = NumberValue(L1.operand);
 
   // LIT, sign extension, load of a pointer, add of a constant to it, store
   // of the extended register through it: move the literal into the cell at
@@ -520,8 +525,7 @@ bool Peep5LIT(Rule& r) {
     if (SameRegisterFamily(L3.reg, L1.reg) || SameRegisterFamily(L3.reg, L2.reg)) return false;
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L2.reg)) return false;
     if (!SameRegisterFamily(L5.reg, L2.reg) || Wider(L5.reg, L2.reg)) return false;
-    if (!SignedFitsType(L1.type, literal) || !SurvivesExtension(L2.operand, literal))
-      return false;
+    if (!LiteralSurvivesExtension(r)) return false;
     const RuleText cell =
         FO$(Concat(L5.type, ": ", MemOperand(Concat(L5.operand, "+", L4.operand))));
     return r.Replace({1, 2, 4, 5}, r.Copy(5)
@@ -545,7 +549,7 @@ bool Peep5LIT(Rule& r) {
     if (SameRegisterFamily(L3.reg, L1.reg)) return false;
     if (NamesFamily(L3.operand, L1.reg) || NamesFamily(L3.operand, L3.reg)) return false;
     // The runtime's number text: a leading blank unless negative.
-    const velt::SignedText complement(~literal);
+    const velt::SignedText complement(~Literal(r));
     return r.Replace({1, 2, 3, 4, 5},
                      r.Copy(4)
                          .reg(" ")

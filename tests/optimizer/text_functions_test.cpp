@@ -161,6 +161,7 @@ TEST(Numbers, IsNumberForTheThreeForms) {
       {"18o", false}, {"1-2", false}, {"--1", false}, {"eax", false}, {"FFH ", false},
       {"9", true},    {"09O", false}, {"0gH", false}, {"\xB3", false}, {"1\xB7", false},
       {"-0FH", false}, {"a", false},  {"0:", false}, {"/1", false},  {"0@H", false},
+      {"-", false},    {"+-1", false}, {"-1-", false}, {"7+", false}, {"12345", true},
   };
   for (const Case& c : cases) EXPECT_EQ(IsNumber(c.text), c.number) << c.text;
 }
