@@ -8,25 +8,31 @@ namespace trimmo {
 
 namespace {
 
-struct Family {
-  std::string_view wide, half, low;  // low is empty for si and di
-};
+// The six families, numbered in this order:
+//   0: eax ax al   1: ebx bx bl   2: ecx cx cl   3: edx dx dl
+//   4: esi si      5: edi di
+// A family is told from the last two letters of its names (the 32-bit name
+// is "e" and the 16-bit one), so a text is classified by its letters
+// instead of being compared with each of the sixteen names.
+constexpr int kNoFamily = -1;
 
-// Checked in this order.
-constexpr Family kFamilies[] = {
-    {"eax", "ax", "al"}, {"ebx", "bx", "bl"}, {"ecx", "cx", "cl"},
-    {"edx", "dx", "dl"}, {"esi", "si", ""},   {"edi", "di", ""},
-};
-
-bool IsMember(const Family& f, std::string_view text) {
-  return text == f.wide || text == f.half || (!f.low.empty() && text == f.low);
+// The family of the two-letter name `a` `b` (ax .. dx, al .. dl, si, di).
+int FamilyOfPair(char a, char b) {
+  if (a >= 'a' && a <= 'd' && (b == 'x' || b == 'l')) return a - 'a';
+  if (b == 'i') {
+    if (a == 's') return 4;
+    if (a == 'd') return 5;
+  }
+  return kNoFamily;
 }
 
-const Family* FamilyOf(std::string_view text) {
-  for (const Family& f : kFamilies) {
-    if (IsMember(f, text)) return &f;
-  }
-  return nullptr;
+// The family of the register text, kNoFamily for any other text (ah, ebp,
+// "EAX", "[eax]", "").
+int FamilyOf(std::string_view text) {
+  if (text.size() == 2) return FamilyOfPair(text[0], text[1]);
+  // "e" + a 16-bit name; no "e" + an 8-bit one ("eal" is no register).
+  if (text.size() == 3 && text[0] == 'e' && text[2] != 'l') return FamilyOfPair(text[1], text[2]);
+  return kNoFamily;
 }
 
 constexpr std::array<bool, 256> MakeWordChars() {
@@ -42,10 +48,10 @@ constexpr std::array<bool, 256> kWordChars = MakeWordChars();
 bool IsWordChar(char c) { return kWordChars[static_cast<unsigned char>(c)]; }
 
 // True when one of the operand's words (runs of word characters) is a
-// member of `f`. A register name is all word characters, so it stands in
-// the operand as a whole word exactly when it is one of these runs: one
-// pass finds all three widths.
-bool NamesMember(std::string_view operand, const Family& f) {
+// register of `family`. A register name is all word characters, so it
+// stands in the operand as a whole word exactly when it is one of these
+// runs: one pass finds all three widths.
+bool NamesMember(std::string_view operand, int family) {
   std::size_t i = 0;
   while (i < operand.size()) {
     if (!IsWordChar(operand[i])) {
@@ -54,18 +60,27 @@ bool NamesMember(std::string_view operand, const Family& f) {
     }
     std::size_t end = i + 1;
     while (end < operand.size() && IsWordChar(operand[end])) ++end;
-    if (end - i <= 3 && IsMember(f, operand.substr(i, end - i))) return true;
+    if (end - i <= 3 && FamilyOf(operand.substr(i, end - i)) == family) return true;
     i = end;
   }
+  return false;
+}
+
+// True for the two-letter names of the 16-bit registers (ax .. dx, si, di,
+// sp, bp), whose "e" names are the 32-bit ones.
+bool IsWordPair(char a, char b) {
+  if (b == 'x') return a >= 'a' && a <= 'd';
+  if (b == 'i') return a == 's' || a == 'd';
+  if (b == 'p') return a == 's' || a == 'b';
   return false;
 }
 
 }  // namespace
 
 bool SameRegisterFamily(std::string_view a, std::string_view b) {
-  if (a == b) return true;
-  const Family* f = FamilyOf(a);
-  return f != nullptr && IsMember(*f, b);
+  const int f = FamilyOf(a);
+  if (f == kNoFamily) return a == b;
+  return FamilyOf(b) == f;  // b equal to a is of a's family too
 }
 
 bool SameRegisterFamily3(std::string_view a, std::string_view b, std::string_view c) {
@@ -77,7 +92,7 @@ bool SameRegisterFamily4(std::string_view a, std::string_view b, std::string_vie
   return SameRegisterFamily(a, b) && SameRegisterFamily(a, c) && SameRegisterFamily(a, d);
 }
 
-bool IsAFamily(std::string_view reg) { return IsMember(kFamilies[0], reg); }
+bool IsAFamily(std::string_view reg) { return FamilyOf(reg) == 0; }
 
 bool NamesRegister(std::string_view operand, std::string_view reg) {
   if (reg.empty()) return false;
@@ -91,29 +106,20 @@ bool NamesRegister(std::string_view operand, std::string_view reg) {
   return false;
 }
 
-bool NamesAFamily(std::string_view operand) { return NamesMember(operand, kFamilies[0]); }
+bool NamesAFamily(std::string_view operand) { return NamesMember(operand, 0); }
 
 bool NamesFamily(std::string_view operand, std::string_view reg) {
-  const Family* f = FamilyOf(reg);
-  if (f == nullptr) return NamesRegister(operand, reg);
-  return NamesMember(operand, *f);
+  const int f = FamilyOf(reg);
+  if (f == kNoFamily) return NamesRegister(operand, reg);
+  return NamesMember(operand, f);
 }
 
 int RegisterWidth(std::string_view reg) {
-  struct Width {
-    std::string_view name;
-    int bits;
-  };
-  static constexpr Width kWidths[] = {
-      {"eax", 32}, {"ebx", 32}, {"ecx", 32}, {"edx", 32}, {"esi", 32}, {"edi", 32},
-      {"esp", 32}, {"ebp", 32}, {"ax", 16},  {"bx", 16},  {"cx", 16},  {"dx", 16},
-      {"si", 16},  {"di", 16},  {"sp", 16},  {"bp", 16},  {"al", 8},   {"bl", 8},
-      {"cl", 8},   {"dl", 8},   {"ah", 8},   {"bh", 8},   {"ch", 8},   {"dh", 8},
-  };
-  for (const Width& w : kWidths) {
-    if (w.name == reg) return w.bits;
-  }
-  return 0;
+  // 32 bits: "e" + a 16-bit name; 8 bits: al .. dl and ah .. dh.
+  if (reg.size() == 3) return reg[0] == 'e' && IsWordPair(reg[1], reg[2]) ? 32 : 0;
+  if (reg.size() != 2) return 0;
+  if (IsWordPair(reg[0], reg[1])) return 16;
+  return reg[0] >= 'a' && reg[0] <= 'd' && (reg[1] == 'l' || reg[1] == 'h') ? 8 : 0;
 }
 
 bool Wider(std::string_view a, std::string_view b) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "registers.h"
 
 namespace trimmo {
@@ -77,6 +80,65 @@ TEST(Registers, FamilyNamesWidthsAndBareAddresses) {
   EXPECT_FALSE(IsBareAddress("[ecx+4]", "ecx"));
   EXPECT_FALSE(IsBareAddress("[ecx]", "cx"));
   EXPECT_FALSE(IsBareAddress("[]", ""));
+}
+
+
+// Registers are told by their letters, not by comparing with each name:
+// every text of up to four characters over the letters of register names
+// (and a few others) must be classified exactly as the lists of names say.
+TEST(Registers, EveryShortTextIsClassifiedAsTheNameListsSay) {
+  struct Named {
+    std::string_view name;
+    int family;  // -1 for none
+    int bits;
+  };
+  const Named names[] = {
+      {"eax", 0, 32}, {"ax", 0, 16}, {"al", 0, 8}, {"ebx", 1, 32}, {"bx", 1, 16}, {"bl", 1, 8},
+      {"ecx", 2, 32}, {"cx", 2, 16}, {"cl", 2, 8}, {"edx", 3, 32}, {"dx", 3, 16}, {"dl", 3, 8},
+      {"esi", 4, 32}, {"si", 4, 16}, {"edi", 5, 32}, {"di", 5, 16}, {"esp", -1, 32},
+      {"ebp", -1, 32}, {"sp", -1, 16}, {"bp", -1, 16}, {"ah", -1, 8}, {"bh", -1, 8},
+      {"ch", -1, 8}, {"dh", -1, 8}};
+  auto lookup = [&](std::string_view text) -> const Named* {
+    for (const Named& n : names) {
+      if (n.name == text) return &n;
+    }
+    return nullptr;
+  };
+  const std::string letters = "abcdehilpsxEz";
+  std::vector<std::string> texts = {""};
+  for (std::size_t from = 0, length = 1; length <= 4; ++length) {
+    const std::size_t to = texts.size();
+    for (std::size_t i = from; i < to; ++i) {
+      for (char c : letters) texts.push_back(texts[i] + c);
+    }
+    from = to;
+  }
+  int failures = 0;
+  for (const std::string& text : texts) {
+    const Named* t = lookup(text);
+    const int family = t ? t->family : -1;
+    if (RegisterWidth(text) != (t ? t->bits : 0)) {
+      ADD_FAILURE() << "RegisterWidth(" << text << ")";
+      ++failures;
+    }
+    if (IsAFamily(text) != (family == 0)) {
+      ADD_FAILURE() << "IsAFamily(" << text << ")";
+      ++failures;
+    }
+    for (const Named& n : names) {
+      const bool same = n.name == text || (family >= 0 && family == n.family);
+      if (SameRegisterFamily(text, n.name) != same || SameRegisterFamily(n.name, text) != same) {
+        ADD_FAILURE() << "SameRegisterFamily(" << text << ", " << n.name << ")";
+        ++failures;
+      }
+      const std::string operand = "[" + text + "+4]";
+      if (NamesFamily(operand, n.name) != same) {
+        ADD_FAILURE() << "NamesFamily(" << operand << ", " << n.name << ")";
+        ++failures;
+      }
+    }
+    ASSERT_LT(failures, 20) << "stopped after 20 failures";
+  }
 }
 
 }  // namespace
