@@ -60,6 +60,7 @@ void OptimizeListing(ReportSink& report) {
     do {
       LineRecord& record = store.Append();
       FieldEnds ends = ParseLine(reader.text(), record);
+      store.SetLastEnds(ends.operand, ends.note);
       scan.Parsed(store.count(), ends);
       if (store.count() == 1) first_ends = ends;
       more = reader.Next();
@@ -86,7 +87,9 @@ void OptimizeListing(ReportSink& report) {
         if (const WindowLine* l = scan.CurrentInSlot(e.slot)) {
           p += LayOutLine(r, p, l->operand, l->note);
         } else {
-          p += LayOutLine(r, p, Trimmed(r.operand, sizeof r.operand), Trimmed(r.note, sizeof r.note));
+          // Inserted after the scan last passed: at the ends the edit kept.
+          p += LayOutLine(r, p, TrimmedAtEnd(r.operand, sizeof r.operand, e.operand_end),
+                          TrimmedAtEnd(r.note, sizeof r.note, e.note_end));
         }
       }
       velt::CommitOutput(kOutputChannel, static_cast<uint32_t>(p - out));

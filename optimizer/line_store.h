@@ -1,6 +1,7 @@
 // The line store: the numbered records of the current statement group.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace trimmo {
 // insertion point but never moves record contents). Window fields rely on
 // this while a rule edits the store. A record taken by NewEntry lies outside
 // the numbering until InsertAfter numbers it, or unused until the store is
-// cleared.
+// cleared. A record whose entry holds known field ends is not changed in
+// place afterwards (see Entry).
 class LineStore {
  public:
   LineStore();
@@ -53,12 +55,32 @@ class LineStore {
   int slots() const noexcept { return used_; }
 
   // Record n and its slot, for loops that keep n within 1 .. count()
-  // themselves (the window scan's): no range test.
+  // themselves (the window scan's): no range test. The operand's and the
+  // note's lengths without trailing blanks come with it where they are
+  // known (kEndUnknown where not), so that readers of the fields need not
+  // search the padding for them; they lie in the entry's padding.
   struct Entry {
     LineRecord* record;
     int slot;
+    uint16_t operand_end = kEndUnknown;
+    uint16_t note_end = kEndUnknown;
   };
+  static_assert(sizeof(Entry) == sizeof(LineRecord*) + 8, "the ends fill the entry's padding");
   const Entry& EntryOf(int n) const { return index_[Place(n)]; }
+  // Entry n, range-tested like operator[].
+  const Entry& CheckedEntryOf(int n) const {
+    if (n < 1 || n > count()) OutOfRange();
+    return index_[Place(n)];
+  }
+
+  // Records the field ends of the record Append gave last, as its parse
+  // found them. REQUIRES: no insertion since that Append; the record's
+  // operand and note do not change afterwards in place.
+  void SetLastEnds(uint16_t operand_end, uint16_t note_end) {
+    Entry& e = index_[static_cast<std::size_t>(gap_at_ - 1)];
+    e.operand_end = operand_end;
+    e.note_end = note_end;
+  }
 
   // A record in fresh storage with a slot of its own, not numbered: the
   // caller fills it in place and may then number it with InsertAfter, so

@@ -70,6 +70,37 @@ TEST(LineRecordFields, SetFieldTakesTextsOfEveryLengthAlsoFromTheFieldItself) {
   }
 }
 
+// The end SetFieldReturningEnd gives is the stored field's length without
+// trailing blanks, for texts that end in blanks, are all blank, or are cut
+// at the width where a blank falls; the trimmed text read at that end is
+// the field's trimmed text.
+TEST(LineRecordFields, SetFieldReturningEndGivesTheStoredFieldsEnd) {
+  for (std::size_t width : {1u, 8u, 84u, 282u}) {
+    for (std::size_t n = 0; n <= width + 3; ++n) {
+      for (int pattern = 0; pattern < 4; ++pattern) {
+        // 0: letters; 1: letters, every third a blank; 2: all blanks;
+        // 3: a letter, then blanks.
+        std::string text(n, 'a');
+        for (std::size_t i = 0; i < n; ++i) {
+          if (pattern == 2 || (pattern == 1 && i % 3 == 2) || (pattern == 3 && i != 0)) text[i] = ' ';
+        }
+        std::string field(width, '?');
+        const std::size_t end = SetFieldReturningEnd(field.data(), width, text);
+        ASSERT_EQ(end, LengthWithoutTrailingBlanks(field.data(), width)) << width << " " << n << " " << pattern;
+        if (width > 8) {
+          ASSERT_EQ(TrimmedAtEnd(field.data(), width, static_cast<uint16_t>(end)),
+                    Trimmed(field.data(), width));
+        }
+      }
+    }
+  }
+  // Leading blanks are skipped at a known end too; an unknown end is found.
+  char note[282];
+  SetField(note, sizeof note, "   x y ");
+  EXPECT_EQ(TrimmedAtEnd(note, sizeof note, 6), "x y");
+  EXPECT_EQ(TrimmedAtEnd(note, sizeof note, kEndUnknown), "x y");
+}
+
 TEST(LineRecordFields, TrimmedAgreesWithAPlainScanAtEveryPosition) {
   // Content of every length at every offset, in fields of many widths, so
   // that every chunk boundary of the blank skipping is crossed.
