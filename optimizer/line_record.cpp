@@ -194,7 +194,8 @@ void SetField(char* field, std::size_t width, std::string_view text) {
   FillBlanks(field + copied, width - copied);
 }
 
-std::size_t SetFieldReturningEnd(char* field, std::size_t width, std::string_view text) {
+std::size_t SetFieldReturningEnd(char* field, std::size_t width, std::string_view text,
+                                 std::size_t old_end) {
   std::size_t copied = text.size() < width ? text.size() : width;
   // The end is read from the text before it is moved: the text may be a
   // view of this very field. Texts seldom end in a blank, and those that
@@ -208,7 +209,9 @@ std::size_t SetFieldReturningEnd(char* field, std::size_t width, std::string_vie
     }
   }
   MoveBytes(field, text.data(), copied);
-  FillBlanks(field + copied, width - copied);
+  // Past the old end the field is blank already.
+  const std::size_t blank_end = old_end < width ? old_end : width;
+  if (blank_end > copied) FillBlanks(field + copied, blank_end - copied);
   return end;
 }
 

@@ -46,8 +46,11 @@ inline std::string_view Trimmed(const char* field, std::size_t width) {
 // Stores `text` in a field: left-aligned, padded with blanks or cut.
 void SetField(char* field, std::size_t width, std::string_view text);
 // The same, returning the field's length without trailing blanks, found
-// from the text.
-std::size_t SetFieldReturningEnd(char* field, std::size_t width, std::string_view text);
+// from the text. `old_end` is that length before (kEndUnknown, or any
+// value from the width up, when it is not known): only the bytes up to it
+// are blanked, as those past it are blanks already.
+std::size_t SetFieldReturningEnd(char* field, std::size_t width, std::string_view text,
+                                 std::size_t old_end);
 
 // A wide field's length without trailing blanks, kept beside a record when
 // it is known (kEndUnknown when not), so that its text is not searched for.

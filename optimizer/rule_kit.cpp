@@ -24,19 +24,19 @@ NewLine& NewLine::reg(FieldText text) & {
 
 NewLine& NewLine::operand(FieldText text) & {
   LineRecord& r = Own();
-  at_.operand_end = static_cast<uint16_t>(SetFieldReturningEnd(r.operand, sizeof r.operand, text.view()));
+  at_.operand_end = static_cast<uint16_t>(SetFieldReturningEnd(r.operand, sizeof r.operand, text.view(), at_.operand_end));
   return *this;
 }
 
 NewLine& NewLine::note(FieldText text) & {
   LineRecord& r = Own();
-  at_.note_end = static_cast<uint16_t>(SetFieldReturningEnd(r.note, sizeof r.note, text.view()));
+  at_.note_end = static_cast<uint16_t>(SetFieldReturningEnd(r.note, sizeof r.note, text.view(), at_.note_end));
   return *this;
 }
 
 NewLine& NewLine::note(JoinedNotes&& joined) & {
   LineRecord& r = Own();
-  at_.note_end = static_cast<uint16_t>(SetFieldReturningEnd(r.note, sizeof r.note, joined.text()));
+  at_.note_end = static_cast<uint16_t>(SetFieldReturningEnd(r.note, sizeof r.note, joined.text(), at_.note_end));
   return *this;
 }
 

@@ -70,10 +70,11 @@ TEST(LineRecordFields, SetFieldTakesTextsOfEveryLengthAlsoFromTheFieldItself) {
   }
 }
 
-// The end SetFieldReturningEnd gives is the stored field's length without
-// trailing blanks, for texts that end in blanks, are all blank, or are cut
-// at the width where a blank falls; the trimmed text read at that end is
-// the field's trimmed text.
+// SetFieldReturningEnd stores the text padded or cut like SetField and
+// gives the stored field's length without trailing blanks, for texts that
+// end in blanks, are all blank, or are cut at the width where a blank
+// falls. It blanks only up to the old end it is told of (past it the field
+// is blank), or the whole rest when the old end is unknown.
 TEST(LineRecordFields, SetFieldReturningEndGivesTheStoredFieldsEnd) {
   for (std::size_t width : {1u, 8u, 84u, 282u}) {
     for (std::size_t n = 0; n <= width + 3; ++n) {
@@ -84,12 +85,21 @@ TEST(LineRecordFields, SetFieldReturningEndGivesTheStoredFieldsEnd) {
         for (std::size_t i = 0; i < n; ++i) {
           if (pattern == 2 || (pattern == 1 && i % 3 == 2) || (pattern == 3 && i != 0)) text[i] = ' ';
         }
-        std::string field(width, '?');
-        const std::size_t end = SetFieldReturningEnd(field.data(), width, text);
-        ASSERT_EQ(end, LengthWithoutTrailingBlanks(field.data(), width)) << width << " " << n << " " << pattern;
-        if (width > 8) {
-          ASSERT_EQ(TrimmedAtEnd(field.data(), width, static_cast<uint16_t>(end)),
-                    Trimmed(field.data(), width));
+        std::string expected(width, ' ');
+        expected.replace(0, std::min(n, width), text.substr(0, std::min(n, width)));
+        for (std::size_t old_end : {std::size_t{0}, n / 2, n, n + 5, width, std::size_t{kEndUnknown}}) {
+          // Old contents up to the old end; an unknown end leaves no blank.
+          const std::size_t filled = old_end == kEndUnknown ? width : std::min(old_end, width);
+          std::string field(filled, 'q');
+          field.resize(width, ' ');
+          const std::size_t end = SetFieldReturningEnd(field.data(), width, text, old_end);
+          ASSERT_EQ(field, expected) << width << " " << n << " " << pattern << " " << old_end;
+          ASSERT_EQ(end, LengthWithoutTrailingBlanks(field.data(), width))
+              << width << " " << n << " " << pattern << " " << old_end;
+          if (width > 8) {
+            ASSERT_EQ(TrimmedAtEnd(field.data(), width, static_cast<uint16_t>(end)),
+                      Trimmed(field.data(), width));
+          }
         }
       }
     }
