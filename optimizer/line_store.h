@@ -116,6 +116,8 @@ class LineStore {
   // Moves the gap so that it starts at record number `at`, doubling the
   // array when the gap is used up.
   void GapTo(int at);
+  // GapTo, with a short move forward made inline (the common one).
+  void MoveGap(int at);
 
   static constexpr int kRecordsPerBlock = 512;
   // Storage: blocks allocated when the store first grows past them and kept
