@@ -19,14 +19,17 @@ LineStore::LineStore() {
   index_.resize(kInitialCapacity + 1, Entry{nullptr, -1});
   gap_at_ = 1;
   gap_size_ = kInitialCapacity;
-  for (int b = 0; b < kInitialCapacity / kRecordsPerBlock; ++b) {
-    blocks_.push_back(std::make_unique<LineRecord[]>(kRecordsPerBlock));
-  }
+  for (int b = 0; b < kInitialCapacity / kRecordsPerBlock; ++b) AddBlock();
 }
 
 void LineStore::OutOfRange() { Halt("Line store index out of range"); }
 
-void LineStore::AddBlock() { blocks_.push_back(std::make_unique<LineRecord[]>(kRecordsPerBlock)); }
+// Not cleared: every record is filled whole before it is read (parsed,
+// copied in, or a rule's copy), so the blocks' pages are touched only as
+// the groups need them.
+void LineStore::AddBlock() {
+  blocks_.push_back(std::make_unique_for_overwrite<LineRecord[]>(kRecordsPerBlock));
+}
 
 void LineStore::Clear() noexcept {
   gap_at_ = 1;

@@ -37,7 +37,7 @@ class LineStore {
   }
 
   void Clear() noexcept;                      // count := 0
-  LineRecord& Append();                       // count + 1; returns the new record
+  LineRecord& Append();  // count + 1; returns the new record, which the caller fills whole
 
   void DeleteLine(int n);                     // marker := '-'
   // Inserts a copy of `record` as record n + 1; when n = count + 1 the copy is
