@@ -110,7 +110,9 @@ class NewLine {
     if (numbered_) Unshare();
     return *at_.record;
   }
-  void Unshare();
+  // Out of line and cold: a line is seldom changed after its insertion,
+  // and inlined, its copy would make every setter save registers.
+  [[gnu::noinline, gnu::cold]] void Unshare();
 
   LineStore* store_;
   LineStore::Entry at_;
