@@ -56,21 +56,20 @@ void OptimizeListing(ReportSink& report) {
     }
     velt::Yield();
     store.Clear();
-    FieldEnds first_ends;
     do {
       LineRecord& record = store.Append();
       FieldEnds ends = ParseLine(reader.text(), record);
       store.SetLastEnds(ends.operand, ends.note);
       scan.Parsed(store.count(), ends);
-      if (store.count() == 1) first_ends = ends;
       more = reader.Next();
     } while (more && reader.IsInstruction());
     scan.ScanGroup(report);
     if (store.count() == 1) {
       // Too short to scan, so unchanged: written at the ends found in parsing.
-      const LineRecord& r = store[1];
-      WriteLine(r, kOutputChannel, TrimmedToEnd(r.operand, first_ends.operand),
-                TrimmedToEnd(r.note, first_ends.note));
+      const LineStore::Entry& e = store.EntryOf(1);
+      const LineRecord& r = *e.record;
+      WriteLine(r, kOutputChannel, TrimmedAtEnd(r.operand, sizeof r.operand, e.operand_end),
+                TrimmedAtEnd(r.note, sizeof r.note, e.note_end));
       continue;
     }
     // Records the scan has trimmed are written from its views; the lines
