@@ -56,20 +56,20 @@ void OptimizeListing(ReportSink& report) {
     }
     velt::Yield();
     store.Clear();
-    FieldEnds first_ends;
     do {
       LineRecord& record = store.Append();
       FieldEnds ends = ParseLine(reader.text(), record);
+      store.SetLastEnds(ends.operand, ends.note);
       scan.Parsed(store.count(), ends);
-      if (store.count() == 1) first_ends = ends;
       more = reader.Next();
     } while (more && reader.IsInstruction());
     scan.ScanGroup(report);
     if (store.count() == 1) {
       // Too short to scan, so unchanged: written at the ends found in parsing.
-      const LineRecord& r = store[1];
-      WriteLine(r, kOutputChannel, TrimmedToEnd(r.operand, first_ends.operand),
-                TrimmedToEnd(r.note, first_ends.note));
+      const LineStore::Entry& e = store.EntryOf(1);
+      const LineRecord& r = *e.record;
+      WriteLine(r, kOutputChannel, TrimmedAtEnd(r.operand, sizeof r.operand, e.operand_end),
+                TrimmedAtEnd(r.note, sizeof r.note, e.note_end));
       continue;
     }
     // Records the scan has trimmed are written from its views; the lines
@@ -86,7 +86,9 @@ void OptimizeListing(ReportSink& report) {
         if (const WindowLine* l = scan.CurrentInSlot(e.slot)) {
           p += LayOutLine(r, p, l->operand, l->note);
         } else {
-          p += LayOutLine(r, p, Trimmed(r.operand, sizeof r.operand), Trimmed(r.note, sizeof r.note));
+          // Inserted after the scan last passed: at the ends the edit kept.
+          p += LayOutLine(r, p, TrimmedAtEnd(r.operand, sizeof r.operand, e.operand_end),
+                          TrimmedAtEnd(r.note, sizeof r.note, e.note_end));
         }
       }
       velt::CommitOutput(kOutputChannel, static_cast<uint32_t>(p - out));

@@ -194,4 +194,25 @@ void SetField(char* field, std::size_t width, std::string_view text) {
   FillBlanks(field + copied, width - copied);
 }
 
+std::size_t SetFieldReturningEnd(char* field, std::size_t width, std::string_view text,
+                                 std::size_t old_end) {
+  std::size_t copied = text.size() < width ? text.size() : width;
+  // The end is read from the text before it is moved: the text may be a
+  // view of this very field. Texts seldom end in a blank, and those that
+  // do are mostly a lone blank.
+  std::size_t end = copied;
+  if (end != 0 && text[end - 1] == ' ') {
+    if (end > 16) {
+      end = LengthWithoutTrailingBlanks(text.data(), end);
+    } else {
+      while (end > 0 && text[end - 1] == ' ') --end;
+    }
+  }
+  MoveBytes(field, text.data(), copied);
+  // Past the old end the field is blank already.
+  const std::size_t blank_end = old_end < width ? old_end : width;
+  if (blank_end > copied) FillBlanks(field + copied, blank_end - copied);
+  return end;
+}
+
 }  // namespace trimmo

@@ -45,6 +45,24 @@ inline std::string_view Trimmed(const char* field, std::size_t width) {
 
 // Stores `text` in a field: left-aligned, padded with blanks or cut.
 void SetField(char* field, std::size_t width, std::string_view text);
+// The same, returning the field's length without trailing blanks, found
+// from the text. `old_end` is that length before (kEndUnknown, or any
+// value from the width up, when it is not known): only the bytes up to it
+// are blanked, as those past it are blanks already.
+std::size_t SetFieldReturningEnd(char* field, std::size_t width, std::string_view text,
+                                 std::size_t old_end);
+
+// A wide field's length without trailing blanks, kept beside a record when
+// it is known (kEndUnknown when not), so that its text is not searched for.
+inline constexpr uint16_t kEndUnknown = 0xFFFF;
+
+// The trimmed text of a wide field whose length without trailing blanks is
+// `end`, or found from the field when it is kEndUnknown. The field seldom
+// starts with a blank, so leading ones are looked for only when it does.
+inline std::string_view TrimmedAtEnd(const char* field, std::size_t width, uint16_t end) {
+  if (end == kEndUnknown) return TrimmedWide(field, width);
+  return field[0] != ' ' ? std::string_view(field, end) : TrimmedToEnd(field, end);
+}
 
 // Writes `n` blanks at `p` (padding of fields, which is most of a record).
 void FillBlanks(char* p, std::size_t n);

@@ -19,14 +19,17 @@ LineStore::LineStore() {
   index_.resize(kInitialCapacity + 1, Entry{nullptr, -1});
   gap_at_ = 1;
   gap_size_ = kInitialCapacity;
-  for (int b = 0; b < kInitialCapacity / kRecordsPerBlock; ++b) {
-    blocks_.push_back(std::make_unique<LineRecord[]>(kRecordsPerBlock));
-  }
+  for (int b = 0; b < kInitialCapacity / kRecordsPerBlock; ++b) AddBlock();
 }
 
 void LineStore::OutOfRange() { Halt("Line store index out of range"); }
 
-void LineStore::AddBlock() { blocks_.push_back(std::make_unique<LineRecord[]>(kRecordsPerBlock)); }
+// Not cleared: every record is filled whole before it is read (parsed,
+// copied in, or a rule's copy), so the blocks' pages are touched only as
+// the groups need them.
+void LineStore::AddBlock() {
+  blocks_.push_back(std::make_unique_for_overwrite<LineRecord[]>(kRecordsPerBlock));
+}
 
 void LineStore::Clear() noexcept {
   gap_at_ = 1;
@@ -75,6 +78,29 @@ void LineStore::GapTo(int at) {
   gap_at_ = at;
 }
 
+void LineStore::MoveGap(int at) {
+  // A rule inserts a line just in front of the last insertion point or a
+  // line or two behind it: the few entries between are moved one by one,
+  // without a library call. Those moved and the places they move to do not
+  // overlap while the gap is at least as wide as the move.
+  constexpr int kFew = 4;
+  const int distance = at - gap_at_;
+  if (distance >= -kFew && distance <= kFew && gap_size_ >= static_cast<std::size_t>(kFew)) {
+    Entry* const gap = index_.data() + gap_at_;
+    const auto size = static_cast<std::ptrdiff_t>(gap_size_);
+    if (distance > 0) {
+      // Records gap_at_ .. at - 1 move in front of the gap.
+      for (int i = 0; i < distance; ++i) gap[i] = gap[size + i];
+    } else {
+      // Records at .. gap_at_ - 1 move behind it.
+      for (int i = distance; i < 0; ++i) gap[size + i] = gap[i];
+    }
+    gap_at_ = at;
+    return;
+  }
+  GapTo(at);
+}
+
 void LineStore::InsertAfter(int n, const LineRecord& record) {
   if (n < 0 || n > count() + 1) OutOfRange();
   const Entry entry = NewEntry();
@@ -90,7 +116,8 @@ void LineStore::InsertAfter(int n, const Entry& entry) {
 void LineStore::Number(int n, const Entry& entry) {
   const int last = count();
   // After the last record, or one past it: appended.
-  GapTo(n >= last ? last + 1 : n + 1);
+  const int at = n >= last ? last + 1 : n + 1;
+  if (at != gap_at_ || gap_size_ == 0) MoveGap(at);
   index_[static_cast<std::size_t>(gap_at_)] = entry;
   ++gap_at_;
   --gap_size_;

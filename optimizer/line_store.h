@@ -1,6 +1,7 @@
 // The line store: the numbered records of the current statement group.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace trimmo {
 // insertion point but never moves record contents). Window fields rely on
 // this while a rule edits the store. A record taken by NewEntry lies outside
 // the numbering until InsertAfter numbers it, or unused until the store is
-// cleared.
+// cleared. A record whose entry holds known field ends is not changed in
+// place afterwards (see Entry).
 class LineStore {
  public:
   LineStore();
@@ -35,7 +37,7 @@ class LineStore {
   }
 
   void Clear() noexcept;                      // count := 0
-  LineRecord& Append();                       // count + 1; returns the new record
+  LineRecord& Append();  // count + 1; returns the new record, which the caller fills whole
 
   void DeleteLine(int n);                     // marker := '-'
   // Inserts a copy of `record` as record n + 1; when n = count + 1 the copy is
@@ -53,12 +55,32 @@ class LineStore {
   int slots() const noexcept { return used_; }
 
   // Record n and its slot, for loops that keep n within 1 .. count()
-  // themselves (the window scan's): no range test.
+  // themselves (the window scan's): no range test. The operand's and the
+  // note's lengths without trailing blanks come with it where they are
+  // known (kEndUnknown where not), so that readers of the fields need not
+  // search the padding for them; they lie in the entry's padding.
   struct Entry {
     LineRecord* record;
     int slot;
+    uint16_t operand_end = kEndUnknown;
+    uint16_t note_end = kEndUnknown;
   };
+  static_assert(sizeof(Entry) == sizeof(LineRecord*) + 8, "the ends fill the entry's padding");
   const Entry& EntryOf(int n) const { return index_[Place(n)]; }
+  // Entry n, range-tested like operator[].
+  const Entry& CheckedEntryOf(int n) const {
+    if (n < 1 || n > count()) OutOfRange();
+    return index_[Place(n)];
+  }
+
+  // Records the field ends of the record Append gave last, as its parse
+  // found them. REQUIRES: no insertion since that Append; the record's
+  // operand and note do not change afterwards in place.
+  void SetLastEnds(uint16_t operand_end, uint16_t note_end) {
+    Entry& e = index_[static_cast<std::size_t>(gap_at_ - 1)];
+    e.operand_end = operand_end;
+    e.note_end = note_end;
+  }
 
   // A record in fresh storage with a slot of its own, not numbered: the
   // caller fills it in place and may then number it with InsertAfter, so
@@ -94,6 +116,8 @@ class LineStore {
   // Moves the gap so that it starts at record number `at`, doubling the
   // array when the gap is used up.
   void GapTo(int at);
+  // GapTo, with a short move forward made inline (the common one).
+  void MoveGap(int at);
 
   static constexpr int kRecordsPerBlock = 512;
   // Storage: blocks allocated when the store first grows past them and kept

@@ -24,41 +24,50 @@ NewLine& NewLine::reg(FieldText text) & {
 
 NewLine& NewLine::operand(FieldText text) & {
   LineRecord& r = Own();
-  SetField(r.operand, sizeof r.operand, text.view());
+  at_.operand_end = static_cast<uint16_t>(SetFieldReturningEnd(r.operand, sizeof r.operand, text.view(), at_.operand_end));
   return *this;
 }
 
 NewLine& NewLine::note(FieldText text) & {
   LineRecord& r = Own();
-  SetField(r.note, sizeof r.note, text.view());
+  at_.note_end = static_cast<uint16_t>(SetFieldReturningEnd(r.note, sizeof r.note, text.view(), at_.note_end));
   return *this;
 }
 
 NewLine& NewLine::note(JoinedNotes&& joined) & {
   LineRecord& r = Own();
-  SetField(r.note, sizeof r.note, joined.text());
+  at_.note_end = static_cast<uint16_t>(SetFieldReturningEnd(r.note, sizeof r.note, joined.text(), at_.note_end));
   return *this;
 }
 
 void NewLine::Unshare() {
-  const LineStore::Entry fresh = store_->NewEntry();
+  LineStore::Entry fresh = store_->NewEntry();
   *fresh.record = *at_.record;
+  fresh.operand_end = at_.operand_end;
+  fresh.note_end = at_.note_end;
   at_ = fresh;
   numbered_ = false;
 }
 
 void NewLine::InsertInto(int n) const {
   if (numbered_) {
-    store_->InsertAfter(n, *at_.record);
+    // Inserted again: a copy in a fresh slot, with the same field ends.
+    LineStore::Entry fresh = store_->NewEntry();
+    *fresh.record = *at_.record;
+    fresh.operand_end = at_.operand_end;
+    fresh.note_end = at_.note_end;
+    store_->InsertAfter(n, fresh);
   } else {
     store_->InsertAfter(n, at_);
     numbered_ = true;
   }
 }
 
-void Rule::CopyRegisterField(NewLine& x, int k) const {
-  std::memcpy(x.record().reg, store_[w.N[k]].reg, sizeof x.record().reg);
+void NewLine::CopyRegisterBytes(const LineRecord& from) {
+  std::memcpy(Own().reg, from.reg, sizeof from.reg);
 }
+
+void Rule::CopyRegisterField(NewLine& x, int k) const { x.CopyRegisterBytes(store_[w.N[k]]); }
 
 bool Rule::Delete(EditLines ks) {
   DeleteReturningLast(ks);

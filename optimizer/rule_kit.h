@@ -63,8 +63,11 @@ class FieldText {
 // on a temporary hands the temporary on (`NewLine a = r.Copy(1).reg(x)`).
 class NewLine {
  public:
-  NewLine(const LineRecord& from, LineStore& store) : store_(&store), at_(store.NewEntry()) {
-    *at_.record = from;
+  // A copy of the record of `from`, whose field ends it takes.
+  NewLine(const LineStore::Entry& from, LineStore& store) : store_(&store), at_(store.NewEntry()) {
+    *at_.record = *from.record;
+    at_.operand_end = from.operand_end;
+    at_.note_end = from.note_end;
   }
   NewLine(NewLine&&) = default;
   NewLine& operator=(NewLine&&) = default;
@@ -85,7 +88,17 @@ class NewLine {
   NewLine&& note(FieldText text) && { return std::move(note(std::move(text))); }
   NewLine&& note(JoinedNotes&& joined) && { return std::move(note(std::move(joined))); }
 
-  LineRecord& record() { return Own(); }
+  // Takes the register field of `from` byte for byte.
+  void CopyRegisterBytes(const LineRecord& from);
+
+  // The record to change in place: its operand's and note's ends are no
+  // longer taken as known.
+  LineRecord& record() {
+    LineRecord& r = Own();
+    at_.operand_end = kEndUnknown;
+    at_.note_end = kEndUnknown;
+    return r;
+  }
   const LineRecord& record() const { return *at_.record; }
 
   // Puts the line into the store as record n + 1 (the store's InsertAfter).
@@ -97,7 +110,9 @@ class NewLine {
     if (numbered_) Unshare();
     return *at_.record;
   }
-  void Unshare();
+  // Out of line and cold: a line is seldom changed after its insertion,
+  // and inlined, its copy would make every setter save registers.
+  [[gnu::noinline, gnu::cold]] void Unshare();
 
   LineStore* store_;
   LineStore::Entry at_;
@@ -147,7 +162,7 @@ class Rule {
   int N(int k) const { return w.N[k]; }
 
   // copy Lk {...}: a copy of store record Nk as it is held now.
-  NewLine Copy(int k) const { return NewLine(store_[w.N[k]], store_); }
+  NewLine Copy(int k) const { return NewLine(store_.CheckedEntryOf(w.N[k]), store_); }
   // Gives `x` the register field of store record Nk byte for byte, as it
   // is stored (blank padding and any bytes behind a shorter text kept).
   void CopyRegisterField(NewLine& x, int k) const;

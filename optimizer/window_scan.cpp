@@ -140,9 +140,11 @@ void WindowScan::Parsed(int index, FieldEnds ends) {
   std::size_t slot = static_cast<std::size_t>(entry.slot);
   if (slot >= facts_size_) GrowFacts(slot);
   LineFacts& f = facts_[slot];
-  // Its field ends are not known: the fields are trimmed whole.
+  // Its field ends come with the entry where the edit that made it knew
+  // them; fields without are trimmed whole.
   const LineRecord& r = *entry.record;
-  Fill(f, r, Trimmed(r.operand, sizeof r.operand), Trimmed(r.note, sizeof r.note));
+  Fill(f, r, TrimmedAtEnd(r.operand, sizeof r.operand, entry.operand_end),
+       TrimmedAtEnd(r.note, sizeof r.note, entry.note_end));
   return f;
 }
 

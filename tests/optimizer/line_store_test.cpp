@@ -70,6 +70,47 @@ TEST(LineRecordFields, SetFieldTakesTextsOfEveryLengthAlsoFromTheFieldItself) {
   }
 }
 
+// SetFieldReturningEnd stores the text padded or cut like SetField and
+// gives the stored field's length without trailing blanks, for texts that
+// end in blanks, are all blank, or are cut at the width where a blank
+// falls. It blanks only up to the old end it is told of (past it the field
+// is blank), or the whole rest when the old end is unknown.
+TEST(LineRecordFields, SetFieldReturningEndGivesTheStoredFieldsEnd) {
+  for (std::size_t width : {1u, 8u, 84u, 282u}) {
+    for (std::size_t n = 0; n <= width + 3; ++n) {
+      for (int pattern = 0; pattern < 4; ++pattern) {
+        // 0: letters; 1: letters, every third a blank; 2: all blanks;
+        // 3: a letter, then blanks.
+        std::string text(n, 'a');
+        for (std::size_t i = 0; i < n; ++i) {
+          if (pattern == 2 || (pattern == 1 && i % 3 == 2) || (pattern == 3 && i != 0)) text[i] = ' ';
+        }
+        std::string expected(width, ' ');
+        expected.replace(0, std::min(n, width), text.substr(0, std::min(n, width)));
+        for (std::size_t old_end : {std::size_t{0}, n / 2, n, n + 5, width, std::size_t{kEndUnknown}}) {
+          // Old contents up to the old end; an unknown end leaves no blank.
+          const std::size_t filled = old_end == kEndUnknown ? width : std::min(old_end, width);
+          std::string field(filled, 'q');
+          field.resize(width, ' ');
+          const std::size_t end = SetFieldReturningEnd(field.data(), width, text, old_end);
+          ASSERT_EQ(field, expected) << width << " " << n << " " << pattern << " " << old_end;
+          ASSERT_EQ(end, LengthWithoutTrailingBlanks(field.data(), width))
+              << width << " " << n << " " << pattern << " " << old_end;
+          if (width > 8) {
+            ASSERT_EQ(TrimmedAtEnd(field.data(), width, static_cast<uint16_t>(end)),
+                      Trimmed(field.data(), width));
+          }
+        }
+      }
+    }
+  }
+  // Leading blanks are skipped at a known end too; an unknown end is found.
+  char note[282];
+  SetField(note, sizeof note, "   x y ");
+  EXPECT_EQ(TrimmedAtEnd(note, sizeof note, 6), "x y");
+  EXPECT_EQ(TrimmedAtEnd(note, sizeof note, kEndUnknown), "x y");
+}
+
 TEST(LineRecordFields, TrimmedAgreesWithAPlainScanAtEveryPosition) {
   // Content of every length at every offset, in fields of many widths, so
   // that every chunk boundary of the blank skipping is crossed.
@@ -172,64 +213,95 @@ TEST(LineStore, RecordsAndFieldViewsSurviveInsertions) {
 // again; the store must agree with a plain vector at every step, and every
 // record keep its storage and slot.
 TEST(LineStore, InsertionsAnywhereAgreeWithAPlainSequence) {
-  LineStore store;
-  Fill(store, 50);
-  std::vector<std::string> expected;
-  for (int i = 1; i <= 50; ++i) expected.push_back(std::to_string(i));
-  std::vector<const LineRecord*> storage;
-  for (int i = 1; i <= store.count(); ++i) storage.push_back(&store[i]);
-  std::map<const LineRecord*, int> slot_of;
-  for (int i = 1; i <= store.count(); ++i) slot_of[&store[i]] = store.SlotOf(i);
+  // Started small, the gap stays wide; started near the numbering's first
+  // size, it is used up at once and then often narrower than a short move.
+  for (int initial : {50, 4093}) {
+    LineStore store;
+    Fill(store, initial);
+    std::vector<std::string> expected;
+    for (int i = 1; i <= initial; ++i) expected.push_back(std::to_string(i));
+    std::vector<const LineRecord*> storage;
+    for (int i = 1; i <= store.count(); ++i) storage.push_back(&store[i]);
+    std::map<const LineRecord*, int> slot_of;
+    for (int i = 1; i <= store.count(); ++i) slot_of[&store[i]] = store.SlotOf(i);
 
-  uint32_t seed = 12345;
-  auto next = [&seed](int bound) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(bound));
-  };
-  for (int step = 0; step < 3000; ++step) {
-    const int count = store.count();
-    std::string text = std::string("i").append(std::to_string(step));
-    switch (next(6)) {
-      case 0: {  // far from the last insertion
-        int n = next(count + 1);
-        store.InsertAfter(n, Record({.operand = text}));
-        expected.insert(expected.begin() + n, text);
-        break;
+    uint32_t seed = 12345;
+    auto next = [&seed](int bound) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<int>((seed >> 8) % static_cast<uint32_t>(bound));
+    };
+    for (int step = 0; step < 3000; ++step) {
+      const int count = store.count();
+      std::string text = std::string("i").append(std::to_string(step));
+      switch (next(6)) {
+        case 0: {  // far from the last insertion
+          int n = next(count + 1);
+          store.InsertAfter(n, Record({.operand = text}));
+          expected.insert(expected.begin() + n, text);
+          break;
+        }
+        case 1:  // one past the last record
+          store.InsertAfter(count + 1, Record({.operand = text}));
+          expected.push_back(text);
+          break;
+        case 2:
+          store.Append() = Record({.operand = text});
+          expected.push_back(text);
+          break;
+        default: {  // near the start, as a scan moving forward inserts
+          int n = std::min(count, step * count / 3000 + next(4));
+          store.InsertAfter(n, Record({.operand = text}));
+          expected.insert(expected.begin() + n, text);
+          break;
+        }
       }
-      case 1:  // one past the last record
-        store.InsertAfter(count + 1, Record({.operand = text}));
-        expected.push_back(text);
-        break;
-      case 2:
-        store.Append() = Record({.operand = text});
-        expected.push_back(text);
-        break;
-      default: {  // near the start, as a scan moving forward inserts
-        int n = std::min(count, step * count / 3000 + next(4));
-        store.InsertAfter(n, Record({.operand = text}));
-        expected.insert(expected.begin() + n, text);
-        break;
+      ASSERT_EQ(store.count(), static_cast<int>(expected.size()));
+      if (step % 97 == 0 || step == 2999) {
+        for (int i = 1; i <= store.count(); ++i) {
+          ASSERT_EQ(Operand(store[i]), expected[static_cast<std::size_t>(i - 1)])
+              << "step " << step << " of " << initial;
+          auto [it, fresh] = slot_of.emplace(&store[i], store.SlotOf(i));
+          ASSERT_EQ(it->second, store.SlotOf(i)) << "slot of record " << i << " changed";
+        }
       }
     }
-    ASSERT_EQ(store.count(), static_cast<int>(expected.size()));
-    if (step % 97 == 0 || step == 2999) {
+    // The first records were never moved, only renumbered.
+    std::set<const LineRecord*> now;
+    for (int i = 1; i <= store.count(); ++i) now.insert(&store[i]);
+    for (const LineRecord* r : storage) EXPECT_TRUE(now.count(r) == 1);
+    // A cleared store starts over without a gap.
+    Fill(store, 3);
+    EXPECT_EQ(Operands(store), "1 2 3");
+    store.InsertAfter(1, Record({.operand = "x"}));
+    store.Append() = Record({.operand = "y"});
+    EXPECT_EQ(Operands(store), "1 x 2 3 y");
+  }
+}
+
+// An insertion a few numbers in front of or behind the last one, while the
+// gap of unused numbers is about as wide as that distance or narrower (a
+// store filled close to the numbering's first size): the records between
+// must come out in order and not overwrite each other.
+TEST(LineStore, ShortMovesOfTheInsertionPointAgreeWithAPlainSequence) {
+  for (int filled = 4086; filled <= 4096; ++filled) {
+    for (int distance : {-4, -3, -2, -1, 1, 2, 3, 4}) {
+      LineStore store;
+      Fill(store, filled);
+      std::vector<std::string> expected;
+      for (int i = 1; i <= filled; ++i) expected.push_back(std::to_string(i));
+      int at = filled / 2;
+      for (int step = 0; step < 3; ++step, at += distance) {
+        const std::string text = "i" + std::to_string(step);
+        store.InsertAfter(at, Record({.operand = text}));
+        expected.insert(expected.begin() + at, text);
+      }
+      ASSERT_EQ(store.count(), static_cast<int>(expected.size()));
       for (int i = 1; i <= store.count(); ++i) {
-        ASSERT_EQ(Operand(store[i]), expected[static_cast<std::size_t>(i - 1)]) << "step " << step;
-        auto [it, fresh] = slot_of.emplace(&store[i], store.SlotOf(i));
-        ASSERT_EQ(it->second, store.SlotOf(i)) << "slot of record " << i << " changed";
+        ASSERT_EQ(Operand(store[i]), expected[static_cast<std::size_t>(i - 1)])
+            << filled << " records, distance " << distance << ", record " << i;
       }
     }
   }
-  // The first records were never moved, only renumbered.
-  std::set<const LineRecord*> now;
-  for (int i = 1; i <= store.count(); ++i) now.insert(&store[i]);
-  for (const LineRecord* r : storage) EXPECT_TRUE(now.count(r) == 1);
-  // A cleared store starts over without a gap.
-  Fill(store, 3);
-  EXPECT_EQ(Operands(store), "1 2 3");
-  store.InsertAfter(1, Record({.operand = "x"}));
-  store.Append() = Record({.operand = "y"});
-  EXPECT_EQ(Operands(store), "1 x 2 3 y");
 }
 
 TEST(LineStore, GrowsPastFourThousandRecordsAndReusesStorage) {

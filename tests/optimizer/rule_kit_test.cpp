@@ -161,6 +161,54 @@ TEST_F(RuleKitTest, NewLineFieldsTakeEveryKindOfText) {
   EXPECT_EQ(testing::Note(x.record()), "");
 }
 
+// Inserted records carry the ends of their operand and note so that the
+// writer and the scan need not search the padding: wherever an entry holds
+// an end, it must be the field's true end, whatever the edit did (copied
+// from a record with known or unknown ends, fields set to texts with
+// leading or trailing blanks or cut at the width, changed in place,
+// inserted twice, changed after insertion).
+TEST_F(RuleKitTest, EveryKnownFieldEndOfANumberedRecordIsItsTrueEnd) {
+  // Record 2's ends are known, as parsing gives them; 1 and 3 are unknown.
+  LineStore store;
+  store.Append() = store_[1];
+  store.Append() = store_[2];
+  store.SetLastEnds(1, 1);
+  store.Append() = store_[3];
+  Rule r(window_, store);
+  NewLine a = r.Copy(2);  // known ends, fields untouched
+  NewLine b = r.Copy(1);
+  b.operand("  lead").note("trail  ");
+  NewLine c = r.Copy(1);
+  c.operand(std::string(83, 'o') + "  x").note(std::string(281, 'n') + " z");
+  NewLine d = r.Copy(2);
+  d.operand(" ").note("");
+  NewLine e = r.Copy(2);
+  SetField(e.record().operand, sizeof e.record().operand, "in place");
+  r.Replace({1, 2}, a, b, c, d, e);
+  r.InsertAfter(1, b);  // inserted again
+  b.note("after");      // changed after its insertions
+  r.InsertAfter(1, b);
+  ASSERT_EQ(store.count(), 10);
+  int known = 0;
+  for (int n = 1; n <= store.count(); ++n) {
+    const LineStore::Entry& entry = store.EntryOf(n);
+    const LineRecord& rec = *entry.record;
+    if (entry.operand_end != kEndUnknown) {
+      ++known;
+      EXPECT_EQ(entry.operand_end, LengthWithoutTrailingBlanks(rec.operand, sizeof rec.operand))
+          << "record " << n << " operand " << testing::Operand(rec);
+    }
+    if (entry.note_end != kEndUnknown) {
+      ++known;
+      EXPECT_EQ(entry.note_end, LengthWithoutTrailingBlanks(rec.note, sizeof rec.note))
+          << "record " << n << " note " << testing::Note(rec);
+    }
+  }
+  // Record 2 as parsed, a, b (three times), c and d know both; e neither
+  // (it was changed in place).
+  EXPECT_EQ(known, 2 + 2 + 2 * 3 + 2 + 2);
+}
+
 TEST_F(RuleKitTest, DeleteMarksEachListedLine) {
   Rule r(window_, store_);
   EXPECT_TRUE(r.Delete({2, 1}));
