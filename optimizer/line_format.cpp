@@ -1,6 +1,7 @@
 // The instruction line format: fixed head columns, a TAB, a note.
 #include "line_format.h"
 
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -79,6 +80,34 @@ inline void CopyVariable(char* to, const char* from, std::size_t n) {
   std::memcpy(to, from, n);
 }
 
+// A copy of `n` bytes of a short field, in pieces that lie inside both
+// ranges (the first and last 16, 8 or 4 bytes, which may overlap), without
+// the call of a library copy: the fields of a line are mostly a few bytes.
+inline void CopyShort(char* to, const char* from, std::size_t n) {
+  if (n >= 16) {
+#if defined(__SSE2__)
+    auto copy16 = [to, from](std::size_t at) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
+    };
+    for (std::size_t at = 0; at + 16 < n; at += 16) copy16(at);
+    copy16(n - 16);
+#else
+    CopyVariable(to, from, n);
+#endif
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n > 0) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  }
+}
+
 }  // namespace
 
 FieldEnds ParseLine(std::string_view line, LineRecord& record) {
@@ -86,6 +115,36 @@ FieldEnds ParseLine(std::string_view line, LineRecord& record) {
   if (tab_at == nullptr) Halt("Input line format error");
   std::size_t tab = static_cast<std::size_t>(static_cast<const char*>(tab_at) - line.data());
   std::string_view note = line.substr(tab + 1);
+  constexpr std::size_t kOperandAt = 26;
+
+  if (tab >= kOperandAt && tab <= kHeadColumns) {
+    // The usual line: every head field up to the operand lies in the line,
+    // so the fields are copied from it directly, the neighbouring ones
+    // together (code to aux3 are the record's bytes 1 to 8, as they are
+    // the line's columns 3 to 10).
+    const char* const s = line.data();
+    char* const rec = reinterpret_cast<char*>(&record);
+    record.marker = s[0];
+    static_assert(offsetof(LineRecord, aux3) + sizeof record.aux3 - offsetof(LineRecord, code) == 8);
+    std::memcpy(rec + offsetof(LineRecord, code), s + 2, 8);
+    std::memcpy(record.mnemonic, s + 11, sizeof record.mnemonic);
+    record.type = s[20];
+    std::memcpy(record.reg, s + 22, sizeof record.reg);
+    FillBlanksFromEnd<sizeof record.operand>(record.operand);
+    CopyShort(record.operand, s + kOperandAt, tab - kOperandAt);
+
+    FillBlanksFromEnd<sizeof record.note>(record.note);
+    std::size_t note_end = note.size() < sizeof record.note ? note.size() : sizeof record.note;
+    CopyShort(record.note, note.data(), note_end);
+
+    std::size_t head_end = tab;
+    while (head_end > kOperandAt && s[head_end - 1] == ' ') --head_end;
+    while (note_end > 0 && record.note[note_end - 1] == ' ') --note_end;
+    FieldEnds ends;
+    ends.operand = static_cast<uint16_t>(head_end - kOperandAt);
+    ends.note = static_cast<uint16_t>(note_end);
+    return ends;
+  }
 
   // The head is laid out in a blank buffer first, so that every field is
   // then a fixed-size copy: what lies past the head's end reads as blank.
@@ -108,7 +167,6 @@ FieldEnds ParseLine(std::string_view line, LineRecord& record) {
 
   // The fields end where the line's text does, less any blanks there: for
   // a trimmed line, mostly none.
-  constexpr std::size_t kOperandAt = 26;
   std::size_t head_end = tab < sizeof head ? tab : sizeof head;
   while (head_end > kOperandAt && head[head_end - 1] == ' ') --head_end;
   while (note_end > 0 && record.note[note_end - 1] == ' ') --note_end;
