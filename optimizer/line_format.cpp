@@ -189,25 +189,20 @@ void WriteLine(const LineRecord& r, int channel, std::string_view operand,
 
 uint32_t LayOutLine(const LineRecord& r, char* const out, std::string_view operand,
                     std::string_view note) {
-  char* p = out;
-  auto put = [&p](const char* field, std::size_t width) {
-    std::memcpy(p, field, width);
-    p += width;
-  };
-  *p++ = r.marker;
-  *p++ = ' ';
-  *p++ = static_cast<char>(r.code);
-  *p++ = r.aux1;
-  *p++ = r.aux2;
-  put(r.aux3, sizeof r.aux3);
-  *p++ = ' ';
-  put(r.mnemonic, sizeof r.mnemonic);
-  *p++ = ' ';
-  *p++ = r.type;
-  *p++ = ' ';
-  put(r.reg, sizeof r.reg);
-  *p++ = ' ';
-  put(r.operand, sizeof r.operand);
+  // The head's columns up to the operand, code to aux3 (the record's bytes
+  // 1 to 8, the line's columns 3 to 10) in one piece.
+  const char* const rec = reinterpret_cast<const char*>(&r);
+  out[0] = r.marker;
+  out[1] = ' ';
+  static_assert(offsetof(LineRecord, aux3) + sizeof r.aux3 - offsetof(LineRecord, code) == 8);
+  std::memcpy(out + 2, rec + offsetof(LineRecord, code), 8);
+  out[10] = ' ';
+  std::memcpy(out + 11, r.mnemonic, sizeof r.mnemonic);
+  out[19] = ' ';
+  out[20] = r.type;
+  out[21] = ' ';
+  std::memcpy(out + 22, r.reg, sizeof r.reg);
+  out[25] = ' ';
 
   // The head's blanks are found from the record's fields, not from `out`:
   // it was just written in small pieces, and wide loads of it would stall.
@@ -217,6 +212,8 @@ uint32_t LayOutLine(const LineRecord& r, char* const out, std::string_view opera
   std::size_t head_end =
       operand.empty() ? 0 : static_cast<std::size_t>(operand.data() + operand.size() - r.operand);
   if (head_end != 0) {
+    // Only the operand's text up to its end: the line's end follows it.
+    CopyShort(out + kOperandColumn, r.operand, head_end);
     head_end += kOperandColumn;
   } else {
     head_end = kOperandColumn;
@@ -225,9 +222,9 @@ uint32_t LayOutLine(const LineRecord& r, char* const out, std::string_view opera
   std::size_t head_begin = 0;
   while (head_begin < head_end && out[head_begin] == ' ') ++head_begin;
 
-  p = out + head_end;
+  char* p = out + head_end;
   *p++ = '\t';
-  std::memcpy(p, note.data(), note.size());
+  CopyShort(p, note.data(), note.size());
   p += note.size();
   std::memcpy(p, kLineEnd.data(), kLineEnd.size());
   p += kLineEnd.size();
