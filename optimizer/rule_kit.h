@@ -37,6 +37,8 @@ class [[nodiscard]] JoinedNotes {
 // A text handed to a field of a new line: its view is taken once, of
 // outside text, a rule text or a pool string; a pool temporary is held
 // until the setter returns (consumed by the call, as a string argument is).
+// The temporary is kept as its bare cell, so that the texts that are not
+// pool temporaries, nearly all of them, cost no call to a destructor.
 class FieldText {
  public:
   FieldText(std::string_view text) : text_(text) {}  // NOLINT: any text converts
@@ -44,12 +46,20 @@ class FieldText {
   FieldText(const std::string& text) : text_(text) {}  // NOLINT
   FieldText(const RuleText& text) : text_(text.view()) {}  // NOLINT
   FieldText(const velt::Str& text) : text_(text.view()) {}  // NOLINT
-  FieldText(velt::Temp&& text) : temp_(std::move(text)), text_(temp_.view()) {}  // NOLINT
+  FieldText(velt::Temp&& text) : text_(text.view()), held_(text.release()) {}  // NOLINT
+  FieldText(FieldText&& other) noexcept : text_(other.text_), held_(other.held_) {
+    other.held_ = nullptr;
+  }
+  FieldText(const FieldText&) = delete;
+  FieldText& operator=(const FieldText&) = delete;
+  ~FieldText() {
+    if (held_ != nullptr) velt::Temp released(held_);
+  }
   std::string_view view() const { return text_; }
 
  private:
-  velt::Temp temp_;
   std::string_view text_;
+  velt::Str* held_ = nullptr;  // the pool temporary's cell, released at the end
 };
 
 // A new line record: a copy of a store record with fields replaced. Texts
