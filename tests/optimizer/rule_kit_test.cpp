@@ -161,6 +161,21 @@ TEST_F(RuleKitTest, NewLineFieldsTakeEveryKindOfText) {
   EXPECT_EQ(testing::Note(x.record()), "");
 }
 
+// A pool temporary handed to a field is released once the field holds its
+// text, by the plain setter and along a chain of setters alike.
+TEST_F(RuleKitTest, APoolTemporaryGivenToAFieldIsReleased) {
+  Rule r(window_, store_);
+  const std::string long_text(40, 'a');
+  const uint32_t free_before = velt::PoolCompact();
+  NewLine x = r.Copy(1);
+  x.note(velt::Concat(long_text, "b"));
+  NewLine y = r.Copy(2).operand(velt::Concat(long_text, "c")).note(velt::Concat("d", "e"));
+  EXPECT_EQ(testing::Note(x.record()), long_text + "b");
+  EXPECT_EQ(testing::Operand(y.record()), long_text + "c");
+  EXPECT_EQ(testing::Note(y.record()), "de");
+  EXPECT_EQ(velt::PoolCompact(), free_before);
+}
+
 // Inserted records carry the ends of their operand and note so that the
 // writer and the scan need not search the padding: wherever an entry holds
 // an end, it must be the field's true end, whatever the edit did (copied
