@@ -103,7 +103,7 @@ std::size_t LeadingBlanks(const char* p, std::size_t end) {
 
 }  // namespace
 
-std::string_view TrimmedToEnd(const char* field, std::size_t end) {
+std::string_view WithoutLeadingBlanks(const char* field, std::size_t end) {
   std::size_t begin = LeadingBlanks(field, end);
   return std::string_view(field + begin, end - begin);
 }

@@ -27,9 +27,17 @@ std::size_t LengthWithoutTrailingBlanks(const char* field, std::size_t width);
 // Trimmed for fields wider than eight bytes (operand, note, a whole head).
 std::string_view TrimmedWide(const char* field, std::size_t width);
 
+// The text of `field[0..end)` without its leading blanks, for a field of
+// one byte or more.
+std::string_view WithoutLeadingBlanks(const char* field, std::size_t end);
+
 // The text of `field[0..end)`, where `end` is the field's known length
-// without trailing blanks, with its leading blanks removed.
-std::string_view TrimmedToEnd(const char* field, std::size_t end);
+// without trailing blanks, with its leading blanks removed. A field seldom
+// starts with a blank, so leading ones are looked for only when it does (an
+// all-blank field does, and ends up empty).
+inline std::string_view TrimmedToEnd(const char* field, std::size_t end) {
+  return field[0] != ' ' ? std::string_view(field, end) : WithoutLeadingBlanks(field, end);
+}
 
 // A field's text with leading and trailing blanks (0x20 only) removed. The
 // narrow fields (type, register, mnemonic) are trimmed inline: they are read
@@ -57,11 +65,9 @@ std::size_t SetFieldReturningEnd(char* field, std::size_t width, std::string_vie
 inline constexpr uint16_t kEndUnknown = 0xFFFF;
 
 // The trimmed text of a wide field whose length without trailing blanks is
-// `end`, or found from the field when it is kEndUnknown. The field seldom
-// starts with a blank, so leading ones are looked for only when it does.
+// `end`, or found from the field when it is kEndUnknown.
 inline std::string_view TrimmedAtEnd(const char* field, std::size_t width, uint16_t end) {
-  if (end == kEndUnknown) return TrimmedWide(field, width);
-  return field[0] != ' ' ? std::string_view(field, end) : TrimmedToEnd(field, end);
+  return end == kEndUnknown ? TrimmedWide(field, width) : TrimmedToEnd(field, end);
 }
 
 // Writes `n` blanks at `p` (padding of fields, which is most of a record).

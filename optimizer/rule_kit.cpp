@@ -41,22 +41,14 @@ NewLine& NewLine::note(JoinedNotes&& joined) & {
 }
 
 void NewLine::Unshare() {
-  LineStore::Entry fresh = store_->NewEntry();
-  *fresh.record = *at_.record;
-  fresh.operand_end = at_.operand_end;
-  fresh.note_end = at_.note_end;
-  at_ = fresh;
+  at_ = FreshCopy(*store_, at_);
   numbered_ = false;
 }
 
 void NewLine::InsertInto(int n) const {
   if (numbered_) {
     // Inserted again: a copy in a fresh slot, with the same field ends.
-    LineStore::Entry fresh = store_->NewEntry();
-    *fresh.record = *at_.record;
-    fresh.operand_end = at_.operand_end;
-    fresh.note_end = at_.note_end;
-    store_->InsertAfter(n, fresh);
+    store_->InsertAfter(n, FreshCopy(*store_, at_));
   } else {
     store_->InsertAfter(n, at_);
     numbered_ = true;

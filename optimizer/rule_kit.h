@@ -74,11 +74,8 @@ class FieldText {
 class NewLine {
  public:
   // A copy of the record of `from`, whose field ends it takes.
-  NewLine(const LineStore::Entry& from, LineStore& store) : store_(&store), at_(store.NewEntry()) {
-    *at_.record = *from.record;
-    at_.operand_end = from.operand_end;
-    at_.note_end = from.note_end;
-  }
+  NewLine(const LineStore::Entry& from, LineStore& store)
+      : store_(&store), at_(FreshCopy(store, from)) {}
   NewLine(NewLine&&) = default;
   NewLine& operator=(NewLine&&) = default;
 
@@ -123,6 +120,15 @@ class NewLine {
   // Out of line and cold: a line is seldom changed after its insertion,
   // and inlined, its copy would make every setter save registers.
   [[gnu::noinline, gnu::cold]] void Unshare();
+  // A copy of `from`'s record in a fresh, unnumbered slot, with its field
+  // ends.
+  static LineStore::Entry FreshCopy(LineStore& store, const LineStore::Entry& from) {
+    LineStore::Entry fresh = store.NewEntry();
+    *fresh.record = *from.record;
+    fresh.operand_end = from.operand_end;
+    fresh.note_end = from.note_end;
+    return fresh;
+  }
 
   LineStore* store_;
   LineStore::Entry at_;

@@ -65,13 +65,6 @@ inline std::string_view NarrowTrimmed(const char (&field)[Width]) {
   }
 }
 
-// A parsed field's text, `end` being its length without trailing blanks:
-// the field seldom starts with a blank, so the look for leading ones is
-// made only when it does (an all-blank field does, and ends up empty).
-inline std::string_view ParsedField(const char* field, std::size_t end) {
-  return field[0] != ' ' ? std::string_view(field, end) : TrimmedToEnd(field, end);
-}
-
 bool StartsWith(std::string_view s, std::string_view prefix) {
   return s.substr(0, prefix.size()) == prefix;
 }
@@ -130,7 +123,7 @@ void WindowScan::Parsed(int index, FieldEnds ends) {
   const std::size_t slot = static_cast<std::size_t>(store_.SlotOf(index));  // range-tested
   if (slot >= facts_size_) GrowFacts(slot);
   const LineRecord& r = *store_.EntryOf(index).record;
-  Fill(facts_[slot], r, ParsedField(r.operand, ends.operand), ParsedField(r.note, ends.note));
+  Fill(facts_[slot], r, TrimmedToEnd(r.operand, ends.operand), TrimmedToEnd(r.note, ends.note));
 }
 
 // Out of line: inlined, its trimming would crowd Collect's loop, where
