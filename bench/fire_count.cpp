@@ -113,9 +113,7 @@ int main(int argc, char** argv) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     if (!s.empty() && s[0] == '+') {
       ++instruction_lines;
-      trimmo::LineRecord& record = store.Append();
-      trimmo::FieldEnds ends = trimmo::ParseLine(s, record);
-      scan.Parsed(store.count(), ends);
+      scan.AddLine(s);
     } else {
       scan_group();
     }

@@ -36,6 +36,34 @@ const velt::ProgramIdentity& TrimmoIdentity() {
   return identity;
 }
 
+namespace {
+
+// Lays out store line n at `out` as WriteLine writes its record; returns
+// the bytes used. REQUIRES: 1 <= n <= count, room for kMostLineBytes.
+uint32_t LayOutEntry(LineStore& store, const WindowScan& scan, int n, char* out) {
+  const LineStore::Entry& e = store.EntryOf(n);
+  if (e.written_as_is) {
+    // A line held as text that reads as its record is written: copied.
+    std::memcpy(out, e.text, e.text_size);
+    std::memcpy(out + e.text_size, "\r\n", 2);
+    return e.text_size + 2u;
+  }
+  if (e.text == nullptr) {
+    // Records the scan has trimmed are written from its views.
+    if (const WindowLine* l = scan.CurrentInSlot(e.slot)) {
+      return LayOutLine(*e.record, out, l->operand, l->note);
+    }
+  }
+  // A line held as text that needs its record laid out (its views lie in
+  // the text), or one inserted after the scan last passed: at the ends
+  // that its parse or the edit kept.
+  const LineRecord& r = store[n];
+  return LayOutLine(r, out, TrimmedAtEnd(r.operand, sizeof r.operand, e.operand_end),
+                    TrimmedAtEnd(r.note, sizeof r.note, e.note_end));
+}
+
+}  // namespace
+
 void OptimizeListing() {
   FileReport report(kOutputChannel);
   OptimizeListing(report);
@@ -57,40 +85,18 @@ void OptimizeListing(ReportSink& report) {
     velt::Yield();
     store.Clear();
     do {
-      LineRecord& record = store.Append();
-      FieldEnds ends = ParseLine(reader.text(), record);
-      store.SetLastEnds(ends.operand, ends.note);
-      scan.Parsed(store.count(), ends);
+      scan.AddLine(reader.text());
       more = reader.Next();
     } while (more && reader.IsInstruction());
     scan.ScanGroup(report);
-    if (store.count() == 1) {
-      // Too short to scan, so unchanged: written at the ends found in parsing.
-      const LineStore::Entry& e = store.EntryOf(1);
-      const LineRecord& r = *e.record;
-      WriteLine(r, kOutputChannel, TrimmedAtEnd(r.operand, sizeof r.operand, e.operand_end),
-                TrimmedAtEnd(r.note, sizeof r.note, e.note_end));
-      continue;
-    }
-    // Records the scan has trimmed are written from its views; the lines
-    // are laid out in the channel's buffer a batch at a time.
+    // The lines are laid out in the channel's buffer a batch at a time.
     constexpr int kBatch = 16;
     for (int first = 1; first <= store.count(); first += kBatch) {
       const int last = first + kBatch - 1 < store.count() ? first + kBatch - 1 : store.count();
       char* const out =
           velt::ReserveOutput(kOutputChannel, kMostLineBytes * static_cast<uint32_t>(last - first + 1));
       char* p = out;
-      for (int n = first; n <= last; ++n) {
-        const LineStore::Entry& e = store.EntryOf(n);  // 1 <= n <= count()
-        const LineRecord& r = *e.record;
-        if (const WindowLine* l = scan.CurrentInSlot(e.slot)) {
-          p += LayOutLine(r, p, l->operand, l->note);
-        } else {
-          // Inserted after the scan last passed: at the ends the edit kept.
-          p += LayOutLine(r, p, TrimmedAtEnd(r.operand, sizeof r.operand, e.operand_end),
-                          TrimmedAtEnd(r.note, sizeof r.note, e.note_end));
-        }
-      }
+      for (int n = first; n <= last; ++n) p += LayOutEntry(store, scan, n, p);
       velt::CommitOutput(kOutputChannel, static_cast<uint32_t>(p - out));
     }
   }

@@ -176,6 +176,36 @@ FieldEnds ParseLine(std::string_view line, LineRecord& record) {
   return ends;
 }
 
+LineShape ShapeOfLine(std::string_view line) {
+  LineShape shape;
+  const void* tab_at = line.empty() ? nullptr : std::memchr(line.data(), '\t', line.size());
+  if (tab_at == nullptr) return shape;  // ParseLine's to report
+  const std::size_t tab = static_cast<std::size_t>(static_cast<const char*>(tab_at) - line.data());
+  const std::size_t note_size = line.size() - tab - 1;
+  constexpr std::size_t kFirstTab = 22;  // the type and its separator lie before it
+  if (tab < kFirstTab || tab > kHeadColumns || note_size > sizeof LineRecord::note) return shape;
+  const char* const s = line.data();
+  shape.held_as_text = true;
+  shape.tab = static_cast<uint16_t>(tab);
+
+  constexpr std::size_t kOperandAt = 26;
+  std::size_t head_end = tab;
+  while (head_end > kOperandAt && s[head_end - 1] == ' ') --head_end;
+  shape.ends.operand = static_cast<uint16_t>(head_end > kOperandAt ? head_end - kOperandAt : 0);
+  std::size_t note_end = note_size;
+  while (note_end > 0 && s[tab + note_end] == ' ') --note_end;
+  shape.ends.note = static_cast<uint16_t>(note_end);
+
+  // As WriteLine lays the record out: the marker, the head with its
+  // separators blank up to its last non-blank byte, which is the one before
+  // the TAB, then the note trimmed.
+  const bool separators_blank = s[1] == ' ' && s[10] == ' ' && s[19] == ' ' && s[21] == ' ' &&
+                                (tab <= 25 || s[25] == ' ');
+  shape.written_as_is = separators_blank && s[0] != ' ' && s[tab - 1] != ' ' &&
+                        note_end == note_size && (note_size == 0 || s[tab + 1] != ' ');
+  return shape;
+}
+
 void WriteLine(const LineRecord& r, int channel) {
   WriteLine(r, channel, Trimmed(r.operand, sizeof r.operand), Trimmed(r.note, sizeof r.note));
 }

@@ -43,6 +43,27 @@ struct FieldEnds {
 // run with "Input line format error".
 FieldEnds ParseLine(std::string_view line, LineRecord& record);
 
+// How an instruction line can be held without a record. A line whose TAB
+// lies in columns 23 to 111 (counting from 1) and whose note fits the note
+// field has every field up to the register in its text, at the record's
+// columns, so its fields can be read there. Most such lines are also
+// written back exactly as they stand (separator columns blank, no blank
+// before the TAB, the note without blanks at its ends): WriteLine of their
+// record gives the same bytes.
+struct LineShape {
+  bool held_as_text = false;
+  bool written_as_is = false;
+  uint16_t tab = 0;          // the TAB's index in the line
+  FieldEnds ends;            // as ParseLine finds them
+};
+LineShape ShapeOfLine(std::string_view line);
+
+// The register field of a line held as text, trimmed: the part of columns
+// 23 to 25 in front of the TAB.
+inline std::string_view TextRegister(const char* line, std::size_t tab) {
+  return Trimmed(line + 22, tab - 22 < 3 ? tab - 22 : 3);
+}
+
 // Writes `record` to `channel` as one line, ending in CR LF.
 void WriteLine(const LineRecord& record, int channel);
 // The same, given the record's operand and note trimmed already.

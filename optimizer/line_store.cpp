@@ -36,6 +36,45 @@ void LineStore::Clear() noexcept {
   gap_size_ = index_.size() - 1;
   used_ = 0;
   count_ = 0;
+  text_block_ = 0;
+  text_at_ = text_end_ = nullptr;
+}
+
+void LineStore::NextTextBlock() {
+  if (text_block_ == text_blocks_.size()) {
+    text_blocks_.push_back(std::make_unique_for_overwrite<char[]>(kTextBlockBytes));
+  }
+  text_at_ = text_blocks_[text_block_++].get();
+  text_end_ = text_at_ + kTextBlockBytes;
+}
+
+const LineStore::Entry& LineStore::AppendText(std::string_view line, const LineShape& shape) {
+  if (gap_at_ != count_ + 1 || gap_size_ == 0) GapTo(count_ + 1);
+  Entry& e = index_[static_cast<std::size_t>(gap_at_)];
+  char* const text = TextRoom(line.size());
+  std::memcpy(text, line.data(), line.size());
+  e.slot = used_;
+  e.record = NewSlot();
+  e.operand_end = shape.ends.operand;
+  e.note_end = shape.ends.note;
+  e.text = text;
+  e.text_size = static_cast<uint16_t>(line.size());
+  e.tab = shape.tab;
+  e.written_as_is = shape.written_as_is;
+  e.record_filled = false;
+  ++gap_at_;
+  --gap_size_;
+  ++count_;
+  return e;
+}
+
+FieldEnds LineStore::ParseText(const Entry& entry, LineRecord& to) {
+  return ParseLine(std::string_view(entry.text, entry.text_size), to);
+}
+
+void LineStore::FillRecord(Entry& entry) {
+  ParseText(entry, *entry.record);
+  entry.record_filled = true;
 }
 
 LineRecord& LineStore::Append() {
@@ -43,14 +82,21 @@ LineRecord& LineStore::Append() {
   // already, with room.
   if (gap_at_ != count_ + 1 || gap_size_ == 0) GapTo(count_ + 1);
   LineRecord* record = NewSlot();
-  index_[static_cast<std::size_t>(gap_at_)] = {record, used_ - 1};
+  index_[static_cast<std::size_t>(gap_at_)] = Entry{record, used_ - 1};
   ++gap_at_;
   --gap_size_;
   ++count_;
   return *record;
 }
 
-void LineStore::DeleteLine(int n) { (*this)[n].marker = '-'; }
+void LineStore::DeleteLine(int n) {
+  if (n < 1 || n > count()) OutOfRange();
+  Entry& e = index_[Place(n)];
+  // A line held as text keeps its marker in the text; its record, if not
+  // filled yet, takes it from there when it is.
+  if (e.text != nullptr) e.text[0] = '-';
+  if (e.record_filled) e.record->marker = '-';
+}
 
 void LineStore::GapTo(int at) {
   if (gap_size_ == 0) {

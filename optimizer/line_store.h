@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "line_format.h"
 #include "line_record.h"
 
 namespace trimmo {
@@ -20,6 +22,12 @@ namespace trimmo {
 // the numbering until InsertAfter numbers it, or unused until the store is
 // cleared. A record whose entry holds known field ends is not changed in
 // place afterwards (see Entry).
+//
+// Most instruction lines are held as their own text (AppendText) instead of
+// a record laid out from it: their fields are read where they lie in the
+// text, they are written back from it, and their record is filled from the
+// text only when someone asks for it (operator[]), as a copy to read. A rule
+// copies such a line by parsing its text into the new record.
 class LineStore {
  public:
   LineStore();
@@ -27,13 +35,14 @@ class LineStore {
   LineStore& operator=(const LineStore&) = delete;
 
   int count() const noexcept { return count_; }
+  // Record n; a line held as text has its record filled first.
   LineRecord& operator[](int n) {                  // 1 <= n <= count()
     if (n < 1 || n > count()) OutOfRange();
-    return *index_[Place(n)].record;
+    return RecordOf(index_[Place(n)]);
   }
   const LineRecord& operator[](int n) const {
     if (n < 1 || n > count()) OutOfRange();
-    return *index_[Place(n)].record;
+    return RecordOf(index_[Place(n)]);
   }
 
   void Clear() noexcept;                      // count := 0
@@ -64,14 +73,35 @@ class LineStore {
     int slot;
     uint16_t operand_end = kEndUnknown;
     uint16_t note_end = kEndUnknown;
+    // A line held as text: the line (its first byte, the marker, kept
+    // current), its TAB's place and whether it is written as it stands.
+    // Null for a line held as a record.
+    char* text = nullptr;
+    uint16_t text_size = 0;
+    uint16_t tab = 0;
+    bool written_as_is = false;
+    bool record_filled = true;  // false: `record` is not laid out yet
+
+    bool live() const { return (text != nullptr ? text[0] : record->marker) != '-'; }
+    unsigned char code() const {
+      return static_cast<unsigned char>(text != nullptr ? text[2] : record->code);
+    }
   };
-  static_assert(sizeof(Entry) == sizeof(LineRecord*) + 8, "the ends fill the entry's padding");
   const Entry& EntryOf(int n) const { return index_[Place(n)]; }
   // Entry n, range-tested like operator[].
   const Entry& CheckedEntryOf(int n) const {
     if (n < 1 || n > count()) OutOfRange();
     return index_[Place(n)];
   }
+
+  // Appends instruction line `line`, held as its text as `shape` says
+  // (REQUIRES: shape.held_as_text, as ShapeOfLine found it for `line`).
+  // The text is copied into the store.
+  const Entry& AppendText(std::string_view line, const LineShape& shape);
+
+  // Lays the record of a line held as text into `to` (its own, or a fresh
+  // one) from the text, with the ends ParseLine finds.
+  static FieldEnds ParseText(const Entry& entry, LineRecord& to);
 
   // Records the field ends of the record Append gave last, as its parse
   // found them. REQUIRES: no insertion since that Append; the record's
@@ -97,6 +127,22 @@ class LineStore {
  private:
 
   [[noreturn]] static void OutOfRange();
+  // The record of `entry`, filled from its text on first need. The record
+  // is a copy of what the text says, so filling it leaves the line as it
+  // was: the store's const readers may fill it too.
+  LineRecord& RecordOf(const Entry& entry) const {
+    if (!entry.record_filled) FillRecord(const_cast<Entry&>(entry));
+    return *entry.record;
+  }
+  static void FillRecord(Entry& entry);
+  // Room for `size` bytes of text, laid in blocks kept from group to group.
+  char* TextRoom(std::size_t size) {
+    if (static_cast<std::size_t>(text_end_ - text_at_) < size) NextTextBlock();
+    char* at = text_at_;
+    text_at_ += size;
+    return at;
+  }
+  void NextTextBlock();
   // The next slot's storage; inline, as every record appended or inserted
   // takes one.
   LineRecord* NewSlot() {
@@ -133,6 +179,15 @@ class LineStore {
   int gap_at_ = 1;
   std::size_t gap_size_ = 0;
   int count_ = 0;  // kept at hand: it is read for every record access
+
+  // The texts of lines held as text: blocks handed out in order within a
+  // group, each line inside one block (a held line is at most a few
+  // hundred bytes).
+  static constexpr std::size_t kTextBlockBytes = 64 * 1024;
+  std::vector<std::unique_ptr<char[]>> text_blocks_;
+  std::size_t text_block_ = 0;  // the block text_at_ lies in, + 1 (0: none yet)
+  char* text_at_ = nullptr;
+  char* text_end_ = nullptr;
 };
 
 }  // namespace trimmo

@@ -122,9 +122,14 @@ class NewLine {
   [[gnu::noinline, gnu::cold]] void Unshare();
   // A copy of `from`'s record in a fresh, unnumbered slot, with its field
   // ends.
+  // A line held as text is parsed into it, as its record would be.
   static LineStore::Entry FreshCopy(LineStore& store, const LineStore::Entry& from) {
     LineStore::Entry fresh = store.NewEntry();
-    *fresh.record = *from.record;
+    if (from.record_filled) {
+      *fresh.record = *from.record;
+    } else {
+      LineStore::ParseText(from, *fresh.record);
+    }
     fresh.operand_end = from.operand_end;
     fresh.note_end = from.note_end;
     return fresh;

@@ -47,7 +47,7 @@ static_assert(kByteFacts[' '].type_digit == 0);
 // A narrow field (mnemonic, register) trimmed, from one 8-byte word: bit 7
 // of each byte of `m` is set where the byte is not a blank.
 template <std::size_t Width>
-inline std::string_view NarrowTrimmed(const char (&field)[Width]) {
+inline std::string_view NarrowTrimmed(const char* field) {
   static_assert(Width <= 8);
   if constexpr (std::endian::native == std::endian::little) {
     uint64_t word = 0x2020202020202020ull;
@@ -76,14 +76,18 @@ WindowScan::WindowScan(LineStore& store, const RuleSet& rules) : store_(store), 
   facts_size_ = facts_.size();
 }
 
+WindowScan::HeadFields WindowScan::HeadFields::Of(const LineRecord& r) {
+  return {r.code, r.mnemonic, &r.type, NarrowTrimmed<sizeof r.reg>(r.reg)};
+}
+
 // Inline: it is most of the work of Parsed, which runs for every parsed line.
-inline void WindowScan::Fill(LineFacts& f, const LineRecord& r, std::string_view operand,
+inline void WindowScan::Fill(LineFacts& f, const HeadFields& r, std::string_view operand,
                              std::string_view note) {
   f.stamp = stamp_;
   f.line.code = r.code;
-  f.line.type = r.type == ' ' ? std::string_view() : std::string_view(&r.type, 1);
-  f.line.mnemonic = NarrowTrimmed(r.mnemonic);
-  f.line.reg = NarrowTrimmed(r.reg);
+  f.line.type = *r.type == ' ' ? std::string_view() : std::string_view(r.type, 1);
+  f.line.mnemonic = NarrowTrimmed<8>(r.mnemonic);
+  f.line.reg = r.reg;
   f.line.operand = operand;
   f.line.note = note;
   const ByteFacts& code = kByteFacts[r.code];
@@ -98,11 +102,11 @@ inline void WindowScan::Fill(LineFacts& f, const LineRecord& r, std::string_view
     const std::size_t lead = static_cast<std::size_t>(f.line.mnemonic.data() - r.mnemonic);
     if (lead != 0) std::memmove(f.word, f.word + lead, f.word_size);
   }
-  f.has_type = r.type != ' ';
-  f.type_letter = r.type;
+  f.has_type = *r.type != ' ';
+  f.type_letter = *r.type;
   // No letter has the digit 0, so 0 means a letter without a digit (the
   // blank among them).
-  f.type_digit = kByteFacts[static_cast<unsigned char>(r.type)].type_digit;
+  f.type_digit = kByteFacts[static_cast<unsigned char>(*r.type)].type_digit;
 }
 
 void WindowScan::GrowFacts(std::size_t slot) {
@@ -123,7 +127,35 @@ void WindowScan::Parsed(int index, FieldEnds ends) {
   const std::size_t slot = static_cast<std::size_t>(store_.SlotOf(index));  // range-tested
   if (slot >= facts_size_) GrowFacts(slot);
   const LineRecord& r = *store_.EntryOf(index).record;
-  Fill(facts_[slot], r, TrimmedToEnd(r.operand, ends.operand), TrimmedToEnd(r.note, ends.note));
+  Fill(facts_[slot], HeadFields::Of(r), TrimmedToEnd(r.operand, ends.operand),
+       TrimmedToEnd(r.note, ends.note));
+}
+
+void WindowScan::AddLine(std::string_view line) {
+  const LineShape shape = ShapeOfLine(line);
+  if (!shape.held_as_text) {
+    LineRecord& record = store_.Append();
+    const FieldEnds ends = ParseLine(line, record);
+    store_.SetLastEnds(ends.operand, ends.note);
+    Parsed(store_.count(), ends);
+    return;
+  }
+  const LineStore::Entry& e = store_.AppendText(line, shape);
+  if (!parsing_) {
+    Forget();
+    parsing_ = true;
+  }
+  const auto slot = static_cast<std::size_t>(e.slot);
+  if (slot >= facts_size_) GrowFacts(slot);
+  // The fields where they lie in the text: its head's columns are the
+  // record's, the operand ends at the TAB, the note follows it.
+  const char* const s = e.text;
+  constexpr std::size_t kOperandAt = 26;
+  const HeadFields head{static_cast<unsigned char>(s[2]), s + 11, s + 20,
+                        shape.tab >= 25 ? NarrowTrimmed<3>(s + 22) : TextRegister(s, shape.tab)};
+  const std::string_view operand =
+      shape.ends.operand == 0 ? std::string_view() : TrimmedToEnd(s + kOperandAt, shape.ends.operand);
+  Fill(facts_[slot], head, operand, TrimmedToEnd(s + shape.tab + 1, shape.ends.note));
 }
 
 // Out of line: inlined, its trimming would crowd Collect's loop, where
@@ -136,7 +168,7 @@ void WindowScan::Parsed(int index, FieldEnds ends) {
   // Its field ends come with the entry where the edit that made it knew
   // them; fields without are trimmed whole.
   const LineRecord& r = *entry.record;
-  Fill(f, r, TrimmedAtEnd(r.operand, sizeof r.operand, entry.operand_end),
+  Fill(f, HeadFields::Of(r), TrimmedAtEnd(r.operand, sizeof r.operand, entry.operand_end),
        TrimmedAtEnd(r.note, sizeof r.note, entry.note_end));
   return f;
 }
@@ -168,7 +200,7 @@ int WindowScan::Collect(int start, int wanted) {
   const int count = store_.count();
   for (int j = start; j <= count && k < wanted; ++j) {
     const LineStore::Entry& e = store_.EntryOf(j);
-    if (!IsLive(*e.record)) continue;
+    if (!e.live()) continue;
     const LineFacts* f = &facts[e.slot];
     if (f->stamp != stamp_) f = &FirstSight(e);
     ++k;
@@ -263,9 +295,9 @@ void WindowScan::ScanLines(ReportSink& report) {
   // Bits 1 .. maxsize: the sizes that fit in the group.
   const uint32_t fits = (2u << maxsize) - 2u;
   for (int i = 1; i < store_.count(); ++i) {
-    const LineRecord& start = *store_.EntryOf(i).record;  // i < count()
-    if (!IsLive(start)) continue;
-    uint32_t sizes = rules_.Sizes(kByteFacts[start.code].window_code) & fits;
+    const LineStore::Entry& start = store_.EntryOf(i);  // i < count()
+    if (!start.live()) continue;
+    uint32_t sizes = rules_.Sizes(kByteFacts[start.code()].window_code) & fits;
     if (sizes == 0) continue;
     // Only the sizes that have a rule and for which enough live lines
     // follow are visited, largest first.
@@ -277,8 +309,9 @@ void WindowScan::ScanLines(ReportSink& report) {
       if (!Dispatch(n)) continue;
       report.ReportFiring(window_.pattern.view(),
                           Firing{n, window_.K1, fired_at_known_ ? &fired_at_ : nullptr});
-      if (!IsLive(store_[i])) break;
-      sizes = rules_.Sizes(WindowCode(store_[i].code)) & fits;
+      const LineStore::Entry& now = store_.CheckedEntryOf(i);
+      if (!now.live()) break;
+      sizes = rules_.Sizes(WindowCode(now.code())) & fits;
       if (sizes == 0) break;
       Collect(i, std::bit_width(sizes) - 1);
       sizes &= (2u << collected_) - 1u;

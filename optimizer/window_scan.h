@@ -47,6 +47,10 @@ class WindowScan {
   // must not change before the group is scanned. The first call after a
   // scan starts the next group.
   void Parsed(int index, FieldEnds ends);
+  // Appends instruction line `line` to the store, held as text where its
+  // shape allows (else parsed into a record, which stops the run for a
+  // line without a TAB), and finds its facts.
+  void AddLine(std::string_view line);
 
   // Scans records 1 .. line count of the store: at each live start line
   // (the last record excepted) windows of the largest size down to 1 are
@@ -90,11 +94,21 @@ class WindowScan {
     uint8_t type_digit = 0; // 0 for a letter without a digit
   };
 
+  // The head fields facts are taken from, where they lie in a record or in
+  // a line's text: the code, the mnemonic's 8 bytes, the type byte and the
+  // register trimmed.
+  struct HeadFields {
+    unsigned char code;
+    const char* mnemonic;
+    const char* type;
+    std::string_view reg;
+    static HeadFields Of(const LineRecord& r);
+  };
   // The facts of a record that has none current: one a rule inserted, or
   // one of a group whose lines were not handed over by Parsed.
   const LineFacts& FirstSight(const LineStore::Entry& entry);
-  // Sets `f` from record `r`, whose trimmed operand and note are given.
-  void Fill(LineFacts& f, const LineRecord& r, std::string_view operand, std::string_view note);
+  // Sets `f` from a line's head fields and its trimmed operand and note.
+  void Fill(LineFacts& f, const HeadFields& r, std::string_view operand, std::string_view note);
   void GrowFacts(std::size_t slot);
   void ScanLines(ReportSink& report);
   // Collects up to `wanted` live lines from `start`; returns how many.

@@ -96,6 +96,88 @@ TEST(ParseLine, FieldEndsAreTheFieldsLengthsWithoutTrailingBlanks) {
   }
 }
 
+// What ShapeOfLine says of a line must agree with the record ParseLine
+// makes of it: the same field ends for a line held as text, and for one
+// written as it stands, WriteLine's bytes of that record.
+void ExpectShapeAgreesWithTheRecord(const std::string& line, const LineShape& shape) {
+  LineRecord r;
+  const FieldEnds ends = ParseLine(line, r);
+  if (shape.held_as_text) {
+    EXPECT_EQ(shape.ends.operand, ends.operand) << line;
+    EXPECT_EQ(shape.ends.note, ends.note) << line;
+    EXPECT_EQ(line[shape.tab], '\t') << line;
+    EXPECT_EQ(TextRegister(line.data(), shape.tab), Trimmed(r.reg, sizeof r.reg)) << line;
+  }
+  if (shape.written_as_is) {
+    char out[kMostLineBytes];
+    const uint32_t n = LayOutLine(r, out, testing::Operand(r), testing::Note(r));
+    EXPECT_EQ(std::string_view(out, n), line + "\r\n");
+  }
+}
+
+TEST(ShapeOfLine, HoldsLinesWithTheTabInTheHeadAndSaysWhichAreWrittenAsTheyStand) {
+  struct Case {
+    std::string line;
+    bool held_as_text;
+    bool written_as_is;
+  };
+  const std::string long_note(282, 'n');
+  const Case cases[] = {
+      {Head('\x81', "ADD", 'L', "eax", "[ebp-8], 1") + "\ti = i + 1", true, true},
+      {Head('\x81', "ADD", 'L', "eax", "1") + "\t", true, true},             // empty note
+      {Head('\x81', "ADD", 'L', "eax", std::string(84, 'o')) + "\tx", true, true},  // TAB in column 111
+      {Head('\x81', "ADD", 'L', "eax", std::string(85, 'o')) + "\tx", false, false},
+      {Head('\x81', "ADD", 'L', "eax", "1") + "\t" + long_note, true, true},
+      {Head('\x81', "ADD", 'L', "eax", "1") + "\t" + long_note + "m", false, false},
+      {"+ \x92" "0100012 RET      L eax\tn", true, true},   // no operand: TAB in column 26
+      {"+ \x92" "0100012 RET      L ax\tn", true, true},    // a short register
+      {"+ \x92" "0100012 RET      L \tn", true, false},      // a blank before the TAB
+      {"+ \x92" "0100012 RET      L\tn", false, false},      // TAB in column 22
+      {"+ \x92" "0100012 RET      L eax \tn", true, false},  // blank operand column
+      {Head('\x81', "ADD", 'L', "eax", "1  ") + "\tx", true, false},  // operand's blanks cut
+      {Head('\x81', "ADD", 'L', "eax", "  1") + "\tx", true, true},   // leading blanks kept
+      {Head('\x81', "ADD", 'L', "eax", "1") + "\t  x", true, false},  // note's blanks cut
+      {Head('\x81', "ADD", 'L', "eax", "1") + "\tx\ty", true, true}, // a later TAB is the note's
+      {"+x\x81" "1200011 ADD      L eax 1\tx", true, false},  // separator columns are written blank
+      {"+ \x81" "1200011xADD      L eax 1\tx", true, false},
+      {"+ \x81" "1200011 ADD     xL eax 1\tx", true, false},
+      {"+ \x81" "1200011 ADD      Lxeax 1\tx", true, false},
+      {"+ \x81" "1200011 ADD      L eaxx1\tx", true, false},
+      {" \x81" "1200011 ADD      L eax 1\tx", true, false},   // a blank marker is dropped
+      {"+ no tab at all", false, false},
+      {"", false, false},
+  };
+  for (const Case& c : cases) {
+    const LineShape shape = ShapeOfLine(c.line);
+    EXPECT_EQ(shape.held_as_text, c.held_as_text) << c.line;
+    EXPECT_EQ(shape.written_as_is, c.written_as_is) << c.line;
+    if (c.line.find('\t') != std::string::npos) ExpectShapeAgreesWithTheRecord(c.line, shape);
+  }
+}
+
+// Lines of random bytes drawn from what matters to the shape (blanks, TABs,
+// letters) at every length up to past the note's end.
+TEST(ShapeOfLine, AgreesWithTheRecordOnRandomLines) {
+  std::mt19937 random(7);
+  const char bytes[] = {' ', ' ', ' ', 'a', 'b', '+', '\t'};
+  int held = 0, as_is = 0;
+  for (int n = 0; n < 20000; ++n) {
+    std::string line = Head('\x81', "ADD", 'L', "eax", "");
+    const std::size_t length = random() % 420;
+    line.resize(length < line.size() ? length : line.size());
+    while (line.size() < length) line += bytes[random() % sizeof bytes];
+    // Mostly one TAB at a place of the head, as the compiler writes them.
+    if (random() % 4 != 0 && !line.empty()) line[random() % std::min<std::size_t>(line.size(), 120)] = '\t';
+    if (line.find('\t') == std::string::npos) continue;
+    const LineShape shape = ShapeOfLine(line);
+    held += shape.held_as_text;
+    as_is += shape.written_as_is;
+    ExpectShapeAgreesWithTheRecord(line, shape);
+  }
+  EXPECT_GT(held, 1000);
+  EXPECT_GT(as_is, 100);
+}
+
 // Fields are filled in blocks that may overlap each other: every width up
 // to a note's and every text length must leave exactly the text, then
 // blanks, and nothing touched outside the field.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -265,6 +266,70 @@ TEST_F(WindowScanTest, TheScanFollowsLinesThatRulesInsert) {
   for (const Seen& s : g_seen) started_at_new_line |= s.N1 == 2;
   EXPECT_TRUE(started_at_new_line);
   ExpectCurrentFieldsAreTheRecords();
+}
+
+// A line added as text must show a rule the same fields as the record
+// parsed from it, and a copy of it must be that record.
+TEST_F(WindowScanTest, LinesHeldAsTextShowTheFieldsOfTheirRecords) {
+  const std::string lines[] = {
+      std::string("+ \x9D") + "1200011 LOD      L eax [ebp-8]\tx = 1",
+      std::string("+ \x9D") + "1200011  LD      L  ax   [ebp-8]  \t  lead",
+      std::string("+ \x9D") + "1200011 LOD      L ax\tshort register",
+      std::string("+ \x9D") + "1200011 LOD      L eax\t",
+      std::string("+ \x9D") + "1200011 LOD       e \tblank type and TAB behind the register",
+      std::string("+ \x9D") + "1200011 LOD      L\tTAB behind the type",
+  };
+  LineStore parsed_store;
+  WindowScan parsed_scan(parsed_store, rules_);
+  std::vector<std::string> copies;
+  g_action = [&copies](Rule& r) {
+    if (r.w.n != 1) return false;
+    const LineRecord copy = r.Copy(1).record();
+    copies.emplace_back(reinterpret_cast<const char*>(&copy), sizeof copy);
+    return false;
+  };
+  for (const std::string& line : lines) {
+    scan_.AddLine(line);
+    const FieldEnds ends = ParseLine(line, parsed_store.Append());
+    parsed_store.SetLastEnds(ends.operand, ends.note);
+    parsed_scan.Parsed(parsed_store.count(), ends);
+  }
+  EXPECT_TRUE(store_.EntryOf(1).text != nullptr);  // the first lines are held as text
+  scan_.ScanGroup(report_);
+  parsed_scan.ScanGroup(report_);
+  for (int i = 1; i <= store_.count(); ++i) {
+    const WindowLine* l = scan_.Current(i);
+    const WindowLine* p = parsed_scan.Current(i);
+    ASSERT_TRUE(l != nullptr && p != nullptr);
+    EXPECT_EQ(l->code, p->code) << i;
+    EXPECT_EQ(l->mnemonic, p->mnemonic) << i;
+    EXPECT_EQ(l->type, p->type) << i;
+    EXPECT_EQ(l->reg, p->reg) << i;
+    EXPECT_EQ(l->operand, p->operand) << i;
+    EXPECT_EQ(l->note, p->note) << i;
+    EXPECT_EQ(std::memcmp(&store_[i], &parsed_store[i], sizeof(LineRecord)), 0) << i;
+  }
+  // Each line but the last (no window starts there) was copied by the
+  // size-1 rule, once in each store.
+  const std::size_t starts = std::size(lines) - 1;
+  ASSERT_EQ(copies.size(), 2 * starts);
+  for (std::size_t k = 0; k < starts; ++k) EXPECT_EQ(copies[k], copies[k + starts]) << k;
+}
+
+// A deleted line held as text is written with the deletion's marker, and
+// its record, filled before or after, shows the marker too.
+TEST_F(WindowScanTest, DeletingALineHeldAsTextMarksItsTextAndItsRecord) {
+  scan_.AddLine(std::string("+ \x9D") + "1200011 LOD      L eax [ebp-8]\tx = 1");
+  scan_.AddLine(std::string("+ \x9D") + "1200011 LOD      L eax [ebp-4]\t");
+  ASSERT_TRUE(store_.EntryOf(1).text != nullptr && store_.EntryOf(2).text != nullptr);
+  EXPECT_EQ(store_[2].marker, '+');  // filled before the deletion
+  store_.DeleteLine(1);
+  store_.DeleteLine(2);
+  EXPECT_EQ(store_.EntryOf(1).text[0], '-');
+  EXPECT_FALSE(store_.EntryOf(1).live());
+  EXPECT_EQ(store_[1].marker, '-');  // filled after it
+  EXPECT_EQ(store_[2].marker, '-');
+  EXPECT_EQ(Markers(), "--");
 }
 
 // Lines handed over as parsed carry their facts from the parse; a later

@@ -164,11 +164,8 @@ void ScanGroup(const std::vector<std::string>& lines, const RuleSet& rules) {
     scan_rules = &rules;
   }
   store.Clear();
-  for (const std::string& line : lines) {
-    LineRecord& record = store.Append();
-    FieldEnds ends = ParseLine(line, record);
-    scan->Parsed(store.count(), ends);
-  }
+  // As the optimizer takes them: most lines held as their text.
+  for (const std::string& line : lines) scan->AddLine(line);
   NoReport report;
   scan->ScanGroup(report);
 }
