@@ -48,16 +48,15 @@ uint32_t LayOutEntry(LineStore& store, const WindowScan& scan, int n, char* out)
     std::memcpy(out + e.text_size, "\r\n", 2);
     return e.text_size + 2u;
   }
+  // A line held as text that is not written as it stands has its record
+  // laid out for the writing (the scan's views of it lie in its text).
+  const LineRecord& r = e.text != nullptr ? store[n] : *e.record;
   if (e.text == nullptr) {
     // Records the scan has trimmed are written from its views.
-    if (const WindowLine* l = scan.CurrentInSlot(e.slot)) {
-      return LayOutLine(*e.record, out, l->operand, l->note);
-    }
+    if (const WindowLine* l = scan.CurrentInSlot(e.slot)) return LayOutLine(r, out, l->operand, l->note);
   }
-  // A line held as text that needs its record laid out (its views lie in
-  // the text), or one inserted after the scan last passed: at the ends
-  // that its parse or the edit kept.
-  const LineRecord& r = store[n];
+  // The rest at the ends that its parse or the edit kept (a record without
+  // its padding has them).
   return LayOutLine(r, out, TrimmedAtEnd(r.operand, sizeof r.operand, e.operand_end),
                     TrimmedAtEnd(r.note, sizeof r.note, e.note_end));
 }

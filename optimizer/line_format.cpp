@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "short_copy.h"
 #include "text_functions.h"
 
 namespace trimmo {
@@ -78,34 +79,6 @@ inline void CopyVariable(char* to, const char* from, std::size_t n) {
   asm("" : "+r"(n));
 #endif
   std::memcpy(to, from, n);
-}
-
-// A copy of `n` bytes of a short field, in pieces that lie inside both
-// ranges (the first and last 16, 8 or 4 bytes, which may overlap), without
-// the call of a library copy: the fields of a line are mostly a few bytes.
-inline void CopyShort(char* to, const char* from, std::size_t n) {
-  if (n >= 16) {
-#if defined(__SSE2__)
-    auto copy16 = [to, from](std::size_t at) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
-    };
-    for (std::size_t at = 0; at + 16 < n; at += 16) copy16(at);
-    copy16(n - 16);
-#else
-    CopyVariable(to, from, n);
-#endif
-  } else if (n >= 8) {
-    std::memcpy(to, from, 8);
-    std::memcpy(to + n - 8, from + n - 8, 8);
-  } else if (n >= 4) {
-    std::memcpy(to, from, 4);
-    std::memcpy(to + n - 4, from + n - 4, 4);
-  } else if (n > 0) {
-    to[0] = from[0];
-    to[n / 2] = from[n / 2];
-    to[n - 1] = from[n - 1];
-  }
 }
 
 }  // namespace
@@ -204,6 +177,24 @@ LineShape ShapeOfLine(std::string_view line) {
   shape.written_as_is = separators_blank && s[0] != ' ' && s[tab - 1] != ' ' &&
                         note_end == note_size && (note_size == 0 || s[tab + 1] != ' ');
   return shape;
+}
+
+void ParseHeldLine(std::string_view line, std::size_t tab, FieldEnds ends, LineRecord& record) {
+  const char* const s = line.data();
+  char* const rec = reinterpret_cast<char*>(&record);
+  record.marker = s[0];
+  std::memcpy(rec + offsetof(LineRecord, code), s + 2, 8);  // code to aux3, as in ParseLine
+  std::memcpy(record.mnemonic, s + 11, sizeof record.mnemonic);
+  record.type = s[20];
+  constexpr std::size_t kRegisterAt = 22;
+  if (tab >= kRegisterAt + sizeof record.reg) {
+    std::memcpy(record.reg, s + kRegisterAt, sizeof record.reg);
+  } else {
+    std::memset(record.reg, ' ', sizeof record.reg);
+    std::memcpy(record.reg, s + kRegisterAt, tab - kRegisterAt);
+  }
+  CopyShort(record.operand, s + 26, ends.operand);
+  CopyShort(record.note, s + tab + 1, ends.note);
 }
 
 void WriteLine(const LineRecord& r, int channel) {

@@ -3,8 +3,10 @@
 // insertion moves pointers, never record contents.
 #include "line_store.h"
 
+#include <cstddef>
 #include <cstring>
 
+#include "short_copy.h"
 #include "text_functions.h"
 
 namespace trimmo {
@@ -68,13 +70,38 @@ const LineStore::Entry& LineStore::AppendText(std::string_view line, const LineS
   return e;
 }
 
-FieldEnds LineStore::ParseText(const Entry& entry, LineRecord& to) {
-  return ParseLine(std::string_view(entry.text, entry.text_size), to);
+void LineStore::CopyLine(const Entry& from, Entry& to) {
+  to.operand_end = from.operand_end;
+  to.note_end = from.note_end;
+  if (!from.record_filled) {
+    ParseHeldLine(std::string_view(from.text, from.text_size), from.tab,
+                  FieldEnds{from.operand_end, from.note_end}, *to.record);
+    to.padded = false;
+  } else if (from.operand_end != kEndUnknown && from.note_end != kEndUnknown) {
+    // The head whole, the operand and the note up to their ends.
+    const char* const f = reinterpret_cast<const char*>(from.record);
+    char* const t = reinterpret_cast<char*>(to.record);
+    constexpr std::size_t kHeadBytes = offsetof(LineRecord, operand);
+    std::memcpy(t, f, kHeadBytes);
+    CopyShort(to.record->operand, from.record->operand, from.operand_end);
+    CopyShort(to.record->note, from.record->note, from.note_end);
+    to.padded = false;
+  } else {
+    *to.record = *from.record;  // padded: its ends are not known
+    to.padded = true;
+  }
 }
 
-void LineStore::FillRecord(Entry& entry) {
-  ParseText(entry, *entry.record);
-  entry.record_filled = true;
+void LineStore::CompleteRecord(Entry& entry) {
+  LineRecord& r = *entry.record;
+  if (!entry.record_filled) {
+    ParseLine(std::string_view(entry.text, entry.text_size), r);
+    entry.record_filled = true;
+  } else {
+    FillBlanks(r.operand + entry.operand_end, sizeof r.operand - entry.operand_end);
+    FillBlanks(r.note + entry.note_end, sizeof r.note - entry.note_end);
+  }
+  entry.padded = true;
 }
 
 LineRecord& LineStore::Append() {

@@ -81,6 +81,9 @@ class LineStore {
     uint16_t tab = 0;
     bool written_as_is = false;
     bool record_filled = true;  // false: `record` is not laid out yet
+    // False: the record's operand and note hold their texts up to the ends
+    // above, and what lies past those is not laid out yet (a rule's copy).
+    bool padded = true;
 
     bool live() const { return (text != nullptr ? text[0] : record->marker) != '-'; }
     unsigned char code() const {
@@ -99,9 +102,13 @@ class LineStore {
   // The text is copied into the store.
   const Entry& AppendText(std::string_view line, const LineShape& shape);
 
-  // Lays the record of a line held as text into `to` (its own, or a fresh
-  // one) from the text, with the ends ParseLine finds.
-  static FieldEnds ParseText(const Entry& entry, LineRecord& to);
+  // Makes `to`'s record a copy of `from`'s line with its field ends. The
+  // copy's padding is left to be laid when the ends are known: see
+  // CompleteRecord.
+  static void CopyLine(const Entry& from, Entry& to);
+  // Lays whatever `entry`'s record lacks (its fields from its text, or its
+  // padding), so that it is whole.
+  static void CompleteRecord(Entry& entry);
 
   // Records the field ends of the record Append gave last, as its parse
   // found them. REQUIRES: no insertion since that Append; the record's
@@ -131,10 +138,9 @@ class LineStore {
   // is a copy of what the text says, so filling it leaves the line as it
   // was: the store's const readers may fill it too.
   LineRecord& RecordOf(const Entry& entry) const {
-    if (!entry.record_filled) FillRecord(const_cast<Entry&>(entry));
+    if (!entry.record_filled || !entry.padded) CompleteRecord(const_cast<Entry&>(entry));
     return *entry.record;
   }
-  static void FillRecord(Entry& entry);
   // Room for `size` bytes of text, laid in blocks kept from group to group.
   char* TextRoom(std::size_t size) {
     if (static_cast<std::size_t>(text_end_ - text_at_) < size) NextTextBlock();

@@ -98,10 +98,11 @@ class NewLine {
   // Takes the register field of `from` byte for byte.
   void CopyRegisterBytes(const LineRecord& from);
 
-  // The record to change in place: its operand's and note's ends are no
-  // longer taken as known.
+  // The record to change in place, made whole first: its operand's and
+  // note's ends are no longer taken as known.
   LineRecord& record() {
     LineRecord& r = Own();
+    if (!at_.padded) LineStore::CompleteRecord(at_);
     at_.operand_end = kEndUnknown;
     at_.note_end = kEndUnknown;
     return r;
@@ -120,18 +121,11 @@ class NewLine {
   // Out of line and cold: a line is seldom changed after its insertion,
   // and inlined, its copy would make every setter save registers.
   [[gnu::noinline, gnu::cold]] void Unshare();
-  // A copy of `from`'s record in a fresh, unnumbered slot, with its field
+  // A copy of `from`'s line in a fresh, unnumbered slot, with its field
   // ends.
-  // A line held as text is parsed into it, as its record would be.
   static LineStore::Entry FreshCopy(LineStore& store, const LineStore::Entry& from) {
     LineStore::Entry fresh = store.NewEntry();
-    if (from.record_filled) {
-      *fresh.record = *from.record;
-    } else {
-      LineStore::ParseText(from, *fresh.record);
-    }
-    fresh.operand_end = from.operand_end;
-    fresh.note_end = from.note_end;
+    LineStore::CopyLine(from, fresh);
     return fresh;
   }
 

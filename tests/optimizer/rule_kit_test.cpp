@@ -11,6 +11,12 @@ namespace {
 
 using testing::Record;
 
+std::string Pad(std::string_view text, std::size_t width) {
+  std::string out(text);
+  out.resize(width, ' ');
+  return out;
+}
+
 // A two-line window over a store of three records, built by hand the way
 // the scan builds it.
 class RuleKitTest : public ::testing::Test {
@@ -207,7 +213,7 @@ TEST_F(RuleKitTest, EveryKnownFieldEndOfANumberedRecordIsItsTrueEnd) {
   int known = 0;
   for (int n = 1; n <= store.count(); ++n) {
     const LineStore::Entry& entry = store.EntryOf(n);
-    const LineRecord& rec = *entry.record;
+    const LineRecord& rec = store[n];  // whole, as the store shows it
     if (entry.operand_end != kEndUnknown) {
       ++known;
       EXPECT_EQ(entry.operand_end, LengthWithoutTrailingBlanks(rec.operand, sizeof rec.operand))
@@ -222,6 +228,33 @@ TEST_F(RuleKitTest, EveryKnownFieldEndOfANumberedRecordIsItsTrueEnd) {
   // Record 2 as parsed, a, b (three times), c and d know both; e neither
   // (it was changed in place).
   EXPECT_EQ(known, 2 + 2 + 2 * 3 + 2 + 2);
+}
+
+// A copy's padding is laid only when its record is read whole: the slot it
+// takes may hold an earlier group's longer fields, which must never show.
+TEST_F(RuleKitTest, ACopyInAReusedSlotShowsOnlyItsOwnFields) {
+  LineStore store;
+  const std::string long_operand(84, 'o'), long_note(282, 'n');
+  for (int k = 0; k < 8; ++k) store.Append() = Record({.operand = long_operand, .note = long_note});
+  store.Clear();
+  store.Append() = store_[1];
+  store.SetLastEnds(3, 4);  // "[x]", "\xB3 a", as parsing gives them
+  store.Append() = store_[2];
+  store.SetLastEnds(1, 1);
+  Rule r(window_, store);
+  NewLine plain = r.Copy(1);
+  NewLine changed = r.Copy(2);
+  changed.operand("7");
+  NewLine in_place = r.Copy(1);
+  in_place.record().aux1 = 'z';  // read whole to be changed in place
+  r.Replace({2}, plain, changed, in_place);
+  ASSERT_EQ(store.count(), 5);
+  EXPECT_EQ(std::string(store[3].operand, 84), Pad("[x]", 84));
+  EXPECT_EQ(std::string(store[3].note, 282), Pad("\xB3 a", 282));
+  EXPECT_EQ(std::string(store[4].operand, 84), Pad("7", 84));
+  EXPECT_EQ(std::string(store[4].note, 282), Pad("b", 282));
+  EXPECT_EQ(std::string(store[5].operand, 84), Pad("[x]", 84));
+  EXPECT_EQ(store[5].aux1, 'z');
 }
 
 TEST_F(RuleKitTest, DeleteMarksEachListedLine) {
