@@ -64,6 +64,7 @@ const LineStore::Entry& LineStore::AppendText(std::string_view line, const LineS
   e.tab = shape.tab;
   e.written_as_is = shape.written_as_is;
   e.record_filled = false;
+  e.padded = true;  // once filled from the text
   ++gap_at_;
   --gap_size_;
   ++count_;
