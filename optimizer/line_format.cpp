@@ -9,20 +9,23 @@
 #include <emmintrin.h>
 #endif
 
+#include "channels_next_line.h"
 #include "text_functions.h"
 
 namespace trimmo {
 
 bool LineReader::Next() {
-  velt::LinePlace place;
   std::string_view s;
-  if (!velt::NextLine(channel_, place, s)) return false;
-  std::size_t b = 0;
-  std::size_t e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && s[e - 1] == ' ') --e;
-  text_ = s.substr(b, e - b);
-  instruction_ = !text_.empty() && text_[0] == '+';
+  if (!velt::NextLineInline(channel_, s)) return false;
+  const char* b = s.data();
+  const char* e = b + s.size();
+  // Blanks at either end are rare: without them this is two compares.
+  if (b != e && (*b == ' ' || e[-1] == ' ')) {
+    while (b < e && *b == ' ') ++b;
+    while (e > b && e[-1] == ' ') --e;
+  }
+  text_ = std::string_view(b, static_cast<std::size_t>(e - b));
+  instruction_ = b != e && *b == '+';
   return true;
 }
 

@@ -67,6 +67,9 @@ struct LinePlace {
 bool NextLine(int channel, LinePlace& place);
 // The same, also giving the line's text as LineText would.
 bool NextLine(int channel, LinePlace& place, std::string_view& text);
+// The same, giving only the line's text: a view whose data() is null where
+// NextLine gives false (a line that was read, even an empty one, has data).
+std::string_view NextLineText(int channel);
 // The text of the line at `place`. Valid until the next pool allocation,
 // which may move the channel's input buffer: ask again after one.
 std::string_view LineText(int channel, const LinePlace& place);
