@@ -14,9 +14,11 @@
 
 namespace trimmo {
 
+LineReader::LineReader(int channel) : source_(velt::LineSourceOf(channel)) {}
+
 bool LineReader::Next() {
   std::string_view s;
-  if (!velt::NextLineInline(channel_, s)) return false;
+  if (!velt::NextLineInline(source_, s)) return false;
   const char* b = s.data();
   const char* e = b + s.size();
   // Blanks at either end are rare: without them this is two compares.

@@ -14,7 +14,7 @@ namespace trimmo {
 // the channels define it); no line text stands for it.
 class LineReader {
  public:
-  explicit LineReader(int channel) : channel_(channel) {}
+  explicit LineReader(int channel);
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
@@ -27,7 +27,7 @@ class LineReader {
   bool IsInstruction() const { return instruction_; }
 
  private:
-  int channel_;
+  velt::LineSource source_;
   std::string_view text_;
   bool instruction_ = false;
 };

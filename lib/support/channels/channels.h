@@ -61,6 +61,15 @@ struct LinePlace {
   int64_t start = -1;  // in the channel's input buffer; -1: in a line buffer
   uint32_t length = 0;
 };
+namespace channel {
+struct Channel;
+}
+// A channel read line by line in a program's loop, with its entry looked up
+// once: what NextLineInline (channels_next_line.h) reads.
+struct LineSource {
+  int channel = 0;
+  channel::Channel* entry = nullptr;
+};
 // Reads the next line of `channel` as LineInput does, but leaves it where
 // it lies instead of copying it into a string. False, with nothing read,
 // where AtEnd is true.

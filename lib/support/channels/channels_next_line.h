@@ -37,11 +37,14 @@ inline unsigned LineEndBits(const unsigned char* p) {
 
 }  // namespace channel
 
-// Reads the next line of `channel` as NextLineText does: false, with
-// nothing read, at the end of the input.
-inline bool NextLineInline(int channel, std::string_view& text) {
+// The line source of `channel`; error 52 outside -2..255.
+inline LineSource LineSourceOf(int channel) { return {channel, &channel::Entry(channel)}; }
+
+// Reads the next line of the source's channel as NextLineText does: false,
+// with nothing read, at the end of the input.
+inline bool NextLineInline(const LineSource& source, std::string_view& text) {
   using namespace channel;
-  Channel& c = Entry(channel);
+  Channel& c = *source.entry;
   const uint32_t start = c.index;
   const uint32_t end = static_cast<uint32_t>(c.record_length);
 #if defined(__SSE2__)
@@ -74,8 +77,12 @@ inline bool NextLineInline(int channel, std::string_view& text) {
     }
   }
 #endif
-  text = NextLineText(channel);
+  text = NextLineText(source.channel);
   return text.data() != nullptr;
+}
+
+inline bool NextLineInline(int channel, std::string_view& text) {
+  return NextLineInline(LineSourceOf(channel), text);
 }
 
 }  // namespace velt
