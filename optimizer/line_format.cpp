@@ -9,27 +9,9 @@
 #include <emmintrin.h>
 #endif
 
-#include "channels_next_line.h"
 #include "text_functions.h"
 
 namespace trimmo {
-
-LineReader::LineReader(int channel) : source_(velt::LineSourceOf(channel)) {}
-
-bool LineReader::Next() {
-  std::string_view s;
-  if (!velt::NextLineInline(source_, s)) return false;
-  const char* b = s.data();
-  const char* e = b + s.size();
-  // Blanks at either end are rare: without them this is two compares.
-  if (b != e && (*b == ' ' || e[-1] == ' ')) {
-    while (b < e && *b == ' ') ++b;
-    while (e > b && e[-1] == ' ') --e;
-  }
-  text_ = std::string_view(b, static_cast<std::size_t>(e - b));
-  instruction_ = b != e && *b == '+';
-  return true;
-}
 
 namespace {
 

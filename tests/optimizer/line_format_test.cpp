@@ -11,6 +11,7 @@
 
 #include "halt_expect.h"
 #include "line_format.h"
+#include "line_reader.h"
 #include "test_records.h"
 
 namespace trimmo {
