@@ -3,10 +3,10 @@
 //
 // A line of a buffered channel whose CR LF, LF or lone CR lies in the
 // current buffer load, with no byte given back before it, is taken here;
-// every other line (one that goes on past the load, ends at byte 26 or at
-// the end of the file, a CR as the load's last byte, a line too long) goes
-// to NextLine, which this path leaves the channel untouched for. The
-// channel ends up exactly as NextLine would leave it.
+// every other line (one that goes on past the load or ends in its last few
+// bytes, byte 26 or the end of the file, a CR as the load's last byte, a
+// line too long) goes to NextLineText, for which this path leaves the
+// channel untouched. The channel ends up exactly as NextLine leaves it.
 #pragma once
 
 #include <cstdint>
@@ -43,11 +43,11 @@ inline LineSource LineSourceOf(int channel) { return {channel, &channel::Entry(c
 // Reads the next line of the source's channel as NextLineText does: false,
 // with nothing read, at the end of the input.
 inline bool NextLineInline(const LineSource& source, std::string_view& text) {
+#if defined(__SSE2__)
   using namespace channel;
   Channel& c = *source.entry;
   const uint32_t start = c.index;
   const uint32_t end = static_cast<uint32_t>(c.record_length);
-#if defined(__SSE2__)
   // Only whole blocks inside the load are looked at; a line end in the
   // load's last few bytes is left to NextLineText.
   if (c.buffered && c.pushed == kNoByte && start + 16 <= end) {
