@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "line_format.h"
+#include "line_reader.h"
 #include "line_store.h"
 #include "window_scan.h"
 

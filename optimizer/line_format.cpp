@@ -14,19 +14,6 @@
 
 namespace trimmo {
 
-bool LineReader::Next() {
-  velt::LinePlace place;
-  std::string_view s;
-  if (!velt::NextLine(channel_, place, s)) return false;
-  std::size_t b = 0;
-  std::size_t e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && s[e - 1] == ' ') --e;
-  text_ = s.substr(b, e - b);
-  instruction_ = !text_.empty() && text_[0] == '+';
-  return true;
-}
-
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";

@@ -9,29 +9,6 @@
 
 namespace trimmo {
 
-// Reads the lines of a text channel, each trimmed of leading and trailing
-// blanks. The end of input is the real end of the file (or a byte 26, as
-// the channels define it); no line text stands for it.
-class LineReader {
- public:
-  explicit LineReader(int channel) : channel_(channel) {}
-  LineReader(const LineReader&) = delete;
-  LineReader& operator=(const LineReader&) = delete;
-
-  // Reads the next line; false at the end of input.
-  bool Next();
-  // The current line, trimmed. REQUIRES: nothing allocated from the pool
-  // since Next (the line lies in the channel's input buffer, which the pool
-  // may move): take it before anything that allocates.
-  std::string_view text() const { return text_; }
-  bool IsInstruction() const { return instruction_; }
-
- private:
-  int channel_;
-  std::string_view text_;
-  bool instruction_ = false;
-};
-
 // The lengths of a parsed record's operand and note without their trailing
 // blanks, found while parsing (where the line's own length gives them away).
 struct FieldEnds {

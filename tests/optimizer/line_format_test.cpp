@@ -11,6 +11,7 @@
 
 #include "halt_expect.h"
 #include "line_format.h"
+#include "line_reader.h"
 #include "test_records.h"
 
 namespace trimmo {
@@ -266,7 +267,9 @@ TEST_F(ChannelFile, ReaderTrimsBlanksAndEndsOnlyAtTheRealEnd) {
   std::string path = Path("in.asd");
   {
     std::ofstream out(path, std::ios::binary);
-    out << "  lead and trail  \r\n\tTAB led +\n\xFE\n\n+ x\r" << "last line without end";
+    out << "  lead and trail  \r\n\tTAB led +\n\xFE\n\n+ x\r"
+        << " + leading only\r\ntrailing only  \r\n    \r\n"
+        << "last line without end";
   }
   velt::Open(path, kChannel, -1, velt::kOpenReadText);
   LineReader reader(kChannel);
@@ -278,8 +281,10 @@ TEST_F(ChannelFile, ReaderTrimsBlanksAndEndsOnlyAtTheRealEnd) {
   }
   velt::Close(kChannel);
   EXPECT_EQ(got, (std::vector<std::string>{"lead and trail", "\tTAB led +", "\xFE", "", "+ x",
+                                           "+ leading only", "trailing only", "",
                                            "last line without end"}));
-  EXPECT_EQ(instruction, (std::vector<bool>{false, false, false, false, true, false}));
+  EXPECT_EQ(instruction,
+            (std::vector<bool>{false, false, false, false, true, true, false, false, false}));
 }
 
 TEST_F(ChannelFile, ByteTwentySixEndsTheInput) {

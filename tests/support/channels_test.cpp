@@ -17,6 +17,7 @@
 
 #include "program_run.h"
 #include "scratch_dir.h"
+#include "channels_next_line.h"
 #include "channels_table.h"
 #include "support.h"
 
@@ -85,6 +86,27 @@ class Channels : public ::testing::Test {
     return lines;
   }
 
+  // The same lines once more, read by the inline read; the file read again
+  // by the text-only read must give them too.
+  static std::vector<std::string> ReadLinesInline(const std::string& path,
+                                                  int32_t record_length) {
+    velt::Open(path, 1, record_length, velt::kOpenReadText);
+    std::vector<std::string> lines;
+    std::string_view text;
+    while (velt::NextLineInline(1, text)) lines.emplace_back(text);
+    EXPECT_EQ(velt::AtEnd(1), -1);
+    EXPECT_FALSE(velt::NextLineInline(1, text));
+    velt::Close(1);
+    velt::Open(path, 1, record_length, velt::kOpenReadText);
+    std::vector<std::string> again;
+    for (text = velt::NextLineText(1); text.data() != nullptr; text = velt::NextLineText(1)) {
+      again.emplace_back(text);
+    }
+    EXPECT_EQ(again, lines);
+    velt::Close(1);
+    return lines;
+  }
+
   fs::path dir_;
 };
 
@@ -111,13 +133,16 @@ TEST_F(Channels, LineEndsAreFoundAlsoAcrossBufferRefills) {
       {"\x1a" "after", {}},
       {"one\r\x1a", {"one"}},
   };
-  for (int32_t record_length : {1, 2, 3, 5, -1}) {
+  // From 16 bytes on, a load holds whole blocks for the inline read.
+  for (int32_t record_length : {1, 2, 3, 5, 16, 17, 18, -1}) {
     for (const LinesCase& c : cases) {
       std::string path = Make("lines.txt", c.bytes);
       EXPECT_EQ(ReadLines(path, record_length), c.lines)
           << "record length " << record_length << ", bytes \"" << c.bytes << "\"";
       EXPECT_EQ(ReadLinesInPlace(path, record_length), c.lines)
           << "in place, record length " << record_length << ", bytes \"" << c.bytes << "\"";
+      EXPECT_EQ(ReadLinesInline(path, record_length), c.lines)
+          << "inline, record length " << record_length << ", bytes \"" << c.bytes << "\"";
     }
   }
 }
@@ -216,7 +241,9 @@ TEST_F(Channels, LargeFilesReadInChunksGiveEveryLine) {
     const std::vector<std::string> expected = SplitLines(c.bytes);
     EXPECT_EQ(ReadLines(path, -1), expected) << c.label;
     EXPECT_EQ(ReadLinesInPlace(path, -1), expected) << c.label;
+    EXPECT_EQ(ReadLinesInline(path, -1), expected) << c.label;
     EXPECT_EQ(ReadLines(path, 5000), expected) << c.label << ", 5000-byte buffer";
+    EXPECT_EQ(ReadLinesInline(path, 5000), expected) << c.label << ", 5000-byte buffer";
   }
 }
 
@@ -239,6 +266,43 @@ TEST_F(Channels, SeekOnAnInputChannelGoesOnFromTheNewPosition) {
   velt::Close(1);
   velt::SetCurrentInput(0);
   EXPECT_EQ(lines, SplitLines(bytes.substr(first_end, 4096 - first_end) + bytes.substr(300000)));
+}
+
+TEST_F(Channels, TheInlineReadHandsOverAtEveryPlaceOfALoad) {
+  // Line ends of each kind at every offset of loads of 16 to 48 bytes: the
+  // inline read takes a line whose end lies in a whole block of its load,
+  // and the general read must go on exactly where it stopped (a CR as the
+  // load's last byte, a CR LF or line end in the load's last few bytes, a
+  // byte given back after a lone CR at a refill, byte 26).
+  const char* const ends[] = {"\r\n", "\n", "\r"};
+  std::string text;
+  for (int i = 0; i < 150; ++i) {
+    text += std::string(static_cast<size_t>(i % 37), static_cast<char>('a' + i % 26));
+    if (i % 11 == 0) text += "  ";
+    text += ends[i % 3];
+  }
+  std::string with_end_byte = text;
+  with_end_byte[1500] = '\x1a';
+  std::string crs = text;
+  for (size_t at = 40; at + 2 < crs.size(); at += 53) crs.replace(at, 2, "\r\r");
+  const LinesCase cases[] = {
+      {text, SplitLines(text)},
+      {text + "last line without end", SplitLines(text + "last line without end")},
+      {with_end_byte, SplitLines(with_end_byte)},
+      {crs, SplitLines(crs)},
+  };
+  for (int32_t record_length = 16; record_length <= 48; ++record_length) {
+    for (size_t k = 0; k < std::size(cases); ++k) {
+      std::string path = Make("edges.txt", cases[k].bytes);
+      // The pool space the input buffer takes held line ends before: a
+      // look past the load's end would find them.
+      delete new velt::Str(std::string(4096, '\n'));
+      EXPECT_EQ(ReadLinesInline(path, record_length), cases[k].lines)
+          << "case " << k << ", record length " << record_length;
+      EXPECT_EQ(ReadLines(path, record_length), cases[k].lines)
+          << "case " << k << ", record length " << record_length;
+    }
+  }
 }
 
 TEST_F(Channels, ALineReadInPlaceIsFoundAgainAfterPoolCompaction) {
@@ -308,6 +372,21 @@ TEST_F(Channels, ReadingPastTheEndIsError62) {
         ::testing::ExitedWithCode(1), "Basic Error 0x003E Occurred\r\nInput past end of file")
         << c.bytes;
   }
+  // A lone CR with nothing after it is a line end past the end also for
+  // the reads that say false at the end: the CR is there to be read.
+  for (const char* bytes : {"x\n\r", "x\r\n\r\x1a", "x\r\r"}) {
+    std::string path = Make("end.txt", bytes);
+    EXPECT_EXIT(
+        {
+          velt::Open(path, 1, -1, velt::kOpenReadText);
+          std::string_view text;
+          if (!velt::NextLineInline(1, text) || text != "x") _exit(3);
+          velt::NextLineInline(1, text);
+          _exit(0);
+        },
+        ::testing::ExitedWithCode(1), "Basic Error 0x003E Occurred\r\nInput past end of file")
+        << bytes;
+  }
 }
 
 TEST_F(Channels, ALineHoldsAtMost32767Bytes) {
@@ -317,6 +396,21 @@ TEST_F(Channels, ALineHoldsAtMost32767Bytes) {
     EXPECT_EQ(ReadLines(path, record_length),
               (std::vector<std::string>{longest, "next", longest}));
   }
+  // A load larger than the longest line holds a whole line that is too
+  // long: the inline read leaves it to the general one, which refuses it.
+  std::string longest(32767, 'x');
+  std::string path = Make("long.txt", longest + "\r\nnext\r\n" + longest);
+  EXPECT_EQ(ReadLinesInline(path, 40000), (std::vector<std::string>{longest, "next", longest}));
+  path = Make("too_long.txt", "a\r\n" + std::string(32768, 'y') + "\r\n");
+  EXPECT_EXIT(
+      {
+        velt::Open(path, 1, 40000, velt::kOpenReadText);
+        std::string_view text;
+        if (!velt::NextLineInline(1, text) || text != "a") _exit(3);
+        velt::NextLineInline(1, text);
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(1), "Basic Error 0x007F Occurred\r\nString Input Too Long");
   for (const char* ending : {"\r\n", ""}) {
     std::string path = Make("too_long.txt", std::string(32768, 'y') + ending);
     EXPECT_EXIT(

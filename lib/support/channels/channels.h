@@ -61,12 +61,24 @@ struct LinePlace {
   int64_t start = -1;  // in the channel's input buffer; -1: in a line buffer
   uint32_t length = 0;
 };
+namespace channel {
+struct Channel;
+}
+// A channel read line by line in a program's loop, with its entry looked up
+// once: what NextLineInline (channels_next_line.h) reads.
+struct LineSource {
+  int channel = 0;
+  channel::Channel* entry = nullptr;
+};
 // Reads the next line of `channel` as LineInput does, but leaves it where
 // it lies instead of copying it into a string. False, with nothing read,
 // where AtEnd is true.
 bool NextLine(int channel, LinePlace& place);
 // The same, also giving the line's text as LineText would.
 bool NextLine(int channel, LinePlace& place, std::string_view& text);
+// The same, giving only the line's text: a view whose data() is null where
+// NextLine gives false (a line that was read, even an empty one, has data).
+std::string_view NextLineText(int channel);
 // The text of the line at `place`. Valid until the next pool allocation,
 // which may move the channel's input buffer: ask again after one.
 std::string_view LineText(int channel, const LinePlace& place);

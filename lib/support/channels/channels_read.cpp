@@ -21,7 +21,6 @@ using namespace channel;
 
 namespace {
 
-constexpr uint32_t kMaxLineBytes = 32767;
 constexpr uint32_t kConsoleReadBytes = 256;
 constexpr unsigned char kEndOfFileByte = 26;
 
@@ -311,6 +310,14 @@ bool NextLine(int channel, LinePlace& place, std::string_view& text) {
   place.length = span.length;
   text = std::string_view(SpanText(c, span), span.length);
   return true;
+}
+
+// Kept out of line: NextLineInline takes the common case itself and comes
+// here for the rest, which need not weigh on its registers.
+[[gnu::noinline]] std::string_view NextLineText(int channel) {
+  LinePlace place;
+  std::string_view text;
+  return NextLine(channel, place, text) ? text : std::string_view();
 }
 
 std::string_view LineText(int channel, const LinePlace& place) {

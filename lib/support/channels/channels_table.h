@@ -18,6 +18,8 @@ constexpr int kLineWidth = 80;
 constexpr uint32_t kOutputBufferBytes = 256 * 1024;
 constexpr uint32_t kChunkBytes = 64 * 1024;
 constexpr int kNoByte = -1;
+// The longest line a read gives; a longer one is error 127.
+constexpr uint32_t kMaxLineBytes = 32767;
 
 struct Channel {
   platform::Handle fd = platform::kNoHandle;  // none: the channel is closed
