@@ -36,11 +36,45 @@ struct DispatchEntry {
   const char* name;
 };
 
+// The window codes that a procedure's cases test for lines 2 .. 4, by
+// position, as sets of codes: a window with a code outside its position's
+// set matches none of the cases' code rows.
+class CodeFilter {
+ public:
+  static constexpr int kPositions = 3;
+
+  // Takes in the choices of a code row's first positions (eight code
+  // bytes each, as CodeRow keeps them).
+  void Allow(std::size_t positions, const uint64_t (&choices)[kPositions]);
+  bool empty() const { return rows_ == 0; }
+
+  // `codes` are the window codes of lines 2 .. `count` + 1.
+  bool Admits(const char* codes, int count) const {
+    const int m = count < kPositions ? count : kPositions;
+    for (int k = 0; k < m; ++k) {
+      const auto c = static_cast<unsigned char>(codes[k]);
+      if (((allowed_[k][c >> 6] >> (c & 63)) & 1u) == 0) return false;
+    }
+    return true;
+  }
+
+ private:
+  uint64_t allowed_[kPositions][4] = {};
+  int rows_ = 0;
+};
+
 // The two tables, checked against each other when the set is built.
 class RuleSet {
  public:
-  // REQUIRES: Problem(rows, procedures) is empty.
-  RuleSet(std::span<const RuleTableRow> rows, std::span<const DispatchEntry> procedures);
+  // REQUIRES: Problem(rows, procedures) is empty. The procedures listed in
+  // `open_with_codes` are those whose every case opens with its code test
+  // (CodesAre, CodesMatch) and which test nothing else of a window before
+  // a code test that holds: on a window whose codes none of those tests take
+  // they decline. Each is probed once here, on a window of codes that no
+  // row matches, for the rows it tests, and a window outside them is not
+  // handed to it.
+  RuleSet(std::span<const RuleTableRow> rows, std::span<const DispatchEntry> procedures,
+          std::span<const RuleProc> open_with_codes = {});
   RuleSet(const RuleSet&) = delete;
   RuleSet& operator=(const RuleSet&) = delete;
 
@@ -59,10 +93,19 @@ class RuleSet {
   RuleProc Procedure(int size, unsigned char window_code) const {
     return size >= 1 && size <= kMaxWindow ? procedures_[size][window_code] : nullptr;
   }
+  // False when the window codes `codes` (line 1 .. `size`) cannot take any
+  // case of the pair's procedure, as probed; true when they may, or when
+  // the procedure was not probed. REQUIRES: 1 <= size <= kMaxWindow.
+  bool Admits(int size, const char* codes) const {
+    const CodeFilter* f = filters_[size][static_cast<unsigned char>(codes[0])];
+    return f == nullptr || f->Admits(codes + 1, size - 1);
+  }
 
  private:
   uint16_t sizes_[256] = {};
   RuleProc procedures_[kMaxWindow + 1][256] = {};
+  const CodeFilter* filters_[kMaxWindow + 1][256] = {};
+  CodeFilter probed_[64];  // the filters of the probed procedures
 };
 
 // The optimizer's own rules, built and checked on first use; a table that

@@ -223,6 +223,9 @@ std::string_view WindowScan::BuildPattern(const void* owner) {
 }
 
 bool WindowScan::Dispatch(int n) {
+  // Codes that none of the rule's cases tests: declined before the window
+  // is set up.
+  if (!rules_.Admits(n, codes_)) return false;
   Window& w = window_;
   w.n = n;
   w.L = window_lines_;

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "halt_expect.h"
+#include "hand_made_window.h"
 #include "rule_table.h"
 #include "rules.h"
+#include "test_records.h"
 
 namespace trimmo {
 namespace {
@@ -51,6 +56,59 @@ TEST(RuleTable, DisagreementsAreFound) {
 
   const RuleTableRow too_big[] = {{0x81, "ADD", SizeBits({1, 14})}};
   EXPECT_NE(RuleSet::Problem(too_big, missing).find("out of range"), std::string::npos);
+}
+
+// Procedures for the probe. This one opens each case with its code test.
+bool OpensWithCodes(Rule& r) {
+  if (CodesMatch(r, {{kLOD}, {kCMP, kTEST}})) return true;
+  if (CodesAre(r, {kPSH, kPSH})) return r.L(2).reg == "eax";
+  return false;
+}
+// Fires without a code test, and tests line 1 before its only code test.
+bool FiresWithoutCodes(Rule&) { return true; }
+bool TestsLineOneFirst(Rule& r) { return r.L(1).operand == "x" && CodesAre(r, {kPSH, kPSH}); }
+
+const RuleTableRow kLodRows[] = {{kLOD, "LOD", SizeBits({3})}};
+
+TEST(RuleTable, ProbedProcedureIsHandedOnlyTheCodesItTests) {
+  const DispatchEntry entries[] = {{3, kLOD, OpensWithCodes, "OpensWithCodes"}};
+  const RuleProc probed[] = {OpensWithCodes};
+  const RuleSet filtered(kLodRows, entries, probed);
+  const RuleSet plain(kLodRows, entries);
+  struct Case {
+    std::string codes;
+    bool admitted;
+  };
+  const Case cases[] = {
+      {testing::CodeString({kLOD, kLOD, kCMP}), true},
+      {testing::CodeString({kLOD, kLOD, kTEST}), true},
+      {testing::CodeString({kLOD, kPSH, kPSH}), true},
+      {testing::CodeString({kLOD, kSTO, kCMP}), false},
+      {testing::CodeString({kLOD, kLOD, kSTO}), false},
+      {testing::CodeString({kLOD, kCMP, kLOD}), false},
+      // Each line's codes are taken apart from the others': a mix of two
+      // rows passes, and the procedure itself declines it.
+      {testing::CodeString({kLOD, kPSH, kCMP}), true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(filtered.Admits(3, c.codes.data()), c.admitted) << "case " << (&c - cases);
+    EXPECT_TRUE(plain.Admits(3, c.codes.data()));
+  }
+  // The probe leaves the procedure's own code tests as they were.
+  LineStore store;
+  for (int k = 0; k < 3; ++k) store.Append() = testing::Record({});
+  const testing::HandMadeWindow window(store, 3, cases[0].codes, 0);
+  Rule rule(window.window(), store);
+  EXPECT_TRUE(OpensWithCodes(rule));
+}
+
+TEST(RuleTable, ProbeRefusesProceduresThatDoNotOpenWithCodes) {
+  const DispatchEntry fires[] = {{3, kLOD, FiresWithoutCodes, "FiresWithoutCodes"}};
+  const RuleProc fires_probed[] = {FiresWithoutCodes};
+  EXPECT_HALT(RuleSet(kLodRows, fires, fires_probed), "FiresWithoutCodes does not open");
+  const DispatchEntry line_one[] = {{3, kLOD, TestsLineOneFirst, "TestsLineOneFirst"}};
+  const RuleProc line_one_probed[] = {TestsLineOneFirst};
+  EXPECT_HALT(RuleSet(kLodRows, line_one, line_one_probed), "TestsLineOneFirst does not open");
 }
 
 }  // namespace
