@@ -13,14 +13,18 @@ namespace {
 // The filter that a probe fills, while it runs.
 CodeFilter* g_probe = nullptr;
 
-// Runs `proc` once on a window of `size` lines whose fields are all empty
-// and whose codes past line 1 are the probe code, which no code row
-// matches: each code test declines and notes its row into `filter`.
-// Returns whether the procedure fired.
+// Runs `proc` once on a window of `size` lines whose codes past line 1 are
+// the probe code, which no code row matches: each code test declines and
+// notes its row into `filter`. The fields are empty, but for line 1's
+// operand, a number, which the literal rules' openings want. Returns
+// whether the procedure fired.
 bool Probe(int size, unsigned char window_code, RuleProc proc, LineStore& store,
            CodeFilter& filter) {
   const WindowLine* lines[kMaxWindow + 1];
   for (const WindowLine*& line : lines) line = &kNoWindowLine;
+  WindowLine first;
+  first.operand = "0";
+  lines[1] = &first;
   Window w;
   w.n = size;
   w.L = lines;
@@ -89,25 +93,28 @@ std::string RuleSet::Problem(std::span<const RuleTableRow> rows,
 }
 
 RuleSet::RuleSet(std::span<const RuleTableRow> rows, std::span<const DispatchEntry> procedures,
-                 std::span<const RuleProc> open_with_codes) {
+                 std::span<const ProbedProcedure> probed) {
   std::string problem = Problem(rows, procedures);
   if (!problem.empty()) Halt("Rule table: " + problem);
   for (const RuleTableRow& row : rows) sizes_[row.window_code] = row.sizes;
-  std::size_t probed = 0;
+  std::size_t count = 0;
   LineStore store;  // the probes' rules are handed an empty store
   for (const DispatchEntry& e : procedures) {
     procedures_[e.size][e.window_code] = e.procedure;
-    bool listed = false;
-    for (RuleProc p : open_with_codes) listed = listed || p == e.procedure;
-    if (!listed || e.size < 2) continue;
-    if (probed == std::size(probed_)) Halt("Rule table: too many procedures to probe");
-    CodeFilter& filter = probed_[probed++];
+    const ProbedProcedure* listed = nullptr;
+    for (const ProbedProcedure& p : probed) {
+      if (p.procedure == e.procedure) listed = &p;
+    }
+    if (listed == nullptr || e.size < 2) continue;
+    if (count == std::size(probed_)) Halt("Rule table: too many procedures to probe");
+    Probed& entry = probed_[count++];
+    entry.opening = listed->opening;
     // A procedure that fires here, or tests no codes, does not open every
     // case with a code test.
-    if (Probe(e.size, e.window_code, e.procedure, store, filter) || filter.empty()) {
+    if (Probe(e.size, e.window_code, e.procedure, store, entry.codes) || entry.codes.empty()) {
       Halt(std::string("Rule table: ") + e.name + " does not open every case with its codes");
     }
-    filters_[e.size][e.window_code] = &filter;
+    probed_at_[e.size][e.window_code] = &entry;
   }
 }
 

@@ -63,18 +63,28 @@ class CodeFilter {
   int rows_ = 0;
 };
 
+// A procedure whose every case opens with its code test (CodesAre,
+// CodesMatch), and which tests nothing else of a window before a code test
+// that holds, save in its opening: a procedure of its own that it calls
+// first, that never fires and may stop the run. On a window whose codes
+// none of its tests take, the procedure does what its opening does, and
+// declines.
+struct ProbedProcedure {
+  constexpr ProbedProcedure(RuleProc p, RuleProc first = nullptr)  // NOLINT: reads as the procedure
+      : procedure(p), opening(first) {}
+  RuleProc procedure;
+  RuleProc opening;  // or nullptr
+};
+
 // The two tables, checked against each other when the set is built.
 class RuleSet {
  public:
-  // REQUIRES: Problem(rows, procedures) is empty. The procedures listed in
-  // `open_with_codes` are those whose every case opens with its code test
-  // (CodesAre, CodesMatch) and which test nothing else of a window before
-  // a code test that holds: on a window whose codes none of those tests take
-  // they decline. Each is probed once here, on a window of codes that no
-  // row matches, for the rows it tests, and a window outside them is not
-  // handed to it.
+  // REQUIRES: Problem(rows, procedures) is empty. Each procedure in
+  // `probed` is run once here, on a window whose codes no row matches, for
+  // the code rows it tests; a window outside them is handed to its opening
+  // instead, or to none.
   RuleSet(std::span<const RuleTableRow> rows, std::span<const DispatchEntry> procedures,
-          std::span<const RuleProc> open_with_codes = {});
+          std::span<const ProbedProcedure> probed = {});
   RuleSet(const RuleSet&) = delete;
   RuleSet& operator=(const RuleSet&) = delete;
 
@@ -97,15 +107,27 @@ class RuleSet {
   // case of the pair's procedure, as probed; true when they may, or when
   // the procedure was not probed. REQUIRES: 1 <= size <= kMaxWindow.
   bool Admits(int size, const char* codes) const {
-    const CodeFilter* f = filters_[size][static_cast<unsigned char>(codes[0])];
-    return f == nullptr || f->Admits(codes + 1, size - 1);
+    const Probed* p = probed_at_[size][static_cast<unsigned char>(codes[0])];
+    return p == nullptr || p->codes.Admits(codes + 1, size - 1);
+  }
+  // What a window of these codes is handed to: the pair's procedure when
+  // it admits them, else its opening; nullptr for none.
+  RuleProc Callee(int size, const char* codes) const {
+    const auto first = static_cast<unsigned char>(codes[0]);
+    const Probed* p = probed_at_[size][first];
+    if (p == nullptr || p->codes.Admits(codes + 1, size - 1)) return procedures_[size][first];
+    return p->opening;
   }
 
  private:
   uint16_t sizes_[256] = {};
   RuleProc procedures_[kMaxWindow + 1][256] = {};
-  const CodeFilter* filters_[kMaxWindow + 1][256] = {};
-  CodeFilter probed_[64];  // the filters of the probed procedures
+  struct Probed {
+    CodeFilter codes;
+    RuleProc opening = nullptr;
+  };
+  const Probed* probed_at_[kMaxWindow + 1][256] = {};
+  Probed probed_[64];  // those of the probed procedures
 };
 
 // The optimizer's own rules, built and checked on first use; a table that

@@ -72,7 +72,7 @@ const RuleTableRow kLodRows[] = {{kLOD, "LOD", SizeBits({3})}};
 
 TEST(RuleTable, ProbedProcedureIsHandedOnlyTheCodesItTests) {
   const DispatchEntry entries[] = {{3, kLOD, OpensWithCodes, "OpensWithCodes"}};
-  const RuleProc probed[] = {OpensWithCodes};
+  const ProbedProcedure probed[] = {OpensWithCodes};
   const RuleSet filtered(kLodRows, entries, probed);
   const RuleSet plain(kLodRows, entries);
   struct Case {
@@ -92,7 +92,9 @@ TEST(RuleTable, ProbedProcedureIsHandedOnlyTheCodesItTests) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(filtered.Admits(3, c.codes.data()), c.admitted) << "case " << (&c - cases);
+    EXPECT_EQ(filtered.Callee(3, c.codes.data()), c.admitted ? &OpensWithCodes : nullptr);
     EXPECT_TRUE(plain.Admits(3, c.codes.data()));
+    EXPECT_EQ(plain.Callee(3, c.codes.data()), &OpensWithCodes);
   }
   // The probe leaves the procedure's own code tests as they were.
   LineStore store;
@@ -102,12 +104,33 @@ TEST(RuleTable, ProbedProcedureIsHandedOnlyTheCodesItTests) {
   EXPECT_TRUE(OpensWithCodes(rule));
 }
 
+// A procedure with an opening that stops the run on a line 1 without a
+// number, as the literal rules do.
+bool StopsOnText(Rule& r) {
+  if (!IsNumber(r.L(1).operand)) Halt("Not a number");
+  return false;
+}
+bool OpensAfterStopping(Rule& r) {
+  StopsOnText(r);
+  return CodesAre(r, {kPSH, kPSH});
+}
+
+TEST(RuleTable, RefusedWindowIsHandedToTheOpening) {
+  const DispatchEntry entries[] = {{3, kLOD, OpensAfterStopping, "OpensAfterStopping"}};
+  const ProbedProcedure probed[] = {{OpensAfterStopping, StopsOnText}};
+  const RuleSet rules(kLodRows, entries, probed);
+  const std::string pushes = testing::CodeString({kLOD, kPSH, kPSH});
+  const std::string stores = testing::CodeString({kLOD, kSTO, kSTO});
+  EXPECT_EQ(rules.Callee(3, pushes.data()), &OpensAfterStopping);
+  EXPECT_EQ(rules.Callee(3, stores.data()), &StopsOnText);
+}
+
 TEST(RuleTable, ProbeRefusesProceduresThatDoNotOpenWithCodes) {
   const DispatchEntry fires[] = {{3, kLOD, FiresWithoutCodes, "FiresWithoutCodes"}};
-  const RuleProc fires_probed[] = {FiresWithoutCodes};
+  const ProbedProcedure fires_probed[] = {FiresWithoutCodes};
   EXPECT_HALT(RuleSet(kLodRows, fires, fires_probed), "FiresWithoutCodes does not open");
   const DispatchEntry line_one[] = {{3, kLOD, TestsLineOneFirst, "TestsLineOneFirst"}};
-  const RuleProc line_one_probed[] = {TestsLineOneFirst};
+  const ProbedProcedure line_one_probed[] = {TestsLineOneFirst};
   EXPECT_HALT(RuleSet(kLodRows, line_one, line_one_probed), "TestsLineOneFirst does not open");
 }
 
