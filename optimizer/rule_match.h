@@ -130,11 +130,12 @@ static_assert(CodeRow{{1}, {2, 3}}.Matches("\x01\x03") && !CodeRow{{1}, {2, 3}}.
 
 // The window codes of a probe window (see RuleSet): a code that no window
 // has, since the table folds it into a category, so that no code row of a
-// rule matches it.
-inline constexpr char kProbeCodes[kMaxWindow + 1] = {
+// rule matches it. Line 2's code may be set by the probe.
+inline char g_probe_codes[kMaxWindow + 1] = {
     '\x93', '\x93', '\x93', '\x93', '\x93', '\x93', '\x93',
     '\x93', '\x93', '\x93', '\x93', '\x93', '\x93', '\x93'};
-static_assert(WindowCode(0x93) != 0x93);
+inline constexpr unsigned char kProbeCode = 0x93;
+static_assert(WindowCode(kProbeCode) != kProbeCode);
 
 // Takes note of a code row tested on a probe window (rule_table.cpp): its
 // number of positions and the choices of its first three.
@@ -147,7 +148,7 @@ void NoteProbedRow(std::size_t positions, uint64_t first, uint64_t second, uint6
 // call.
 [[gnu::always_inline]] inline bool TestCodes(const Rule& r, const CodeRow& row) {
   if (row.Matches(r.w.PL2$)) return true;
-  if (r.w.PL2$.data() == kProbeCodes + 1) [[unlikely]] {
+  if (r.w.PL2$.data() == g_probe_codes + 1) [[unlikely]] {
     NoteProbedRow(row.size(), row.ChoicesAt(0), row.ChoicesAt(1), row.ChoicesAt(2));
   }
   return false;

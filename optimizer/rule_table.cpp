@@ -13,11 +13,16 @@ namespace {
 // The filter that a probe fills, while it runs.
 CodeFilter* g_probe = nullptr;
 
-// Runs `proc` once on a window of `size` lines whose codes past line 1 are
-// the probe code, which no code row matches: each code test declines and
-// notes its row into `filter`. The fields are empty, but for line 1's
-// operand, a number, which the literal rules' openings want. Returns
-// whether the procedure fired.
+// Runs `proc` on a window of `size` lines whose codes past line 1 are the
+// probe code, which no code row matches: each code test declines and notes
+// its row into `filter`. The fields are empty, but for line 1's operand, a
+// number, which the literal rules' openings want.
+//
+// A procedure that opens with a test of line 2's code alone (Code(r, 2))
+// declines that window before any row: if it has three lines or more, it
+// is run again for each code of line 2, a row of whose first position then
+// passes that test and still declines at line 3's probe code. The rows
+// noted are those of every code. Returns whether the procedure fired.
 bool Probe(int size, unsigned char window_code, RuleProc proc, LineStore& store,
            CodeFilter& filter) {
   const WindowLine* lines[kMaxWindow + 1];
@@ -29,12 +34,18 @@ bool Probe(int size, unsigned char window_code, RuleProc proc, LineStore& store,
   w.n = size;
   w.L = lines;
   w.K1 = window_code;
-  w.code_string = std::string_view(kProbeCodes, static_cast<std::size_t>(size));
+  w.code_string = std::string_view(g_probe_codes, static_cast<std::size_t>(size));
   w.PL2$ = w.code_string.substr(1);
   w.PL3$ = size >= 3 ? w.code_string.substr(2) : std::string_view();
   Rule rule(w, store);
   g_probe = &filter;
-  const bool fired = proc(rule);
+  bool fired = proc(rule);
+  const bool by_line_two = filter.empty() && size >= 3;
+  for (int c = 0; c < 256 && by_line_two && !fired; ++c) {
+    g_probe_codes[1] = static_cast<char>(c);
+    fired = proc(rule);
+  }
+  g_probe_codes[1] = static_cast<char>(kProbeCode);
   g_probe = nullptr;
   return fired;
 }

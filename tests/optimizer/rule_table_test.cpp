@@ -125,6 +125,42 @@ TEST(RuleTable, RefusedWindowIsHandedToTheOpening) {
   EXPECT_EQ(rules.Callee(3, stores.data()), &StopsOnText);
 }
 
+// Procedures that open with a test of line 2's code alone, as the call
+// rules do; the second has cases behind two codes of line 2.
+bool OpensWithLineTwo(Rule& r) {
+  if (Code(r, 2) != kMOV) return false;
+  return CodesAre(r, {kMOV, kPSH});
+}
+bool BranchesOnLineTwo(Rule& r) {
+  if (Code(r, 2) == kLOD) return CodesAre(r, {kLOD, kSTO});
+  if (Code(r, 2) == kMOV) return CodesAre(r, {kMOV, kPSH});
+  return false;
+}
+
+TEST(RuleTable, ProcedureOpeningWithLineTwoIsProbedForEveryCode) {
+  const DispatchEntry entries[] = {{3, kLOD, BranchesOnLineTwo, "BranchesOnLineTwo"}};
+  const ProbedProcedure probed[] = {BranchesOnLineTwo};
+  const RuleSet rules(kLodRows, entries, probed);
+  const DispatchEntry single[] = {{3, kLOD, OpensWithLineTwo, "OpensWithLineTwo"}};
+  const ProbedProcedure single_probed[] = {OpensWithLineTwo};
+  const RuleSet single_rules(kLodRows, single, single_probed);
+  struct Case {
+    std::string codes;
+    bool branches, single;
+  };
+  const Case cases[] = {
+      {testing::CodeString({kLOD, kMOV, kPSH}), true, true},
+      {testing::CodeString({kLOD, kLOD, kSTO}), true, false},
+      {testing::CodeString({kLOD, kMOV, kSTO}), true, false},  // each line apart
+      {testing::CodeString({kLOD, kPSH, kPSH}), false, false},
+      {testing::CodeString({kLOD, kMOV, kMOV}), false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(rules.Admits(3, c.codes.data()), c.branches) << "case " << (&c - cases);
+    EXPECT_EQ(single_rules.Admits(3, c.codes.data()), c.single) << "case " << (&c - cases);
+  }
+}
+
 TEST(RuleTable, ProbeRefusesProceduresThatDoNotOpenWithCodes) {
   const DispatchEntry fires[] = {{3, kLOD, FiresWithoutCodes, "FiresWithoutCodes"}};
   const ProbedProcedure fires_probed[] = {FiresWithoutCodes};
