@@ -65,10 +65,10 @@ class CodeFilter {
 
 // A procedure whose every case opens with its code test (CodesAre,
 // CodesMatch), and which tests nothing else of a window before a code test
-// that holds, save in its opening: a procedure of its own that it calls
-// first, that never fires and may stop the run. On a window whose codes
-// none of its tests take, the procedure does what its opening does, and
-// declines.
+// that holds, but for line 2's code alone (Code(r, 2)) and its opening: a
+// procedure of its own that it calls first, that never fires and may stop
+// the run. On a window whose codes none of its tests take, the procedure
+// does what its opening does, and declines.
 struct ProbedProcedure {
   constexpr ProbedProcedure(RuleProc p, RuleProc first = nullptr)  // NOLINT: reads as the procedure
       : procedure(p), opening(first) {}
@@ -80,9 +80,10 @@ struct ProbedProcedure {
 class RuleSet {
  public:
   // REQUIRES: Problem(rows, procedures) is empty. Each procedure in
-  // `probed` is run once here, on a window whose codes no row matches, for
-  // the code rows it tests; a window outside them is handed to its opening
-  // instead, or to none.
+  // `probed` is run here on windows whose codes past line 2 no row matches,
+  // for the code rows it tests; a window outside them is handed to its
+  // opening instead, or to none. A probed procedure that fires there or
+  // tests no row stops the run.
   RuleSet(std::span<const RuleTableRow> rows, std::span<const DispatchEntry> procedures,
           std::span<const ProbedProcedure> probed = {});
   RuleSet(const RuleSet&) = delete;
