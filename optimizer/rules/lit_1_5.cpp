@@ -92,6 +92,8 @@ bool Peep1LIT(Rule& r) {
   return r.Replace({1}, r.Copy(1).mnemonic("XOR").code(kXOR).operand(L1.reg));
 }
 
+// The openings: each literal rule calls its own before any case, and the
+// rule set hands a window whose codes no case takes to the opening alone.
 bool OpenPeep2LIT(Rule& r) {
   if (!IsNumber(r.L(1).operand)) Halt("Not Numbers in Peep2LIT");
   return false;
