@@ -50,13 +50,28 @@ const DispatchEntry kDispatchTable[] = {
 
 #undef RULE
 
+// The procedures whose every case opens with its code test, so that a window
+// whose codes none of them takes is declined before any other test of it:
+// the literal rules after their openings, the call rules after their test
+// of line 2's code. Not among them: the call rules that first ask for a
+// returned string; Peep2fild, which looks line 2's code up in a table; and
+// the one-line rules, which test no codes.
+const ProbedProcedure kOpenWithCodes[] = {
+    Peep2LOg, Peep2fld,  Peep2LA,   Peep2LDI,  Peep2LOD,  Peep2MOV,  Peep3fld,  Peep3Jcc,
+    Peep3LA,  Peep3LDI,  Peep3LOD,  Peep3MOV,  Peep3MSX,  Peep4LOD,  Peep4MOV,  Peep4MSX,
+    Peep4NOT, Peep5LOD,  Peep5MSX,  Peep6LOD,  Peep7LOD,  Peep8LOD,  Peep8CAL,  Peep9CAL,
+    Peep3CAL, Peep4CAL,  Peep5CAL,  Peep6CAL,
+    {Peep2LIT, OpenPeep2LIT}, {Peep3LIT, OpenPeep3LIT}, {Peep4LIT, OpenPeep4LIT},
+    {Peep5LIT, OpenPeep5LIT},
+};
+
 }  // namespace
 
 std::span<const RuleTableRow> ProgramRuleTable() { return kRuleTable; }
 std::span<const DispatchEntry> ProgramDispatchTable() { return kDispatchTable; }
 
 const RuleSet& ProgramRules() {
-  static const RuleSet rules(kRuleTable, kDispatchTable);
+  static const RuleSet rules(kRuleTable, kDispatchTable, kOpenWithCodes);
   return rules;
 }
 

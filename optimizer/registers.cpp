@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace trimmo {
 
@@ -48,20 +49,22 @@ constexpr std::array<bool, 256> kWordChars = MakeWordChars();
 bool IsWordChar(char c) { return kWordChars[static_cast<unsigned char>(c)]; }
 
 // True when one of the operand's words (runs of word characters) is a
-// register of `family`. A register name is all word characters, so it
-// stands in the operand as a whole word exactly when it is one of these
-// runs: one pass finds all three widths.
+// register of `family`. Its names are the letter of the family followed by
+// "x" or "l" (ax, al), or by "i" for si and di, and the same with an "e"
+// in front, but for the 8-bit ones (eax, esi; no "eal"). So only the places
+// of that letter are looked at, and the word around each.
 bool NamesMember(std::string_view operand, int family) {
-  std::size_t i = 0;
-  while (i < operand.size()) {
-    if (!IsWordChar(operand[i])) {
-      ++i;
-      continue;
-    }
-    std::size_t end = i + 1;
-    while (end < operand.size() && IsWordChar(operand[end])) ++end;
-    if (end - i <= 3 && FamilyOf(operand.substr(i, end - i)) == family) return true;
-    i = end;
+  const char letter = family < 4 ? static_cast<char>('a' + family) : family == 4 ? 's' : 'd';
+  const char* const begin = operand.data();
+  const char* const end = begin + operand.size();
+  for (const char* p = begin; end - p >= 2; ++p) {
+    p = static_cast<const char*>(std::memchr(p, letter, static_cast<std::size_t>(end - p - 1)));
+    if (p == nullptr) return false;
+    const char tail = p[1];
+    if (family < 4 ? tail != 'x' && tail != 'l' : tail != 'i') continue;
+    if (p + 2 != end && IsWordChar(p[2])) continue;  // the word goes on
+    if (p == begin || !IsWordChar(p[-1])) return true;
+    if (p[-1] == 'e' && tail != 'l' && (p - 1 == begin || !IsWordChar(p[-2]))) return true;
   }
   return false;
 }

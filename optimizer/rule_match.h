@@ -86,9 +86,13 @@ class CodeRow {
     choices_[size_++] = word;
   }
 
+  // The number of positions, and position i's eight code bytes.
+  constexpr std::size_t size() const { return size_; }
+  constexpr uint64_t ChoicesAt(std::size_t i) const { return choices_[i]; }
+
   // True when `codes` has exactly one code per position and each code is
   // one of its position's choices.
-  constexpr bool Matches(std::string_view codes) const {
+  [[gnu::always_inline]] constexpr bool Matches(std::string_view codes) const {
     if (codes.size() != size_) return false;
     for (std::size_t i = 0; i < size_; ++i) {
       const auto c = static_cast<unsigned char>(codes[i]);
@@ -124,8 +128,36 @@ static_assert(CodeRow{{1}, {2, 3}}.Matches("\x01\x03") && !CodeRow{{1}, {2, 3}}.
               !CodeRow{{1}, {2, 3}}.Matches("\x01") && !CodeRow{{1}}.Matches("\x01\x02") &&
               Codes{1, 2}.row().Matches("\x01\x02") && !Codes{1, 2}.row().Matches("\x02\x01"));
 
+// The window codes of a probe window (see RuleSet): a code that no window
+// has, since the table folds it into a category, so that no code row of a
+// rule matches it. Line 2's code may be set by the probe.
+inline char g_probe_codes[kMaxWindow + 1] = {
+    '\x93', '\x93', '\x93', '\x93', '\x93', '\x93', '\x93',
+    '\x93', '\x93', '\x93', '\x93', '\x93', '\x93', '\x93'};
+inline constexpr unsigned char kProbeCode = 0x93;
+static_assert(WindowCode(kProbeCode) != kProbeCode);
+
+// Takes note of a code row tested on a probe window (rule_table.cpp): its
+// number of positions and the choices of its first three.
+void NoteProbedRow(std::size_t positions, uint64_t first, uint64_t second, uint64_t third);
+
+// A code test of lines 2 .. n. Only a failed test looks whether the window
+// is a probe's, so a test that matches costs nothing more. Always inlined,
+// and the row handed on as numbers, not by address: with the row a
+// constant, the test is then a few compares, not a row laid out at each
+// call.
+[[gnu::always_inline]] inline bool TestCodes(const Rule& r, const CodeRow& row) {
+  if (row.Matches(r.w.PL2$)) return true;
+  if (r.w.PL2$.data() == g_probe_codes + 1) [[unlikely]] {
+    NoteProbedRow(row.size(), row.ChoicesAt(0), row.ChoicesAt(1), row.ChoicesAt(2));
+  }
+  return false;
+}
+
 // True when the window codes of lines 2 .. n are exactly `codes`.
-inline bool CodesAre(const Rule& r, const Codes& codes) { return codes.row().Matches(r.w.PL2$); }
+[[gnu::always_inline]] inline bool CodesAre(const Rule& r, const Codes& codes) {
+  return TestCodes(r, codes.row());
+}
 
 // True when `codes` matches the row: one code per position, each one of its
 // position's choices.
@@ -133,7 +165,9 @@ inline bool CodesMatch(std::string_view codes, const CodeRow& row) { return row.
 
 // The same for the window codes of lines 2 .. n: CodesMatch(r, {{kLOD}, {kCMP,
 // kTEST}}) is CodesAre(r, {kLOD, kCMP}) || CodesAre(r, {kLOD, kTEST}).
-inline bool CodesMatch(const Rule& r, const CodeRow& row) { return row.Matches(r.w.PL2$); }
+[[gnu::always_inline]] inline bool CodesMatch(const Rule& r, const CodeRow& row) {
+  return TestCodes(r, row);
+}
 
 // True when `operand` contains "[" + reg + "]".
 inline bool Holds(std::string_view operand, std::string_view reg) {

@@ -75,4 +75,12 @@ bool Peep10CAL(Rule& r);
 bool Peep12CAL(Rule& r);
 bool Peep13CAL(Rule& r);
 
+// What the literal rules of two to five lines do before their cases, each
+// calling its own first: a line 1 whose operand is not a number stops the
+// run, and so does a code string of the wrong length. Never fire.
+bool OpenPeep2LIT(Rule& r);
+bool OpenPeep3LIT(Rule& r);
+bool OpenPeep4LIT(Rule& r);
+bool OpenPeep5LIT(Rule& r);
+
 }  // namespace trimmo

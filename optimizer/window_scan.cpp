@@ -255,6 +255,10 @@ std::string_view WindowScan::BuildPattern(const void* owner) {
 }
 
 bool WindowScan::Dispatch(int n) {
+  // Codes that none of the rule's cases tests are handed only to its
+  // opening, or declined before the window is set up.
+  RuleProc proc = rules_.Callee(n, codes_);
+  if (proc == nullptr) return false;
   Window& w = window_;
   w.n = n;
   w.L = window_lines_;
@@ -271,8 +275,6 @@ bool WindowScan::Dispatch(int n) {
   w.ArrayAddressCall = n >= 3 && array_address_call_;
   w.ReturnStringCall = n >= 8 && return_string_call_;
 
-  RuleProc proc = rules_.Procedure(n, w.K1);
-  if (proc == nullptr) return false;
   Rule rule(w, store_);
   if (!proc(rule)) return false;
   fired_at_known_ = rule.fired_at() != nullptr;

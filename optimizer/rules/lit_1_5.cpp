@@ -92,10 +92,35 @@ bool Peep1LIT(Rule& r) {
   return r.Replace({1}, r.Copy(1).mnemonic("XOR").code(kXOR).operand(L1.reg));
 }
 
+// The openings: each literal rule calls its own before any case, and the
+// rule set hands a window whose codes no case takes to the opening alone.
+bool OpenPeep2LIT(Rule& r) {
+  if (!IsNumber(r.L(1).operand)) Halt("Not Numbers in Peep2LIT");
+  return false;
+}
+
+bool OpenPeep3LIT(Rule& r) {
+  if (!IsNumber(r.L(1).operand)) Halt("Not Numbers in Peep3LIT");
+  if (r.w.PL2$.size() != 2) Halt("LEN(PL2$) <> 2 Peep3LIT");
+  return false;
+}
+
+bool OpenPeep4LIT(Rule& r) {
+  if (!IsNumber(r.L(1).operand)) Halt("Not Numbers in Peep4LIT");
+  if (r.w.PL2$.size() != 3) Halt("LEN(PL2$) <> 3 Peep4LIT");
+  return false;
+}
+
+bool OpenPeep5LIT(Rule& r) {
+  if (!IsNumber(r.L(1).operand)) Halt("Not Numbers in Peep5LIT");
+  if (r.w.PL2$.size() != 4) Halt("LEN(PL2$) <> 4 Peep5LIT");
+  return false;
+}
+
 bool Peep2LIT(Rule& r) {
   const WindowLine& L1 = r.L(1);
   const WindowLine& L2 = r.L(2);
-  if (!IsNumber(L1.operand)) Halt("Not Numbers in Peep2LIT");
+  OpenPeep2LIT(r);
 
   // Compare with or subtract the literal's register: take the literal as
   // the immediate operand.
@@ -170,8 +195,7 @@ bool Peep3LIT(Rule& r) {
   const WindowLine& L1 = r.L(1);
   const WindowLine& L2 = r.L(2);
   const WindowLine& L3 = r.L(3);
-  if (!IsNumber(L1.operand)) Halt("Not Numbers in Peep3LIT");
-  if (r.w.PL2$.size() != 2) Halt("LEN(PL2$) <> 2 Peep3LIT");
+  OpenPeep3LIT(r);
 
   // LIT, sign extension, push of the extended register: push the literal.
   // LIT r,k / MSX s,r / PSH s  ->  PSH k
@@ -326,8 +350,7 @@ bool Peep4LIT(Rule& r) {
   const WindowLine& L2 = r.L(2);
   const WindowLine& L3 = r.L(3);
   const WindowLine& L4 = r.L(4);
-  if (!IsNumber(L1.operand)) Halt("Not Numbers in Peep4LIT");
-  if (r.w.PL2$.size() != 3) Halt("LEN(PL2$) <> 3 Peep4LIT");
+  OpenPeep4LIT(r);
 
   // LIT, load of a pointer, add of a constant to it, store of the literal
   // through it: move the literal into the cell at pointer + constant; the
@@ -506,8 +529,7 @@ bool Peep5LIT(Rule& r) {
   const WindowLine& L3 = r.L(3);
   const WindowLine& L4 = r.L(4);
   const WindowLine& L5 = r.L(5);
-  if (!IsNumber(L1.operand)) Halt("Not Numbers in Peep5LIT");
-  if (r.w.PL2$.size() != 4) Halt("LEN(PL2$) <> 4 Peep5LIT");
+  OpenPeep5LIT(r);
 
   // LIT, sign extension, load of a pointer, add of a constant to it, store
   // of the extended register through it: move the literal into the cell at

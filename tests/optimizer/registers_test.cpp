@@ -149,7 +149,8 @@ TEST(Registers, FamilyNamesAgreeWithTheWholeWordTestOfEachWidth) {
   const std::string_view operands[] = {
       "", "eax", "[eax]", "al", "xal", "alx", "$ax", "ax$", "@al", "_ax", "ax_", "1al", "al1",
       "[ebx+ecx*4]", "L: [ebp-8], dl", "esi,di", "di", "d i", "bl\xB3", "\xB3" "cx", "[bh]",
-      "eaxax", "ax,ax", "EAX", "e ax", "[edx-ed]"};
+      "eaxax", "ax,ax", "EAX", "e ax", "[edx-ed]", "eal", "aax", "eeax", "[ebx+a", "a", "dax",
+      "esl", "xesi", "ed", "ddi,edi"};
   const std::string_view regs[] = {"eax", "ax", "al", "ebx", "bl", "ecx", "cx", "edx", "dl",
                                    "esi", "si", "edi", "di", "ebp", "bh", "", "[x]"};
   struct Widths {
