@@ -170,4 +170,10 @@ void ScanGroup(const std::vector<std::string>& lines, const RuleSet& rules) {
   scan->ScanGroup(report);
 }
 
+std::vector<std::string> ScannedLines() {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= g_store.count(); ++i) lines.push_back(ListingLine(g_store[i]));
+  return lines;
+}
+
 }  // namespace trimmo::model

@@ -45,5 +45,8 @@ class FiringObserver {
 // Parses a group's lines into the observed store and scans it with
 // `rules`, as the driver does.
 void ScanGroup(const std::vector<std::string>& lines, const RuleSet& rules);
+// The lines of the store as the last ScanGroup left it, as ListingLine
+// shows them.
+std::vector<std::string> ScannedLines();
 
 }  // namespace trimmo::model

@@ -95,7 +95,86 @@ const char* VerdictTag(Verdict v) {
   _exit(0);
 }
 
+// What the children printed on the console file so far.
+std::string ConsoleText(int console) {
+  std::string text;
+  char buf[4096];
+  ssize_t got;
+  lseek(console, 0, SEEK_SET);
+  while (text.size() < 65536 && (got = read(console, buf, sizeof buf)) > 0)
+    text.append(buf, static_cast<std::size_t>(got));
+  return text;
+}
+
+bool Halted(int status, const std::string& console_text) {
+  return WIFEXITED(status) && WEXITSTATUS(status) == 1 &&
+         console_text.find("STOP Statement") != std::string::npos;
+}
+
 }  // namespace
+
+std::vector<std::string> GroupOutcomes(const std::vector<GroupInput>& groups,
+                                       const RuleSet& rules) {
+  std::vector<std::string> outcomes(groups.size());
+  char console_path[] = "/tmp/outcomes_console_XXXXXX";
+  const int console = mkstemp(console_path);
+  if (console < 0) std::abort();
+  unlink(console_path);
+  std::size_t from = 0;
+  while (from < groups.size()) {
+    int fds[2];
+    if (pipe(fds) != 0) std::abort();
+    if (ftruncate(console, 0) != 0 || lseek(console, 0, SEEK_SET) != 0) std::abort();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(fds[0]);
+      FILE* out = fdopen(fds[1], "w");
+      dup2(console, 1);
+      dup2(console, 2);
+      for (std::size_t i = from; i < groups.size(); ++i) {
+        Send(out, 'G', std::to_string(i), "", "");
+        std::fflush(out);
+        ScanGroup(groups[i].lines, rules);
+        std::string text;
+        for (const std::string& line : ScannedLines()) text += line + "\n";
+        Send(out, 'O', std::to_string(i), text, "");
+      }
+      Send(out, 'E', "", "", "");
+      std::fflush(out);
+      _exit(0);
+    }
+    close(fds[1]);
+    FILE* in = fdopen(fds[0], "r");
+    std::size_t last_started = from;
+    bool ended = false;
+    std::string line;
+    int ch;
+    while ((ch = std::fgetc(in)) != EOF) {
+      if (ch != '\n') {
+        line += static_cast<char>(ch);
+        continue;
+      }
+      const std::vector<std::string> p = Split(line);
+      line.clear();
+      if (p[0] == "G") last_started = std::stoul(p[1]);
+      if (p[0] == "O" && p.size() >= 3) outcomes[std::stoul(p[1])] = p[2];
+      if (p[0] == "E") ended = true;
+    }
+    std::fclose(in);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (ended) break;
+    const std::string console_text = ConsoleText(console);
+    outcomes[last_started] = Halted(status, console_text)
+                                 ? "halt: " + console_text.substr(0, console_text.find_first_of("\r\n"))
+                                 : "fault: " + console_text;
+    from = last_started + 1;
+  }
+  close(console);
+  return outcomes;
+}
 
 SoundnessSummary JudgeGroups(const std::vector<GroupInput>& groups, int states) {
   SoundnessSummary sum;
@@ -168,15 +247,9 @@ SoundnessSummary JudgeGroups(const std::vector<GroupInput>& groups, int states) 
     if (ended) break;
     // The group being scanned ended the child: a rule's Halt (its message
     // and the fatal report on the console) or a fault.
-    std::string console_text;
-    char buf[4096];
-    ssize_t got;
-    lseek(console, 0, SEEK_SET);
-    while (console_text.size() < 65536 && (got = read(console, buf, sizeof buf)) > 0)
-      console_text.append(buf, static_cast<std::size_t>(got));
+    const std::string console_text = ConsoleText(console);
     const std::string& origin = groups[last_started].origin;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 1 &&
-        console_text.find("STOP Statement") != std::string::npos) {
+    if (Halted(status, console_text)) {
       ++sum.halted;
       std::string message = console_text.substr(0, console_text.find_first_of("\r\n"));
       ProcedureTally& t = sum.halted_by_message[message];

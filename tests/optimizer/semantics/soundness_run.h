@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "rule_table.h"
+
 namespace trimmo::model {
 
 struct GroupInput {
@@ -46,6 +48,13 @@ struct SoundnessSummary {
 
 // Judges every firing in `groups`, `states` initial states per firing.
 SoundnessSummary JudgeGroups(const std::vector<GroupInput>& groups, int states);
+
+// What the scan makes of each of `groups` with `rules`: its lines as
+// ScannedLines gives them, one per line, or "halt: " and the first line of
+// what a rule that stopped the program printed. Scanned in child processes,
+// as JudgeGroups does.
+std::vector<std::string> GroupOutcomes(const std::vector<GroupInput>& groups,
+                                       const RuleSet& rules);
 
 // The statement groups of a listing file's text.
 std::vector<GroupInput> GroupsOfListing(const std::string& text, const std::string& origin);

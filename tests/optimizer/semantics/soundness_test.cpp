@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "listing_generator.h"
+#include "rule_table.h"
 #include "soundness_run.h"
 
 namespace trimmo::model {
@@ -108,6 +109,33 @@ TEST(Soundness, EveryFiringOfRandomListings) {
     total.Add(JudgeGroups(RandomGroups(models, seed, from, kBatch), States()));
   }
   Check(total);
+}
+
+// The rule set refuses a window before the call when its codes cannot take
+// any case of the procedure (or hands it to the procedure's opening alone):
+// every group must come out of the scan as it does with every window handed
+// to the procedures themselves, lines, halts and all.
+TEST(Soundness, RefusingWindowsBeforeTheCallChangesNoGroup) {
+  std::vector<GroupInput> models = GoldenGroups();
+  std::erase_if(models, [](const GroupInput& g) { return g.lines.size() > 16; });
+  ASSERT_FALSE(models.empty());
+  std::vector<GroupInput> groups = GoldenGroups();
+  for (GroupInput& g : RandomGroups(models, 5, 0, EnvNumber("VELT_SOUNDNESS_GROUPS", 3000) * 4)) {
+    groups.push_back(std::move(g));
+  }
+  const RuleSet unfiltered(ProgramRuleTable(), ProgramDispatchTable());
+  const std::vector<std::string> filtered_outcomes = GroupOutcomes(groups, ProgramRules());
+  const std::vector<std::string> unfiltered_outcomes = GroupOutcomes(groups, unfiltered);
+  int differ = 0, halted = 0;
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    halted += filtered_outcomes[i].starts_with("halt: ");
+    EXPECT_FALSE(filtered_outcomes[i].starts_with("fault: ")) << groups[i].origin;
+    if (filtered_outcomes[i] == unfiltered_outcomes[i] || ++differ > 5) continue;
+    ADD_FAILURE() << groups[i].origin << "\nrefused before the call:\n" << filtered_outcomes[i]
+                  << "handed to the procedures:\n" << unfiltered_outcomes[i];
+  }
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(halted, 0);  // the openings' stops are among the outcomes
 }
 
 }  // namespace
