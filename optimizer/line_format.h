@@ -1,4 +1,4 @@
-// Reading, splitting and writing the lines of a listing.
+// Splitting, holding and writing the instruction lines of a listing.
 #pragma once
 
 #include <cstdint>
