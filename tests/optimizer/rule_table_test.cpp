@@ -161,7 +161,7 @@ TEST(RuleTable, ProcedureOpeningWithLineTwoIsProbedForEveryCode) {
   }
 }
 
-TEST(RuleTable, ProbeRefusesProceduresThatDoNotOpenWithCodes) {
+TEST(RuleTableDeath, ProbeRefusesProceduresThatDoNotOpenWithCodes) {
   const DispatchEntry fires[] = {{3, kLOD, FiresWithoutCodes, "FiresWithoutCodes"}};
   const ProbedProcedure fires_probed[] = {FiresWithoutCodes};
   EXPECT_HALT(RuleSet(kLodRows, fires, fires_probed), "FiresWithoutCodes does not open");
