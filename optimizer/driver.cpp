@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "channels_write_inline.h"
 #include "line_format.h"
 #include "line_reader.h"
 #include "line_store.h"
@@ -16,13 +17,15 @@ namespace trimmo {
 void FileReport::Report(std::string_view pattern) {
   const std::size_t n = pattern.size() < kMaxWindow * 9 ? pattern.size() : kMaxWindow * 9;
   const uint32_t length = static_cast<uint32_t>(2 + n + 2);
-  char* const out = velt::ReserveOutput(channel_, length);
+  const velt::OutputSink sink = velt::OutputSinkOf(channel_);
+  const velt::OutputRoom room = velt::ReserveOutputInline(sink, length);
+  char* const out = room.at;
   out[0] = '-';
   out[1] = ' ';
   std::memcpy(out + 2, pattern.data(), n);
   out[2 + n] = '\r';
   out[3 + n] = '\n';
-  velt::CommitOutput(channel_, length);
+  velt::CommitOutputInline(sink, room, length);
 }
 
 const velt::ProgramIdentity& TrimmoIdentity() {
@@ -74,6 +77,7 @@ void OptimizeListing(ReportSink& report) {
   static LineStore store;
   static WindowScan scan(store, ProgramRules());
   LineReader reader(kInputChannel);
+  const velt::OutputSink sink = velt::OutputSinkOf(kOutputChannel);
 
   bool more = reader.Next();
   while (more) {
@@ -93,11 +97,11 @@ void OptimizeListing(ReportSink& report) {
     constexpr int kBatch = 16;
     for (int first = 1; first <= store.count(); first += kBatch) {
       const int last = first + kBatch - 1 < store.count() ? first + kBatch - 1 : store.count();
-      char* const out =
-          velt::ReserveOutput(kOutputChannel, kMostLineBytes * static_cast<uint32_t>(last - first + 1));
-      char* p = out;
+      const velt::OutputRoom room =
+          velt::ReserveOutputInline(sink, kMostLineBytes * static_cast<uint32_t>(last - first + 1));
+      char* p = room.at;
       for (int n = first; n <= last; ++n) p += LayOutEntry(store, scan, n, p);
-      velt::CommitOutput(kOutputChannel, static_cast<uint32_t>(p - out));
+      velt::CommitOutputInline(sink, room, static_cast<uint32_t>(p - room.at));
     }
   }
 }

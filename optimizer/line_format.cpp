@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "channels_write_inline.h"
 #include "short_copy.h"
 #include "text_functions.h"
 
@@ -191,8 +192,9 @@ void WriteLine(const LineRecord& r, int channel) {
 void WriteLine(const LineRecord& r, int channel, std::string_view operand,
                std::string_view note) {
   // laid out in the channel's buffer
-  char* const out = velt::ReserveOutput(channel, kMostLineBytes);
-  velt::CommitOutput(channel, LayOutLine(r, out, operand, note));
+  const velt::OutputSink sink = velt::OutputSinkOf(channel);
+  const velt::OutputRoom room = velt::ReserveOutputInline(sink, kMostLineBytes);
+  velt::CommitOutputInline(sink, room, LayOutLine(r, room.at, operand, note));
 }
 
 uint32_t LayOutLine(const LineRecord& r, char* const out, std::string_view operand,
@@ -243,10 +245,11 @@ uint32_t LayOutLine(const LineRecord& r, char* const out, std::string_view opera
 
 void WriteTextLine(int channel, std::string_view text) {
   const uint32_t length = static_cast<uint32_t>(text.size() + kLineEnd.size());
-  char* out = velt::ReserveOutput(channel, length);
-  if (!text.empty()) std::memcpy(out, text.data(), text.size());
-  std::memcpy(out + text.size(), kLineEnd.data(), kLineEnd.size());
-  velt::CommitOutput(channel, length);
+  const velt::OutputSink sink = velt::OutputSinkOf(channel);
+  const velt::OutputRoom room = velt::ReserveOutputInline(sink, length);
+  if (!text.empty()) std::memcpy(room.at, text.data(), text.size());
+  std::memcpy(room.at + text.size(), kLineEnd.data(), kLineEnd.size());
+  velt::CommitOutputInline(sink, room, length);
 }
 
 }  // namespace trimmo
