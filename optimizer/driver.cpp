@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "channels_write_inline.h"
 #include "line_format.h"
 #include "line_reader.h"
 #include "line_store.h"
@@ -12,20 +11,21 @@
 
 namespace trimmo {
 
+FileReport::FileReport(int channel) : sink_(velt::OutputSinkOf(channel)) {}
+
 // Report lines go to the output file ahead of the group's records, laid out
 // in the channel's buffer: "- ", the pattern, CR LF.
 void FileReport::Report(std::string_view pattern) {
   const std::size_t n = pattern.size() < kMaxWindow * 9 ? pattern.size() : kMaxWindow * 9;
   const uint32_t length = static_cast<uint32_t>(2 + n + 2);
-  const velt::OutputSink sink = velt::OutputSinkOf(channel_);
-  const velt::OutputRoom room = velt::ReserveOutputInline(sink, length);
-  char* const out = room.at;
-  out[0] = '-';
-  out[1] = ' ';
-  std::memcpy(out + 2, pattern.data(), n);
-  out[2 + n] = '\r';
-  out[3 + n] = '\n';
-  velt::CommitOutputInline(sink, room, length);
+  velt::WriteLaidOut(sink_, length, [pattern, n, length](char* out) {
+    out[0] = '-';
+    out[1] = ' ';
+    std::memcpy(out + 2, pattern.data(), n);
+    out[2 + n] = '\r';
+    out[3 + n] = '\n';
+    return length;
+  });
 }
 
 const velt::ProgramIdentity& TrimmoIdentity() {
@@ -82,7 +82,7 @@ void OptimizeListing(ReportSink& report) {
   bool more = reader.Next();
   while (more) {
     if (!reader.IsInstruction()) {
-      WriteTextLine(kOutputChannel, reader.text());
+      WriteTextLine(sink, reader.text());
       more = reader.Next();
       continue;
     }
@@ -97,11 +97,11 @@ void OptimizeListing(ReportSink& report) {
     constexpr int kBatch = 16;
     for (int first = 1; first <= store.count(); first += kBatch) {
       const int last = first + kBatch - 1 < store.count() ? first + kBatch - 1 : store.count();
-      const velt::OutputRoom room =
-          velt::ReserveOutputInline(sink, kMostLineBytes * static_cast<uint32_t>(last - first + 1));
-      char* p = room.at;
-      for (int n = first; n <= last; ++n) p += LayOutEntry(store, scan, n, p);
-      velt::CommitOutputInline(sink, room, static_cast<uint32_t>(p - room.at));
+      velt::WriteLaidOut(sink, kMostLineBytes * static_cast<uint32_t>(last - first + 1), [&](char* out) {
+        char* p = out;
+        for (int n = first; n <= last; ++n) p += LayOutEntry(store, scan, n, p);
+        return static_cast<uint32_t>(p - out);
+      });
     }
   }
 }

@@ -9,7 +9,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "channels_write_inline.h"
 #include "short_copy.h"
 #include "text_functions.h"
 
@@ -192,9 +191,8 @@ void WriteLine(const LineRecord& r, int channel) {
 void WriteLine(const LineRecord& r, int channel, std::string_view operand,
                std::string_view note) {
   // laid out in the channel's buffer
-  const velt::OutputSink sink = velt::OutputSinkOf(channel);
-  const velt::OutputRoom room = velt::ReserveOutputInline(sink, kMostLineBytes);
-  velt::CommitOutputInline(sink, room, LayOutLine(r, room.at, operand, note));
+  velt::WriteLaidOut(velt::OutputSinkOf(channel), kMostLineBytes,
+                     [&](char* at) { return LayOutLine(r, at, operand, note); });
 }
 
 uint32_t LayOutLine(const LineRecord& r, char* const out, std::string_view operand,
@@ -244,12 +242,7 @@ uint32_t LayOutLine(const LineRecord& r, char* const out, std::string_view opera
 }
 
 void WriteTextLine(int channel, std::string_view text) {
-  const uint32_t length = static_cast<uint32_t>(text.size() + kLineEnd.size());
-  const velt::OutputSink sink = velt::OutputSinkOf(channel);
-  const velt::OutputRoom room = velt::ReserveOutputInline(sink, length);
-  if (!text.empty()) std::memcpy(room.at, text.data(), text.size());
-  std::memcpy(room.at + text.size(), kLineEnd.data(), kLineEnd.size());
-  velt::CommitOutputInline(sink, room, length);
+  WriteTextLine(velt::OutputSinkOf(channel), text);
 }
 
 }  // namespace trimmo

@@ -497,7 +497,7 @@ TEST_F(Channels, PrintedOutputIsInTheFileAfterClose) {
 
 TEST_F(Channels, OutputLaidOutInPlaceIsWrittenAsWriteRawWritesIt) {
   // Pieces of every size around the buffer's free room and beyond the
-  // buffer, laid out in place (by the out-of-line or the inline pair) or
+  // buffer, laid out in place (by the out-of-line pair or inline) or
   // written by WriteRaw, in turn.
   std::string path = Path("in_place.txt");
   velt::Open(path, 3, -1, velt::kOpenWriteText);
@@ -514,9 +514,10 @@ TEST_F(Channels, OutputLaidOutInPlaceIsWrittenAsWriteRawWritesIt) {
         std::memcpy(room, piece.data(), size);
         velt::CommitOutput(3, size);
       } else if (way == 1) {
-        const velt::OutputRoom room = velt::ReserveOutputInline(sink, size + 10);
-        std::memcpy(room.at, piece.data(), size);
-        velt::CommitOutputInline(sink, room, size);
+        velt::WriteLaidOut(sink, size + 10, [&](char* at) {
+          std::memcpy(at, piece.data(), size);
+          return size;
+        });
       } else {
         velt::WriteRaw(3, piece.data(), size);
       }
@@ -531,22 +532,22 @@ TEST_F(Channels, OutputLaidOutInPlaceIsWrittenAsWriteRawWritesIt) {
 
 TEST_F(Channels, OutputLaidOutInPlaceIsHandedOverWhenTheBufferIsFull) {
   // The file shows the bytes as soon as they are handed to the system, and
-  // not before, by either pair.
+  // not before, laid out by either way.
   const uint32_t full = velt::channel::kOutputBufferBytes;
-  for (bool inline_pair : {false, true}) {
-    SCOPED_TRACE(inline_pair ? "inline" : "out of line");
-    const std::string path = Path(inline_pair ? "full_inline.txt" : "full.txt");
+  for (bool laid_inline : {false, true}) {
+    SCOPED_TRACE(laid_inline ? "inline" : "out of line");
+    const std::string path = Path(laid_inline ? "full_inline.txt" : "full.txt");
     velt::Open(path, 3, -1, velt::kOpenWriteText);
     velt::WriteRaw(3, std::string(full - 100, 'x').data(), full - 100);
-    const velt::OutputSink sink = velt::OutputSinkOf(3);
-    const velt::OutputRoom room =
-        inline_pair ? velt::ReserveOutputInline(sink, 100) : velt::OutputRoom{velt::ReserveOutput(3, 100), false};
-    std::memset(room.at, 'y', 100);
-    EXPECT_EQ(ReadFile(path), "");  // nothing handed over before the commit
-    if (inline_pair) {
-      velt::CommitOutputInline(sink, room, 100);
+    auto lay_out = [&](char* at) {
+      std::memset(at, 'y', 100);
+      EXPECT_EQ(ReadFile(path), "");  // nothing handed over before the commit
+      return 100u;
+    };
+    if (laid_inline) {
+      velt::WriteLaidOut(velt::OutputSinkOf(3), 100, lay_out);
     } else {
-      velt::CommitOutput(3, 100);
+      velt::CommitOutput(3, lay_out(velt::ReserveOutput(3, 100)));
     }
     // a full buffer goes at once
     EXPECT_EQ(ReadFile(path), std::string(full - 100, 'x') + std::string(100, 'y'));
@@ -554,16 +555,16 @@ TEST_F(Channels, OutputLaidOutInPlaceIsHandedOverWhenTheBufferIsFull) {
   }
 }
 
-TEST_F(Channels, TheInlinePairWritesThroughWhereTheChannelHasNoBuffer) {
+TEST_F(Channels, OutputLaidOutInlineIsWrittenThroughWhereTheChannelHasNoBuffer) {
   // The standard output has no buffer: each piece reaches it at its commit.
   EXPECT_EXIT(
       {
         const int fd = open(Path("stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(fd, 1);
-        const velt::OutputSink sink = velt::OutputSinkOf(-1);
-        const velt::OutputRoom room = velt::ReserveOutputInline(sink, 8);
-        std::memcpy(room.at, "piece", 5);
-        velt::CommitOutputInline(sink, room, 5);
+        velt::WriteLaidOut(velt::OutputSinkOf(-1), 8, [](char* at) {
+          std::memcpy(at, "piece", 5);
+          return 5u;
+        });
         if (ReadFile(Path("stdout.txt")) != "piece" || velt::ChannelColumn(-1) != 5) _exit(3);
         _exit(0);
       },
@@ -722,19 +723,21 @@ const FailureCase kFailures[] = {
     {"output laid out for the input channel", [](const std::string&) { velt::ReserveOutput(0, 8); },
      "Basic Error 0x0036 Occurred\r\nBad file mode"},
     {"output laid out inline for the input channel",
-     [](const std::string&) { velt::ReserveOutputInline(velt::OutputSinkOf(0), 8); },
+     [](const std::string&) { velt::WriteLaidOut(velt::OutputSinkOf(0), 8, [](char*) { return 0u; }); },
      "Basic Error 0x0036 Occurred\r\nBad file mode"},
     {"output laid out inline for a channel closed and opened again for reading",
      [](const std::string& d) {
        // The sink keeps the entry, not the channel's state at the time.
        const velt::OutputSink sink = velt::OutputSinkOf(4);
        velt::Open(d + "/w.txt", 4, -1, velt::kOpenWriteText);
-       const velt::OutputRoom room = velt::ReserveOutputInline(sink, 1);
-       room.at[0] = 'w';
-       velt::CommitOutputInline(sink, room, 1);
+       auto lay_out = [](char* at) {
+         at[0] = 'w';
+         return 1u;
+       };
+       velt::WriteLaidOut(sink, 1, lay_out);
        velt::Close(4);
        velt::Open(d + "/w.txt", 4, -1, velt::kOpenReadText);
-       velt::ReserveOutputInline(sink, 1);
+       velt::WriteLaidOut(sink, 1, lay_out);
      },
      "Basic Error 0x0036 Occurred\r\nBad file mode"},
     {"line read in place past the channel range",
@@ -828,9 +831,10 @@ const FailureCase kFailures[] = {
        const velt::OutputSink sink = velt::OutputSinkOf(1);
        // The commit that fills the buffer hands it over and fails.
        for (int i = 0; i < 300; ++i) {
-         const velt::OutputRoom room = velt::ReserveOutputInline(sink, 1024);
-         std::memset(room.at, 'f', 1024);
-         velt::CommitOutputInline(sink, room, 1024);
+         velt::WriteLaidOut(sink, 1024, [](char* at) {
+           std::memset(at, 'f', 1024);
+           return 1024u;
+         });
        }
        velt::ExitNow(0);
      },

@@ -71,8 +71,7 @@ struct LineSource {
   channel::Channel* entry = nullptr;
 };
 // A channel written piece by piece in a program's loop, with its entry
-// looked up once: what ReserveOutputInline (channels_write_inline.h)
-// writes to.
+// looked up once: what WriteLaidOut (channels_write_inline.h) writes to.
 struct OutputSink {
   int channel = 0;
   channel::Channel* entry = nullptr;
