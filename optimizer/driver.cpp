@@ -11,18 +11,21 @@
 
 namespace trimmo {
 
+FileReport::FileReport(int channel) : sink_(velt::OutputSinkOf(channel)) {}
+
 // Report lines go to the output file ahead of the group's records, laid out
 // in the channel's buffer: "- ", the pattern, CR LF.
 void FileReport::Report(std::string_view pattern) {
   const std::size_t n = pattern.size() < kMaxWindow * 9 ? pattern.size() : kMaxWindow * 9;
   const uint32_t length = static_cast<uint32_t>(2 + n + 2);
-  char* const out = velt::ReserveOutput(channel_, length);
-  out[0] = '-';
-  out[1] = ' ';
-  std::memcpy(out + 2, pattern.data(), n);
-  out[2 + n] = '\r';
-  out[3 + n] = '\n';
-  velt::CommitOutput(channel_, length);
+  velt::WriteLaidOut(sink_, length, [pattern, n, length](char* out) {
+    out[0] = '-';
+    out[1] = ' ';
+    std::memcpy(out + 2, pattern.data(), n);
+    out[2 + n] = '\r';
+    out[3 + n] = '\n';
+    return length;
+  });
 }
 
 const velt::ProgramIdentity& TrimmoIdentity() {
@@ -74,11 +77,12 @@ void OptimizeListing(ReportSink& report) {
   static LineStore store;
   static WindowScan scan(store, ProgramRules());
   LineReader reader(kInputChannel);
+  const velt::OutputSink sink = velt::OutputSinkOf(kOutputChannel);
 
   bool more = reader.Next();
   while (more) {
     if (!reader.IsInstruction()) {
-      WriteTextLine(kOutputChannel, reader.text());
+      WriteTextLine(sink, reader.text());
       more = reader.Next();
       continue;
     }
@@ -93,11 +97,11 @@ void OptimizeListing(ReportSink& report) {
     constexpr int kBatch = 16;
     for (int first = 1; first <= store.count(); first += kBatch) {
       const int last = first + kBatch - 1 < store.count() ? first + kBatch - 1 : store.count();
-      char* const out =
-          velt::ReserveOutput(kOutputChannel, kMostLineBytes * static_cast<uint32_t>(last - first + 1));
-      char* p = out;
-      for (int n = first; n <= last; ++n) p += LayOutEntry(store, scan, n, p);
-      velt::CommitOutput(kOutputChannel, static_cast<uint32_t>(p - out));
+      velt::WriteLaidOut(sink, kMostLineBytes * static_cast<uint32_t>(last - first + 1), [&](char* out) {
+        char* p = out;
+        for (int n = first; n <= last; ++n) p += LayOutEntry(store, scan, n, p);
+        return static_cast<uint32_t>(p - out);
+      });
     }
   }
 }

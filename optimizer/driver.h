@@ -20,7 +20,8 @@ void TrimmoMain();
 // Report lines go to the output file ahead of the group's records.
 class FileReport : public ReportSink {
  public:
-  explicit FileReport(int channel) : channel_(channel) {}
+  // Error 52 for a channel outside -2..255.
+  explicit FileReport(int channel);
   void Report(std::string_view pattern) override;
   // The place of the fire is no part of the output.
   void ReportFiring(std::string_view pattern, const Firing& firing) override {
@@ -29,7 +30,7 @@ class FileReport : public ReportSink {
   }
 
  private:
-  int channel_;
+  velt::OutputSink sink_;  // the channel, with its entry looked up once
 };
 
 // Copies the listing on kInputChannel to kOutputChannel: pass-through

@@ -191,8 +191,8 @@ void WriteLine(const LineRecord& r, int channel) {
 void WriteLine(const LineRecord& r, int channel, std::string_view operand,
                std::string_view note) {
   // laid out in the channel's buffer
-  char* const out = velt::ReserveOutput(channel, kMostLineBytes);
-  velt::CommitOutput(channel, LayOutLine(r, out, operand, note));
+  velt::WriteLaidOut(velt::OutputSinkOf(channel), kMostLineBytes,
+                     [&](char* at) { return LayOutLine(r, at, operand, note); });
 }
 
 uint32_t LayOutLine(const LineRecord& r, char* const out, std::string_view operand,
@@ -242,11 +242,7 @@ uint32_t LayOutLine(const LineRecord& r, char* const out, std::string_view opera
 }
 
 void WriteTextLine(int channel, std::string_view text) {
-  const uint32_t length = static_cast<uint32_t>(text.size() + kLineEnd.size());
-  char* out = velt::ReserveOutput(channel, length);
-  if (!text.empty()) std::memcpy(out, text.data(), text.size());
-  std::memcpy(out + text.size(), kLineEnd.data(), kLineEnd.size());
-  velt::CommitOutput(channel, length);
+  WriteTextLine(velt::OutputSinkOf(channel), text);
 }
 
 }  // namespace trimmo

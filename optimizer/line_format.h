@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
+#include "channels_write_inline.h"
 #include "line_record.h"
 #include "support.h"
 
@@ -66,5 +68,14 @@ uint32_t LayOutLine(const LineRecord& record, char* out, std::string_view operan
 
 // Writes `text` and CR LF to `channel`.
 void WriteTextLine(int channel, std::string_view text);
+// The same to a sink, inline for the driver's loop of pass-through lines.
+inline void WriteTextLine(const velt::OutputSink& sink, std::string_view text) {
+  const uint32_t length = static_cast<uint32_t>(text.size() + 2);
+  velt::WriteLaidOut(sink, length, [text, length](char* at) {
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+    std::memcpy(at + text.size(), "\r\n", 2);
+    return length;
+  });
+}
 
 }  // namespace trimmo

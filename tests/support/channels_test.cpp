@@ -19,6 +19,7 @@
 #include "scratch_dir.h"
 #include "channels_next_line.h"
 #include "channels_table.h"
+#include "channels_write_inline.h"
 #include "support.h"
 
 namespace {
@@ -496,19 +497,27 @@ TEST_F(Channels, PrintedOutputIsInTheFileAfterClose) {
 
 TEST_F(Channels, OutputLaidOutInPlaceIsWrittenAsWriteRawWritesIt) {
   // Pieces of every size around the buffer's free room and beyond the
-  // buffer, laid out in place or written by WriteRaw, in turn.
+  // buffer, laid out in place (by the out-of-line pair or inline) or
+  // written by WriteRaw, in turn.
   std::string path = Path("in_place.txt");
   velt::Open(path, 3, -1, velt::kOpenWriteText);
+  const velt::OutputSink sink = velt::OutputSinkOf(3);
   std::string expected;
   int column = 0;
-  const uint32_t sizes[] = {1, 400, 65000, 70000, 3, 131072, 0, 536, 65535, 2};
-  for (int round = 0; round < 3; ++round) {
+  const uint32_t sizes[] = {1, 400, 65000, 70000, 3, 131072, 0, 536, 65535, 2, 262144, 262140};
+  for (int round = 0; round < 4; ++round) {
     for (uint32_t size : sizes) {
       std::string piece(size, static_cast<char>('a' + (expected.size() % 26)));
-      if ((expected.size() / 7 + round) % 2 == 0) {
+      const auto way = (expected.size() / 7 + static_cast<std::size_t>(round)) % 3;
+      if (way == 0) {
         char* room = velt::ReserveOutput(3, size + 10);
         std::memcpy(room, piece.data(), size);
         velt::CommitOutput(3, size);
+      } else if (way == 1) {
+        velt::WriteLaidOut(sink, size + 10, [&](char* at) {
+          std::memcpy(at, piece.data(), size);
+          return size;
+        });
       } else {
         velt::WriteRaw(3, piece.data(), size);
       }
@@ -523,18 +532,43 @@ TEST_F(Channels, OutputLaidOutInPlaceIsWrittenAsWriteRawWritesIt) {
 
 TEST_F(Channels, OutputLaidOutInPlaceIsHandedOverWhenTheBufferIsFull) {
   // The file shows the bytes as soon as they are handed to the system, and
-  // not before.
-  const std::string path = Path("full.txt");
+  // not before, laid out by either way.
   const uint32_t full = velt::channel::kOutputBufferBytes;
-  velt::Open(path, 3, -1, velt::kOpenWriteText);
-  velt::WriteRaw(3, std::string(full - 100, 'x').data(), full - 100);
-  char* room = velt::ReserveOutput(3, 100);
-  std::memset(room, 'y', 100);
-  EXPECT_EQ(ReadFile(path), "");  // nothing handed over before the commit
-  velt::CommitOutput(3, 100);
-  // a full buffer goes at once
-  EXPECT_EQ(ReadFile(path), std::string(full - 100, 'x') + std::string(100, 'y'));
-  velt::Close(3);
+  for (bool laid_inline : {false, true}) {
+    SCOPED_TRACE(laid_inline ? "inline" : "out of line");
+    const std::string path = Path(laid_inline ? "full_inline.txt" : "full.txt");
+    velt::Open(path, 3, -1, velt::kOpenWriteText);
+    velt::WriteRaw(3, std::string(full - 100, 'x').data(), full - 100);
+    auto lay_out = [&](char* at) {
+      std::memset(at, 'y', 100);
+      EXPECT_EQ(ReadFile(path), "");  // nothing handed over before the commit
+      return 100u;
+    };
+    if (laid_inline) {
+      velt::WriteLaidOut(velt::OutputSinkOf(3), 100, lay_out);
+    } else {
+      velt::CommitOutput(3, lay_out(velt::ReserveOutput(3, 100)));
+    }
+    // a full buffer goes at once
+    EXPECT_EQ(ReadFile(path), std::string(full - 100, 'x') + std::string(100, 'y'));
+    velt::Close(3);
+  }
+}
+
+TEST_F(Channels, OutputLaidOutInlineIsWrittenThroughWhereTheChannelHasNoBuffer) {
+  // The standard output has no buffer: each piece reaches it at its commit.
+  EXPECT_EXIT(
+      {
+        const int fd = open(Path("stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, 1);
+        velt::WriteLaidOut(velt::OutputSinkOf(-1), 8, [](char* at) {
+          std::memcpy(at, "piece", 5);
+          return 5u;
+        });
+        if (ReadFile(Path("stdout.txt")) != "piece" || velt::ChannelColumn(-1) != 5) _exit(3);
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Channels, AChildOfForkWritesItsOwnOutputAndTheParentGoesOn) {
@@ -688,6 +722,24 @@ const FailureCase kFailures[] = {
      "Basic Error 0x0036 Occurred\r\nBad file mode"},
     {"output laid out for the input channel", [](const std::string&) { velt::ReserveOutput(0, 8); },
      "Basic Error 0x0036 Occurred\r\nBad file mode"},
+    {"output laid out inline for the input channel",
+     [](const std::string&) { velt::WriteLaidOut(velt::OutputSinkOf(0), 8, [](char*) { return 0u; }); },
+     "Basic Error 0x0036 Occurred\r\nBad file mode"},
+    {"output laid out inline for a channel closed and opened again for reading",
+     [](const std::string& d) {
+       // The sink keeps the entry, not the channel's state at the time.
+       const velt::OutputSink sink = velt::OutputSinkOf(4);
+       velt::Open(d + "/w.txt", 4, -1, velt::kOpenWriteText);
+       auto lay_out = [](char* at) {
+         at[0] = 'w';
+         return 1u;
+       };
+       velt::WriteLaidOut(sink, 1, lay_out);
+       velt::Close(4);
+       velt::Open(d + "/w.txt", 4, -1, velt::kOpenReadText);
+       velt::WriteLaidOut(sink, 1, lay_out);
+     },
+     "Basic Error 0x0036 Occurred\r\nBad file mode"},
     {"line read in place past the channel range",
      [](const std::string&) {
        velt::LinePlace place;
@@ -770,6 +822,20 @@ const FailureCase kFailures[] = {
        std::string line(1000, 'f');
        // The first full buffer's failed write ends the run at once.
        for (int i = 0; i < 200; ++i) velt::PrintLine(line);
+       velt::ExitNow(0);
+     },
+     "Basic Error 0x003D Occurred\r\nDisk full"},
+    {"laying out inline a full buffer for a full device",
+     [](const std::string&) {
+       velt::Open("/dev/full", 1, -1, velt::kOpenWriteText);
+       const velt::OutputSink sink = velt::OutputSinkOf(1);
+       // The commit that fills the buffer hands it over and fails.
+       for (int i = 0; i < 300; ++i) {
+         velt::WriteLaidOut(sink, 1024, [](char* at) {
+           std::memset(at, 'f', 1024);
+           return 1024u;
+         });
+       }
        velt::ExitNow(0);
      },
      "Basic Error 0x003D Occurred\r\nDisk full"},

@@ -70,6 +70,12 @@ struct LineSource {
   int channel = 0;
   channel::Channel* entry = nullptr;
 };
+// A channel written piece by piece in a program's loop, with its entry
+// looked up once: what WriteLaidOut (channels_write_inline.h) writes to.
+struct OutputSink {
+  int channel = 0;
+  channel::Channel* entry = nullptr;
+};
 // Reads the next line of `channel` as LineInput does, but leaves it where
 // it lies instead of copying it into a string. False, with nothing read,
 // where AtEnd is true.

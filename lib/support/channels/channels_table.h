@@ -44,7 +44,9 @@ struct Channel {
   int64_t cache_start = 0;
   uint32_t cache_length = 0;
   int64_t position = 0;
-  char* output = nullptr;      // pending output of a file channel
+  // Pending output of a file channel; there only while the channel is open
+  // for output or appending.
+  char* output = nullptr;
   uint32_t output_used = 0;
   // Text input from a regular file is read in chunks of kChunkBytes, from
   // which the input buffer is refilled: one system read per chunk instead
