@@ -40,8 +40,10 @@ class RuleKitTest : public ::testing::Test {
   }
   std::string Line(int n) const {
     const LineRecord& r = store_[n];
-    return std::string(1, r.marker) + std::string(testing::Mnemonic(r)) + " " +
-           std::string(testing::Operand(r)) + " / " + std::string(testing::Note(r));
+    std::string line(1, r.marker);
+    line.append(testing::Mnemonic(r)).append(" ").append(testing::Operand(r));
+    line.append(" / ").append(testing::Note(r));
+    return line;
   }
 
   LineStore store_;
@@ -98,9 +100,9 @@ TEST(RuleKit, ReplaceInsertsEachFurtherLineAfterTheNextWindowIndex) {
   ASSERT_EQ(store.count(), 6);
   const char* expected[] = {"-LOD", "+X", "-OLD", "+Y", "+CMP", "+JMP"};
   for (int n = 1; n <= 6; ++n) {
-    EXPECT_EQ(std::string(1, store[n].marker) + std::string(testing::Mnemonic(store[n])),
-              expected[n - 1])
-        << "record " << n;
+    std::string line(1, store[n].marker);
+    line += testing::Mnemonic(store[n]);
+    EXPECT_EQ(line, expected[n - 1]) << "record " << n;
   }
 }
 
