@@ -166,6 +166,9 @@ class NewLine {
   // Out of line and cold: a line is seldom changed after its insertion,
   // and inlined, its copy would make every setter save registers.
   [[gnu::noinline, gnu::cold]] void Unshare();
+  // InsertInto for a line inserted already: out of line and cold likewise,
+  // so that the common insertion keeps no registers for the copy.
+  [[gnu::noinline, gnu::cold]] void InsertCopyInto(int n) const;
   // A copy of `from`'s line in a fresh, unnumbered slot, with its field
   // ends.
   static LineStore::Entry FreshCopy(LineStore& store, const LineStore::Entry& from) {
