@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 namespace trimmo {
@@ -53,12 +55,55 @@ inline std::string_view Trimmed(const char* field, std::size_t width) {
 
 // Stores `text` in a field: left-aligned, padded with blanks or cut.
 void SetField(char* field, std::size_t width, std::string_view text);
+
+// SetField of a string literal into a narrow field (mnemonic, type,
+// register: eight bytes or fewer), as the rules' literal mnemonics and
+// blank registers are: laid as one word, which the compiler folds to a
+// constant. The literal's text ends at its first NUL, as a C string's.
+template <std::size_t Width, std::size_t N>
+inline void SetFieldToLiteral(char* field, const char (&text)[N]) {
+  static_assert(Width <= 8, "a narrow field");
+  const std::size_t size = std::char_traits<char>::length(text);
+  if constexpr (N - 1 <= Width) {
+    if (size == N - 1) {
+      char laid[8];
+      std::memset(laid, ' ', sizeof laid);
+      std::memcpy(laid, text, N - 1);
+      std::memcpy(field, laid, Width);
+      return;
+    }
+  }
+  SetField(field, Width, std::string_view(text, size));
+}
 // The same, returning the field's length without trailing blanks, found
 // from the text. `old_end` is that length before (kEndUnknown, or any
 // value from the width up, when it is not known): only the bytes up to it
 // are blanked, as those past it are blanks already.
 std::size_t SetFieldReturningEnd(char* field, std::size_t width, std::string_view text,
                                  std::size_t old_end);
+
+// Writes `n` blanks at `p` (padding of fields, which is most of a record).
+void FillBlanks(char* p, std::size_t n);
+
+// SetFieldReturningEnd of a short string literal (an operand of " " and
+// the like), laid inline so that its end and its bytes fold to constants.
+// `blank_end` is how far the field must be blanked behind the text.
+template <std::size_t N>
+inline std::size_t SetFieldToLiteralReturningEnd(char* field, std::size_t width,
+                                                 const char (&text)[N], std::size_t blank_end) {
+  const std::size_t size = std::char_traits<char>::length(text);
+  if constexpr (N - 1 <= 16) {
+    if (size == N - 1 && size <= width) {
+      std::size_t end = size;
+      while (end > 0 && text[end - 1] == ' ') --end;
+      std::memcpy(field, text, N - 1);
+      if (blank_end > width) blank_end = width;
+      if (blank_end > size) FillBlanks(field + size, blank_end - size);
+      return end;
+    }
+  }
+  return SetFieldReturningEnd(field, width, std::string_view(text, size), blank_end);
+}
 
 // A wide field's length without trailing blanks, kept beside a record when
 // it is known (kEndUnknown when not), so that its text is not searched for.
@@ -70,8 +115,6 @@ inline std::string_view TrimmedAtEnd(const char* field, std::size_t width, uint1
   return end == kEndUnknown ? TrimmedWide(field, width) : TrimmedToEnd(field, end);
 }
 
-// Writes `n` blanks at `p` (padding of fields, which is most of a record).
-void FillBlanks(char* p, std::size_t n);
 
 inline bool IsLive(const LineRecord& r) { return r.marker != '-'; }
 

@@ -47,12 +47,16 @@ void NewLine::Unshare() {
 
 void NewLine::InsertInto(int n) const {
   if (numbered_) {
-    // Inserted again: a copy in a fresh slot, with the same field ends.
-    store_->InsertAfter(n, FreshCopy(*store_, at_));
-  } else {
-    store_->InsertAfter(n, at_);
-    numbered_ = true;
+    InsertCopyInto(n);
+    return;
   }
+  store_->InsertAfter(n, at_);
+  numbered_ = true;
+}
+
+void NewLine::InsertCopyInto(int n) const {
+  // Inserted again: a copy in a fresh slot, with the same field ends.
+  store_->InsertAfter(n, FreshCopy(*store_, at_));
 }
 
 void NewLine::CopyRegisterBytes(const LineRecord& from) {

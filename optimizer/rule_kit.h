@@ -80,6 +80,51 @@ class NewLine {
   NewLine& operator=(NewLine&&) = default;
 
   NewLine& code(unsigned char c) & { Own().code = c; return *this; }
+  // A literal text for a narrow field (the common INC, XOR, MOV, a blank
+  // register) is laid inline as a constant.
+  template <std::size_t N>
+  NewLine& mnemonic(const char (&text)[N]) & {
+    SetFieldToLiteral<sizeof(LineRecord::mnemonic)>(Own().mnemonic, text);
+    return *this;
+  }
+  template <std::size_t N>
+  NewLine& reg(const char (&text)[N]) & {
+    SetFieldToLiteral<sizeof(LineRecord::reg)>(Own().reg, text);
+    return *this;
+  }
+  template <std::size_t N>
+  NewLine& type(const char (&text)[N]) & {
+    SetFieldToLiteral<1>(&Own().type, text);
+    return *this;
+  }
+  // A literal operand or note is laid inline too; behind it the field is
+  // blanked up to the old text's end, or not at all in a copy whose
+  // padding is not laid yet (it is laid behind the new end when the
+  // record is made whole).
+  template <std::size_t N>
+  NewLine& operand(const char (&text)[N]) & {
+    LineRecord& r = Own();
+    at_.operand_end = static_cast<uint16_t>(SetFieldToLiteralReturningEnd(
+        r.operand, sizeof r.operand, text, at_.padded ? at_.operand_end : 0));
+    return *this;
+  }
+  template <std::size_t N>
+  NewLine& note(const char (&text)[N]) & {
+    LineRecord& r = Own();
+    at_.note_end = static_cast<uint16_t>(
+        SetFieldToLiteralReturningEnd(r.note, sizeof r.note, text, at_.padded ? at_.note_end : 0));
+    return *this;
+  }
+  template <std::size_t N>
+  NewLine&& operand(const char (&text)[N]) && { return std::move(operand(text)); }
+  template <std::size_t N>
+  NewLine&& note(const char (&text)[N]) && { return std::move(note(text)); }
+  template <std::size_t N>
+  NewLine&& mnemonic(const char (&text)[N]) && { return std::move(mnemonic(text)); }
+  template <std::size_t N>
+  NewLine&& reg(const char (&text)[N]) && { return std::move(reg(text)); }
+  template <std::size_t N>
+  NewLine&& type(const char (&text)[N]) && { return std::move(type(text)); }
   NewLine& mnemonic(FieldText text) &;
   NewLine& type(FieldText text) &;
   NewLine& reg(FieldText text) &;
@@ -121,6 +166,9 @@ class NewLine {
   // Out of line and cold: a line is seldom changed after its insertion,
   // and inlined, its copy would make every setter save registers.
   [[gnu::noinline, gnu::cold]] void Unshare();
+  // InsertInto for a line inserted already: out of line and cold likewise,
+  // so that the common insertion keeps no registers for the copy.
+  [[gnu::noinline, gnu::cold]] void InsertCopyInto(int n) const;
   // A copy of `from`'s line in a fresh, unnumbered slot, with its field
   // ends.
   static LineStore::Entry FreshCopy(LineStore& store, const LineStore::Entry& from) {

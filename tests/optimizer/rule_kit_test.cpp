@@ -40,8 +40,10 @@ class RuleKitTest : public ::testing::Test {
   }
   std::string Line(int n) const {
     const LineRecord& r = store_[n];
-    return std::string(1, r.marker) + std::string(testing::Mnemonic(r)) + " " +
-           std::string(testing::Operand(r)) + " / " + std::string(testing::Note(r));
+    std::string line(1, r.marker);
+    line.append(testing::Mnemonic(r)).append(" ").append(testing::Operand(r));
+    line.append(" / ").append(testing::Note(r));
+    return line;
   }
 
   LineStore store_;
@@ -98,9 +100,9 @@ TEST(RuleKit, ReplaceInsertsEachFurtherLineAfterTheNextWindowIndex) {
   ASSERT_EQ(store.count(), 6);
   const char* expected[] = {"-LOD", "+X", "-OLD", "+Y", "+CMP", "+JMP"};
   for (int n = 1; n <= 6; ++n) {
-    EXPECT_EQ(std::string(1, store[n].marker) + std::string(testing::Mnemonic(store[n])),
-              expected[n - 1])
-        << "record " << n;
+    std::string line(1, store[n].marker);
+    line += testing::Mnemonic(store[n]);
+    EXPECT_EQ(line, expected[n - 1]) << "record " << n;
   }
 }
 
@@ -255,6 +257,56 @@ TEST_F(RuleKitTest, ACopyInAReusedSlotShowsOnlyItsOwnFields) {
   EXPECT_EQ(std::string(store[4].note, 282), Pad("b", 282));
   EXPECT_EQ(std::string(store[5].operand, 84), Pad("[x]", 84));
   EXPECT_EQ(store[5].aux1, 'z');
+}
+
+// A literal text for a field is laid inline, apart from the path of other
+// texts: it must land as the same text given as a view does, in a copy
+// that is padded (ends unknown) and in one whose padding is laid later
+// (ends known), with the same field ends.
+template <std::size_t N>
+void ExpectLiteralLandsAsAView(const Window& window, const LineRecord& from, bool ends_known,
+                               const char (&text)[N]) {
+  SCOPED_TRACE(std::string("literal \"") + text + (ends_known ? "\", ends known" : "\""));
+  LineStore store;
+  store.Append() = from;
+  if (ends_known) {
+    store.SetLastEnds(static_cast<uint16_t>(LengthWithoutTrailingBlanks(from.operand, 84)),
+                      static_cast<uint16_t>(LengthWithoutTrailingBlanks(from.note, 282)));
+  }
+  store.Append() = from;
+  Rule r(window, store);
+  const std::string_view view = static_cast<const char*>(text);  // up to a NUL, as a C string
+  NewLine literal = r.Copy(1);
+  literal.mnemonic(text).reg(text).type(text).operand(text).note(text);
+  r.InsertAfter(2, literal);
+  r.InsertAfter(3, r.Copy(1).mnemonic(view).reg(view).type(view).operand(view).note(view));
+  ASSERT_EQ(store.count(), 4);
+  const LineStore::Entry& a = store.EntryOf(3);
+  const LineStore::Entry& b = store.EntryOf(4);
+  EXPECT_EQ(a.operand_end, b.operand_end);
+  EXPECT_EQ(a.note_end, b.note_end);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&store[3]), sizeof(LineRecord)),
+            std::string(reinterpret_cast<const char*>(&store[4]), sizeof(LineRecord)));
+}
+
+TEST_F(RuleKitTest, ALiteralFieldTextLandsAsTheSameTextGivenAsAView) {
+  // A copy of a record with long fields, so that a short text must blank
+  // what the old one left behind it.
+  const LineRecord from = Record({.code = 0x9D,
+                                  .mnemonic = "fisubr_l",
+                                  .operand = std::string(50, 'o'),
+                                  .note = std::string(100, 'n')});
+  for (bool ends_known : {false, true}) {
+    ExpectLiteralLandsAsAView(window_, from, ends_known, "INC");
+    ExpectLiteralLandsAsAView(window_, from, ends_known, "");
+    ExpectLiteralLandsAsAView(window_, from, ends_known, " ");
+    ExpectLiteralLandsAsAView(window_, from, ends_known, "k  ");       // trailing blanks
+    ExpectLiteralLandsAsAView(window_, from, ends_known, "  k");       // leading blanks
+    ExpectLiteralLandsAsAView(window_, from, ends_known, "A\0B");      // ends at the NUL
+    ExpectLiteralLandsAsAView(window_, from, ends_known, "fisubr_long");  // cut in narrow fields
+    ExpectLiteralLandsAsAView(window_, from, ends_known, "0123456789abcdef");   // sixteen bytes
+    ExpectLiteralLandsAsAView(window_, from, ends_known, "0123456789abcdefg");  // seventeen
+  }
 }
 
 TEST_F(RuleKitTest, DeleteMarksEachListedLine) {
