@@ -95,6 +95,25 @@ const char* VerdictTag(Verdict v) {
   _exit(0);
 }
 
+// A file for what the children print, gone from the folder at once.
+int ConsoleFile() {
+  char path[] = "/tmp/soundness_console_XXXXXX";
+  const int console = mkstemp(path);
+  if (console < 0) std::abort();
+  unlink(path);
+  return console;
+}
+
+// Forks a child with a pipe to the parent (`fds`) and the console file
+// emptied; the child's pid, 0 in the child.
+pid_t ForkChild(int console, int (&fds)[2]) {
+  if (pipe(fds) != 0) std::abort();
+  if (ftruncate(console, 0) != 0 || lseek(console, 0, SEEK_SET) != 0) std::abort();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  return fork();
+}
+
 // What the children printed on the console file so far.
 std::string ConsoleText(int console) {
   std::string text;
@@ -116,18 +135,11 @@ bool Halted(int status, const std::string& console_text) {
 std::vector<std::string> GroupOutcomes(const std::vector<GroupInput>& groups,
                                        const RuleSet& rules) {
   std::vector<std::string> outcomes(groups.size());
-  char console_path[] = "/tmp/outcomes_console_XXXXXX";
-  const int console = mkstemp(console_path);
-  if (console < 0) std::abort();
-  unlink(console_path);
+  const int console = ConsoleFile();
   std::size_t from = 0;
   while (from < groups.size()) {
     int fds[2];
-    if (pipe(fds) != 0) std::abort();
-    if (ftruncate(console, 0) != 0 || lseek(console, 0, SEEK_SET) != 0) std::abort();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t pid = fork();
+    const pid_t pid = ForkChild(console, fds);
     if (pid == 0) {
       close(fds[0]);
       FILE* out = fdopen(fds[1], "w");
@@ -180,17 +192,10 @@ SoundnessSummary JudgeGroups(const std::vector<GroupInput>& groups, int states) 
   SoundnessSummary sum;
   auto start = std::chrono::steady_clock::now();
   std::size_t from = 0;
-  char console_path[] = "/tmp/soundness_console_XXXXXX";
-  const int console = mkstemp(console_path);
-  if (console < 0) std::abort();
-  unlink(console_path);
+  const int console = ConsoleFile();
   while (from < groups.size()) {
     int fds[2];
-    if (pipe(fds) != 0) std::abort();
-    if (ftruncate(console, 0) != 0 || lseek(console, 0, SEEK_SET) != 0) std::abort();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    pid_t pid = fork();
+    const pid_t pid = ForkChild(console, fds);
     if (pid == 0) {
       close(fds[0]);
       Child(groups, from, states, fds[1], console);
