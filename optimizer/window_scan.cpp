@@ -119,11 +119,19 @@ void WindowScan::GrowFacts(std::size_t slot) {
   facts_size_ = facts_.size();
 }
 
-void WindowScan::Parsed(int index, FieldEnds ends) {
-  if (!parsing_) {
-    Forget();  // the previous group's facts are gone with its records
+void WindowScan::StartLine() {
+  // The first line after a scan, or of a store just cleared, starts a
+  // group: the facts of the groups before are gone with their records, also
+  // those of a group whose scan never ran (one whose reading a halt cut
+  // short, where the caller goes on, as the fuzzing harness does).
+  if (!parsing_ || store_.count() == 1) {
+    Forget();
     parsing_ = true;
   }
+}
+
+void WindowScan::Parsed(int index, FieldEnds ends) {
+  StartLine();
   const std::size_t slot = static_cast<std::size_t>(store_.SlotOf(index));  // range-tested
   if (slot >= facts_size_) GrowFacts(slot);
   const LineRecord& r = *store_.EntryOf(index).record;
@@ -141,10 +149,7 @@ void WindowScan::AddLine(std::string_view line) {
     return;
   }
   const LineStore::Entry& e = store_.AppendText(line, shape);
-  if (!parsing_) {
-    Forget();
-    parsing_ = true;
-  }
+  StartLine();
   const auto slot = static_cast<std::size_t>(e.slot);
   if (slot >= facts_size_) GrowFacts(slot);
   // The fields where they lie in the text: its head's columns are the

@@ -332,6 +332,35 @@ TEST_F(WindowScanTest, DeletingALineHeldAsTextMarksItsTextAndItsRecord) {
   EXPECT_EQ(Markers(), "--");
 }
 
+// A group whose scan never ran (a halt cut its reading short, and the
+// caller went on) leaves no facts behind: a line a rule inserts into one of
+// its slots in the next group must show its own fields, and be written
+// from them.
+TEST_F(WindowScanTest, AGroupThatWasNeverScannedLeavesNoFactsBehind) {
+  for (const char* operand : {"[ebp-4]", "[ebp-8]", "stale operand of slot three"}) {
+    scan_.AddLine(std::string("+ \x9D") + "1200011 LOD      L eax " + operand + "\tstale note");
+  }
+  store_.Clear();
+  scan_.AddLine(std::string("+ \x9D") + "1200011 LOD      L eax [x]\tx");
+  scan_.AddLine(std::string("+ \x9D") + "1200011 LOD      L eax [y]\ty");
+  bool inserted = false;
+  g_action = [&inserted](Rule& r) {
+    if (inserted || r.w.n != 1) return false;
+    inserted = true;
+    r.InsertAfter(r.N(1), r.Copy(1).operand("new"));
+    return false;
+  };
+  scan_.ScanGroup(report_);
+  ASSERT_EQ(store_.count(), 3);
+  ASSERT_EQ(store_.EntryOf(2).text, nullptr);  // the inserted line, in the third slot
+  // Its fields as the scan offers them for writing are its record's own.
+  const WindowLine* l = scan_.Current(2);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->operand, "new");
+  EXPECT_EQ(l->note, "x");
+  EXPECT_EQ(l->operand.data(), store_[2].operand);
+}
+
 // Lines handed over as parsed carry their facts from the parse; a later
 // group reuses the storage slots, and a line a rule inserts there must show
 // its own fields, not those of the earlier group's line in that slot.
