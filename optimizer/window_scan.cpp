@@ -119,20 +119,21 @@ void WindowScan::GrowFacts(std::size_t slot) {
   facts_size_ = facts_.size();
 }
 
-void WindowScan::StartLine() {
-  // The first line after a scan, or of a store just cleared, starts a
+void WindowScan::StartLine(std::size_t slot) {
+  // The first line after a scan, or of a store just cleared (the only line
+  // in slot 0), starts a
   // group: the facts of the groups before are gone with their records, also
   // those of a group whose scan never ran (one whose reading a halt cut
   // short, where the caller goes on, as the fuzzing harness does).
-  if (!parsing_ || store_.count() == 1) {
+  if (!parsing_ || slot == 0) {
     Forget();
     parsing_ = true;
   }
 }
 
 void WindowScan::Parsed(int index, FieldEnds ends) {
-  StartLine();
   const std::size_t slot = static_cast<std::size_t>(store_.SlotOf(index));  // range-tested
+  StartLine(slot);
   if (slot >= facts_size_) GrowFacts(slot);
   const LineRecord& r = *store_.EntryOf(index).record;
   Fill(facts_[slot], HeadFields::Of(r), TrimmedToEnd(r.operand, ends.operand),
@@ -149,8 +150,8 @@ void WindowScan::AddLine(std::string_view line) {
     return;
   }
   const LineStore::Entry& e = store_.AppendText(line, shape);
-  StartLine();
   const auto slot = static_cast<std::size_t>(e.slot);
+  StartLine(slot);
   if (slot >= facts_size_) GrowFacts(slot);
   // The fields where they lie in the text: its head's columns are the
   // record's, the operand ends at the TAB, the note follows it.

@@ -110,8 +110,8 @@ class WindowScan {
   // Sets `f` from a line's head fields and its trimmed operand and note.
   void Fill(LineFacts& f, const HeadFields& r, std::string_view operand, std::string_view note);
   void GrowFacts(std::size_t slot);
-  // For each line handed over, once it is in the store.
-  void StartLine();
+  // For each line handed over, once it is in the store in `slot`.
+  void StartLine(std::size_t slot);
   void ScanLines(ReportSink& report);
   // Collects up to `wanted` live lines from `start`; returns how many.
   int Collect(int start, int wanted);
