@@ -68,6 +68,27 @@ inline void CopyVariable(char* to, const char* from, std::size_t n) {
   std::memcpy(to, from, n);
 }
 
+// Lays the record's head fields from a line whose TAB, at `tab`, lies
+// behind the type's separator (column 22): the register takes the part of
+// its columns in front of the TAB. Neighbouring fields are copied together
+// (code to aux3 are the record's bytes 1 to 8, as they are the line's
+// columns 3 to 10).
+inline void LayHead(const char* s, std::size_t tab, LineRecord& record) {
+  char* const rec = reinterpret_cast<char*>(&record);
+  record.marker = s[0];
+  static_assert(offsetof(LineRecord, aux3) + sizeof record.aux3 - offsetof(LineRecord, code) == 8);
+  std::memcpy(rec + offsetof(LineRecord, code), s + 2, 8);
+  std::memcpy(record.mnemonic, s + 11, sizeof record.mnemonic);
+  record.type = s[20];
+  constexpr std::size_t kRegisterAt = 22;
+  if (tab >= kRegisterAt + sizeof record.reg) {
+    std::memcpy(record.reg, s + kRegisterAt, sizeof record.reg);
+  } else {
+    std::memset(record.reg, ' ', sizeof record.reg);
+    std::memcpy(record.reg, s + kRegisterAt, tab - kRegisterAt);
+  }
+}
+
 }  // namespace
 
 FieldEnds ParseLine(std::string_view line, LineRecord& record) {
@@ -79,17 +100,9 @@ FieldEnds ParseLine(std::string_view line, LineRecord& record) {
 
   if (tab >= kOperandAt && tab <= kHeadColumns) {
     // The usual line: every head field up to the operand lies in the line,
-    // so the fields are copied from it directly, the neighbouring ones
-    // together (code to aux3 are the record's bytes 1 to 8, as they are
-    // the line's columns 3 to 10).
+    // so the fields are copied from it directly.
     const char* const s = line.data();
-    char* const rec = reinterpret_cast<char*>(&record);
-    record.marker = s[0];
-    static_assert(offsetof(LineRecord, aux3) + sizeof record.aux3 - offsetof(LineRecord, code) == 8);
-    std::memcpy(rec + offsetof(LineRecord, code), s + 2, 8);
-    std::memcpy(record.mnemonic, s + 11, sizeof record.mnemonic);
-    record.type = s[20];
-    std::memcpy(record.reg, s + 22, sizeof record.reg);
+    LayHead(s, tab, record);
     FillBlanksFromEnd<sizeof record.operand>(record.operand);
     CopyShort(record.operand, s + kOperandAt, tab - kOperandAt);
 
@@ -168,18 +181,7 @@ LineShape ShapeOfLine(std::string_view line) {
 
 void ParseHeldLine(std::string_view line, std::size_t tab, FieldEnds ends, LineRecord& record) {
   const char* const s = line.data();
-  char* const rec = reinterpret_cast<char*>(&record);
-  record.marker = s[0];
-  std::memcpy(rec + offsetof(LineRecord, code), s + 2, 8);  // code to aux3, as in ParseLine
-  std::memcpy(record.mnemonic, s + 11, sizeof record.mnemonic);
-  record.type = s[20];
-  constexpr std::size_t kRegisterAt = 22;
-  if (tab >= kRegisterAt + sizeof record.reg) {
-    std::memcpy(record.reg, s + kRegisterAt, sizeof record.reg);
-  } else {
-    std::memset(record.reg, ' ', sizeof record.reg);
-    std::memcpy(record.reg, s + kRegisterAt, tab - kRegisterAt);
-  }
+  LayHead(s, tab, record);
   CopyShort(record.operand, s + 26, ends.operand);
   CopyShort(record.note, s + tab + 1, ends.note);
 }

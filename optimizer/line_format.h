@@ -39,9 +39,8 @@ LineShape ShapeOfLine(std::string_view line);
 
 // Lays the head of `record` and its operand's and note's texts from a line
 // held as text (its TAB at `tab` and the ends ShapeOfLine found), as
-// ParseLine would, but
-// leaves the fields' bytes past those texts' ends as they were: a record
-// whose padding is laid later, or never.
+// ParseLine would, but leaves the fields' bytes past those texts' ends as
+// they were: a record whose padding is laid later, or never.
 void ParseHeldLine(std::string_view line, std::size_t tab, FieldEnds ends, LineRecord& record);
 
 // The register field of a line held as text, trimmed: the part of columns

@@ -67,7 +67,7 @@ class LineStore {
   // themselves (the window scan's): no range test. The operand's and the
   // note's lengths without trailing blanks come with it where they are
   // known (kEndUnknown where not), so that readers of the fields need not
-  // search the padding for them; they lie in the entry's padding.
+  // search the padding for them.
   struct Entry {
     LineRecord* record;
     int slot;

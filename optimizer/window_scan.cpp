@@ -119,24 +119,25 @@ void WindowScan::GrowFacts(std::size_t slot) {
   facts_size_ = facts_.size();
 }
 
-void WindowScan::StartLine(std::size_t slot) {
+// Inline: it runs for every line added.
+inline WindowScan::LineFacts& WindowScan::FactsOfAddedLine(std::size_t slot) {
   // The first line after a scan, or of a store just cleared (the only line
-  // in slot 0), starts a
-  // group: the facts of the groups before are gone with their records, also
-  // those of a group whose scan never ran (one whose reading a halt cut
-  // short, where the caller goes on, as the fuzzing harness does).
+  // in slot 0), starts a group: the facts of the groups before are gone
+  // with their records, also those of a group whose scan never ran (one
+  // whose reading a halt cut short, where the caller goes on, as the
+  // fuzzing harness does).
   if (!parsing_ || slot == 0) {
     Forget();
     parsing_ = true;
   }
+  if (slot >= facts_size_) GrowFacts(slot);
+  return facts_[slot];
 }
 
 void WindowScan::Parsed(int index, FieldEnds ends) {
   const std::size_t slot = static_cast<std::size_t>(store_.SlotOf(index));  // range-tested
-  StartLine(slot);
-  if (slot >= facts_size_) GrowFacts(slot);
   const LineRecord& r = *store_.EntryOf(index).record;
-  Fill(facts_[slot], HeadFields::Of(r), TrimmedToEnd(r.operand, ends.operand),
+  Fill(FactsOfAddedLine(slot), HeadFields::Of(r), TrimmedToEnd(r.operand, ends.operand),
        TrimmedToEnd(r.note, ends.note));
 }
 
@@ -150,9 +151,7 @@ void WindowScan::AddLine(std::string_view line) {
     return;
   }
   const LineStore::Entry& e = store_.AppendText(line, shape);
-  const auto slot = static_cast<std::size_t>(e.slot);
-  StartLine(slot);
-  if (slot >= facts_size_) GrowFacts(slot);
+  LineFacts& facts = FactsOfAddedLine(static_cast<std::size_t>(e.slot));
   // The fields where they lie in the text: its head's columns are the
   // record's, the operand ends at the TAB, the note follows it.
   const char* const s = e.text;
@@ -161,7 +160,7 @@ void WindowScan::AddLine(std::string_view line) {
                         shape.tab >= 25 ? NarrowTrimmed<3>(s + 22) : TextRegister(s, shape.tab)};
   const std::string_view operand =
       shape.ends.operand == 0 ? std::string_view() : TrimmedToEnd(s + kOperandAt, shape.ends.operand);
-  Fill(facts_[slot], head, operand, TrimmedToEnd(s + shape.tab + 1, shape.ends.note));
+  Fill(facts, head, operand, TrimmedToEnd(s + shape.tab + 1, shape.ends.note));
 }
 
 // Out of line: inlined, its trimming would crowd Collect's loop, where

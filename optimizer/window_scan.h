@@ -44,8 +44,8 @@ class WindowScan {
 
   // Takes record `index` as ParseLine left it, with the field ends it
   // found: its facts are found now, while the record is at hand. The record
-  // must not change before the group is scanned. The first call after a
-  // scan starts the next group.
+  // must not change before the group is scanned. The first line after a
+  // scan, or the first of a cleared store, starts the next group.
   void Parsed(int index, FieldEnds ends);
   // Appends instruction line `line` to the store, held as text where its
   // shape allows (else parsed into a record, which stops the run for a
@@ -110,8 +110,9 @@ class WindowScan {
   // Sets `f` from a line's head fields and its trimmed operand and note.
   void Fill(LineFacts& f, const HeadFields& r, std::string_view operand, std::string_view note);
   void GrowFacts(std::size_t slot);
-  // For each line handed over, once it is in the store in `slot`.
-  void StartLine(std::size_t slot);
+  // The facts to fill for a line just added to the store in `slot`; the
+  // first line of a group forgets the groups before.
+  LineFacts& FactsOfAddedLine(std::size_t slot);
   void ScanLines(ReportSink& report);
   // Collects up to `wanted` live lines from `start`; returns how many.
   int Collect(int start, int wanted);
@@ -134,7 +135,8 @@ class WindowScan {
   std::size_t facts_size_ = 0;    // facts_.size(), kept at hand: it is
                                   // tested for every line of every window
   uint32_t stamp_ = 1;
-  // Set by Parsed until the group is scanned: its facts are current.
+  // Set by Parsed and AddLine until the group is scanned: its facts are
+  // current.
   bool parsing_ = false;
 
   // The collected lines: store indices and the running texts, so that every
